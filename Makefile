@@ -1,0 +1,34 @@
+# Two commands for a new user on Debian 12:  make run  and  make test.
+BUILD    ?= build
+BOOK_DIR ?= $(HOME)/CarBooks
+CMAKE_FLAGS ?=
+
+PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev libqt6serialport6-dev qt6-serialport-dev \
+           libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
+           libgl-dev
+
+.PHONY: deps build run test clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD)
+
+run: build
+	mkdir -p "$(BOOK_DIR)"
+	cd "$(BOOK_DIR)" && "$(CURDIR)/$(BUILD)/fendal/fendal"
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(nproc)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,1 @@
+// Shared entry aids: calendar, categories, filters, calculator, options, colours, help dialogs.

@@ -1,0 +1,21 @@
+#pragma once
+// Modal message boxes and the warning beep.
+#include <string>
+
+namespace platform {
+
+class Window;  // any window or dialog of the program; null means "no owner"
+
+enum class Icon { Information, Exclamation, Question, Stop };
+enum class Buttons { Ok, YesNo, OkCancel };
+enum class Answer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+// Shows a modal message box and returns the user's answer. Texts are Windows-1252; "\r" (and "\n")
+// break the line. Under a test script the box is answered by the script (platform/testing.h).
+Answer MessageBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
+                  Buttons buttons);
+
+// The system's warning beep.
+void Beep();
+
+}  // namespace platform
