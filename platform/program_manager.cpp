@@ -1,0 +1,223 @@
+#include "platform/program_manager.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/disk.h"
+#include "platform/drives.h"
+#include "platform/file.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string>* commandLog = nullptr;
+
+void Log(const std::string& line) {
+  if (commandLog) commandLog->push_back(line);
+}
+
+std::string XdgFolder(const char* variable, const char* fallback) {
+  const char* value = std::getenv(variable);
+  if (value && *value == '/') return value;
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "") + fallback;
+}
+
+std::string ApplicationsFolder() { return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/applications"; }
+std::string DirectoriesFolder() {
+  return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/desktop-directories";
+}
+std::string MergeFolder() {
+  return XdgFolder("XDG_CONFIG_HOME", "/.config") + "/menus/applications-merged";
+}
+
+// Creates the folder and any missing folders above it; true when it exists and can be written.
+bool WritableFolder(const std::string& folder) {
+  for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    std::string level = folder.substr(0, slash);
+    if (!DirectoryExists(level)) CreateDirectory(level);
+    if (slash == std::string::npos) break;
+  }
+  return DirectoryExists(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// Windows-1252 to UTF-8. The five codes Windows-1252 leaves free become "?".
+std::string ToUtf8(const std::string& text) {
+  static const char16_t high[32] = {
+      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  std::string out;
+  for (unsigned char c : text) {
+    char32_t code = c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c;
+    if (code == 0) code = '?';
+    if (code < 0x80) {
+      out += static_cast<char>(code);
+    } else if (code < 0x800) {
+      out += static_cast<char>(0xC0 | (code >> 6));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (code >> 12));
+      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return out;
+}
+
+// A value of type string or localestring: the escapes of the Desktop Entry format, so that no
+// value can end its line; other control characters become spaces.
+std::string EscapeValue(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+    }
+  }
+  return out;
+}
+
+// The program as the one quoted argument of an Exec value, before the value's own escapes.
+std::string QuoteProgram(const std::string& path) {
+  std::string out = "\"";
+  for (char c : path) {
+    if (c == '"' || c == '`' || c == '$' || c == '\\') out += '\\';
+    out += c;
+    if (c == '%') out += '%';
+  }
+  return out + "\"";
+}
+
+bool PlainAscii(const std::string& text) {
+  for (unsigned char c : text)
+    if (c >= 0x80 || c < 0x20 || c == 0x7F) return false;
+  return true;
+}
+
+std::uint32_t Hash(const std::string& text) {
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+// A name for files and menus: lower-case letters, digits and "-", at most 24 of them, followed by
+// a hash of the whole text so that different texts get different names.
+std::string Slug(const std::string& text) {
+  std::string slug;
+  for (unsigned char c : text) {
+    if (slug.size() == 24) break;
+    bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (plain || (c >= 'A' && c <= 'Z'))
+      slug += static_cast<char>(plain ? c : c - 'A' + 'a');
+    else if (!slug.empty() && !slug.ends_with('-'))
+      slug += '-';
+  }
+  char hash[10];
+  std::snprintf(hash, sizeof hash, "%08x", Hash(text));
+  return slug + (slug.empty() || slug.ends_with('-') ? "" : "-") + hash;
+}
+
+std::string GroupId(const std::string& group) { return "carbooks-" + Slug(group); }
+
+std::string MergeFile(const std::string& id) {
+  return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+         " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+         "<Menu>\n"
+         "  <Name>Applications</Name>\n"
+         "  <Menu>\n"
+         "    <Name>" + id + "</Name>\n"
+         "    <Directory>" + id + ".directory</Directory>\n"
+         "    <Include>\n"
+         "      <Category>X-" + id + "</Category>\n"
+         "    </Include>\n"
+         "  </Menu>\n"
+         "</Menu>\n";
+}
+
+}  // namespace
+
+ProgramManagerConversation::ProgramManagerConversation(Callback callback)
+    : callback_(std::move(callback)) {}
+
+ProgramManagerConversation::~ProgramManagerConversation() { disconnect(); }
+
+bool ProgramManagerConversation::connect(const std::string& service, const std::string& topic) {
+  disconnect();
+  Log("connect " + service + " " + topic);
+  connected_ = service == "PROGMAN" && topic == "PROGMAN" && WritableFolder(ApplicationsFolder()) &&
+               WritableFolder(DirectoriesFolder()) && WritableFolder(MergeFolder());
+  return connected_;
+}
+
+bool ProgramManagerConversation::execute(const std::string& command, int) {
+  if (!connected_) return false;
+  Log(command);
+  if (!command.ends_with(")]")) return false;
+  static const std::string groupCommand = "[CreateGroup(";
+  static const std::string itemCommand = "[AddItem(";
+  std::size_t end = command.size() - 2;
+  bool done;
+  if (command.starts_with(groupCommand) && end >= groupCommand.size())
+    done = createGroup(command.substr(groupCommand.size(), end - groupCommand.size()));
+  else if (command.starts_with(itemCommand) && end >= itemCommand.size())
+    done = addItem(command.substr(itemCommand.size(), end - itemCommand.size()));
+  else
+    return false;
+  if (!done && callback_) callback_(Notice::Error);
+  return done;
+}
+
+void ProgramManagerConversation::disconnect() {
+  if (!connected_) return;
+  connected_ = false;
+  group_.clear();
+  Log("disconnect");
+}
+
+bool ProgramManagerConversation::createGroup(const std::string& group) {
+  if (group.empty()) return false;
+  std::string id = GroupId(group);
+  std::string directory = "[Desktop Entry]\nType=Directory\nName=" + EscapeValue(ToUtf8(group)) + "\n";
+  if (!WriteWholeFile(DirectoriesFolder() + "/" + id + ".directory", directory) ||
+      !WriteWholeFile(MergeFolder() + "/" + id + ".menu", MergeFile(id)))
+    return false;
+  group_ = group;
+  return true;
+}
+
+// "path,title": the path runs to the first ",", the title is the rest (the program's name when
+// there is none).
+bool ProgramManagerConversation::addItem(const std::string& arguments) {
+  std::size_t comma = arguments.find(',');
+  std::string path = arguments.substr(0, comma);
+  std::size_t nameStart = path.find_last_of("\\/:");
+  std::string title = comma == std::string::npos
+                          ? path.substr(nameStart == std::string::npos ? 0 : nameStart + 1)
+                          : arguments.substr(comma + 1);
+  std::string program = HostPath(path);
+  // The program and its folder are written as they are named on the disk, which a desktop entry
+  // can only hold as plain text; an Exec program may not hold "=".
+  if (program.empty() || program.ends_with('/') || !PlainAscii(program) ||
+      program.find('=') != std::string::npos)
+    return false;
+  std::string folder = program.substr(0, program.find_last_of('/') + 1);
+  std::string entry = "[Desktop Entry]\nType=Application\nName=" + EscapeValue(ToUtf8(title)) +
+                      "\nExec=" + EscapeValue(QuoteProgram(program)) +
+                      "\nPath=" + EscapeValue(folder) + "\nTerminal=false\n";
+  if (!group_.empty()) entry += "Categories=X-" + GroupId(group_) + ";\n";
+  std::string id = GroupId(group_) + "-" + Slug(path + "," + title);
+  return WriteWholeFile(ApplicationsFolder() + "/" + id + ".desktop", entry);
+}
+
+namespace testing {
+void RecordProgramManager(std::vector<std::string>* log) { commandLog = log; }
+}  // namespace testing
+
+}  // namespace platform
