@@ -17,6 +17,7 @@ namespace {
 
 int writesUntilFault = 0;
 int renamesUntilFault = 0;
+bool skipFlush = false;
 
 // Counts down an injected fault; true when this call is the one that fails.
 bool FaultDue(int& countdown) {
@@ -136,6 +137,7 @@ std::int64_t File::size() const {
 }
 
 bool File::flushToDisk() {
+  if (skipFlush) return true;
   if (::fsync(fd_) != 0) {
     error_ = errno;
     return false;
@@ -225,6 +227,7 @@ namespace testing {
 void FailNthWrite(int nth) { writesUntilFault = nth; }
 void FailNthRename(int nth) { renamesUntilFault = nth; }
 void ClearFileFaults() { writesUntilFault = renamesUntilFault = 0; }
+void SkipFlushToDisk(bool skip) { skipFlush = skip; }
 }  // namespace testing
 
 }  // namespace platform

@@ -7,5 +7,7 @@ namespace platform::testing {
 void FailNthWrite(int nth);   // 1 = the next write
 void FailNthRename(int nth);  // 1 = the next rename
 void ClearFileFaults();
+// Benchmarks measure the work of a save without the wait for the disk.
+void SkipFlushToDisk(bool skip);
 
 }  // namespace platform::testing

@@ -1,0 +1,24 @@
+#include "core/book_record.h"
+
+namespace core {
+namespace {
+std::int32_t sequenceCounter = 0;
+const std::string kAbsent;
+}  // namespace
+
+std::int32_t NextSequenceNumber() { return ++sequenceCounter; }
+
+BookRecord::BookRecord(int fieldCountHint) : fields_(fieldCountHint), sequence_(NextSequenceNumber()) {}
+
+const std::string& BookRecord::field(int i) const {
+  return i >= 0 && i < fields_.count() ? fields_.at(i) : kAbsent;
+}
+
+void BookRecord::appendField(std::string text) { fields_.append(std::move(text)); }
+
+void BookRecord::replaceField(int i, std::string text) {
+  fields_.destroyAt(i);
+  fields_.insertAt(i, std::move(text));
+}
+
+}  // namespace core

@@ -1,1 +1,0 @@
-// The record book core.

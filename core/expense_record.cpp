@@ -1,0 +1,13 @@
+#include "core/expense_record.h"
+
+namespace core {
+
+bool IsAcceptableExpense(const BookRecord& record) {
+  if (!record.isEmpty(kExpenseDate))
+    return !record.isEmpty(kExpenseCategory) && !record.isEmpty(kExpenseCost);
+  for (int i = 0; i < record.fieldCount(); ++i)
+    if (!record.isEmpty(i)) return false;
+  return true;
+}
+
+}  // namespace core

@@ -1,0 +1,280 @@
+#include "core/object_stream.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/real48.h"
+#include "core/type_registry.h"
+
+namespace core {
+
+ObjectStream::~ObjectStream() { close(); }
+
+bool ObjectStream::open(const std::string& name, platform::OpenMode mode, std::size_t bufferSize) {
+  close();
+  reset();
+  memory_.clear();
+  file_ = std::make_unique<platform::File>();
+  if (!file_->open(name, mode)) {
+    fail(stInitError, file_->error());
+    file_.reset();
+    return false;
+  }
+  bufferCapacity_ = std::max<std::size_t>(bufferSize, 16);
+  buffer_.clear();
+  buffer_.reserve(bufferCapacity_);
+  bufferRead_ = 0;
+  bufferStart_ = 0;
+  writing_ = false;
+  fileSize_ = file_->size();
+  return true;
+}
+
+void ObjectStream::openBytes(std::string bytes) {
+  close();
+  reset();
+  memory_ = std::move(bytes);
+  memoryPosition_ = 0;
+}
+
+void ObjectStream::read(void* destination, std::size_t n) {
+  char* out = static_cast<char*>(destination);
+  if (status_ != stOk || static_cast<std::int64_t>(n) > remaining()) {
+    std::memset(out, 0, n);
+    if (status_ == stOk) fail(stReadError);
+    return;
+  }
+  if (!isFile()) {
+    std::memcpy(out, memory_.data() + memoryPosition_, n);
+    memoryPosition_ += static_cast<std::int64_t>(n);
+    return;
+  }
+  readFile(out, n);
+}
+
+void ObjectStream::readFile(char* out, std::size_t n) {
+  if (writing_) flushWrites();
+  while (n > 0 && status_ == stOk) {
+    if (bufferRead_ == buffer_.size()) {
+      refill();
+      if (status_ != stOk || buffer_.empty()) break;
+    }
+    std::size_t take = std::min(n, buffer_.size() - bufferRead_);
+    std::memcpy(out, buffer_.data() + bufferRead_, take);
+    bufferRead_ += take;
+    out += take;
+    n -= take;
+  }
+  if (n > 0) {
+    std::memset(out, 0, n);
+    if (status_ == stOk) fail(stReadError);
+  }
+}
+
+void ObjectStream::refill() {
+  bufferStart_ += static_cast<std::int64_t>(buffer_.size());
+  buffer_.resize(bufferCapacity_);
+  long got = file_->read(buffer_.data(), bufferCapacity_);
+  if (got < 0) {
+    buffer_.clear();
+    fail(stError, file_->error());
+    return;
+  }
+  buffer_.resize(static_cast<std::size_t>(got));
+  bufferRead_ = 0;
+}
+
+void ObjectStream::write(const void* source, std::size_t n) {
+  if (status_ != stOk) return;
+  const char* in = static_cast<const char*>(source);
+  if (!isFile()) {
+    std::size_t at = static_cast<std::size_t>(memoryPosition_);
+    if (memory_.size() < at + n) memory_.resize(at + n);
+    std::memcpy(memory_.data() + at, in, n);
+    memoryPosition_ += static_cast<std::int64_t>(n);
+    return;
+  }
+  if (!writing_) {
+    // Drop what was read ahead: writing starts at the logical position.
+    std::int64_t at = position();
+    buffer_.clear();
+    bufferRead_ = 0;
+    bufferStart_ = at;
+    if (!file_->seek(at)) fail(stError, file_->error());
+    writing_ = true;
+  }
+  while (n > 0 && status_ == stOk) {
+    std::size_t room = bufferCapacity_ - buffer_.size();
+    std::size_t take = std::min(n, room);
+    buffer_.insert(buffer_.end(), in, in + take);
+    in += take;
+    n -= take;
+    if (buffer_.size() == bufferCapacity_) flushWrites();
+  }
+}
+
+void ObjectStream::flushWrites() {
+  if (!writing_) return;
+  if (!buffer_.empty() && status_ == stOk) {
+    long put = file_->write(buffer_.data(), buffer_.size());
+    if (put < 0) {
+      fail(stError, file_->error());
+    } else if (static_cast<std::size_t>(put) < buffer_.size()) {
+      fail(stWriteError, file_->error());
+    }
+    bufferStart_ += static_cast<std::int64_t>(buffer_.size());
+    fileSize_ = std::max(fileSize_, bufferStart_);
+  }
+  buffer_.clear();
+  bufferRead_ = 0;
+  writing_ = false;
+}
+
+void ObjectStream::seek(std::int64_t position) {
+  if (status_ != stOk) return;
+  if (!isFile()) {
+    memoryPosition_ = std::clamp<std::int64_t>(position, 0, static_cast<std::int64_t>(memory_.size()));
+    return;
+  }
+  flushWrites();
+  if (position >= bufferStart_ && position <= bufferStart_ + static_cast<std::int64_t>(buffer_.size())) {
+    bufferRead_ = static_cast<std::size_t>(position - bufferStart_);
+    return;
+  }
+  if (!file_->seek(position)) {
+    fail(stError, file_->error());
+    return;
+  }
+  buffer_.clear();
+  bufferRead_ = 0;
+  bufferStart_ = position;
+}
+
+std::int64_t ObjectStream::position() const {
+  if (!isFile()) return memoryPosition_;
+  return bufferStart_ + static_cast<std::int64_t>(writing_ ? buffer_.size() : bufferRead_);
+}
+
+std::int64_t ObjectStream::size() const {
+  if (!isFile()) return static_cast<std::int64_t>(memory_.size());
+  std::int64_t end = bufferStart_ + static_cast<std::int64_t>(writing_ ? buffer_.size() : 0);
+  return std::max(fileSize_, end);
+}
+
+std::uint8_t ObjectStream::readByte() {
+  std::uint8_t value;
+  read(&value, 1);
+  return value;
+}
+
+std::uint16_t ObjectStream::readWord() {
+  std::uint8_t b[2];
+  read(b, 2);
+  return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+}
+
+std::uint32_t ObjectStream::readLong() {
+  std::uint8_t b[4];
+  read(b, 4);
+  return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+         (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
+
+void ObjectStream::writeWord(std::uint16_t value) {
+  std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
+  write(b, 2);
+}
+
+void ObjectStream::writeLong(std::uint32_t value) {
+  std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                       static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+  write(b, 4);
+}
+
+std::string ObjectStream::readStr8() {
+  std::size_t length = readByte();
+  if (length > static_cast<std::size_t>(std::max<std::int64_t>(remaining(), 0))) {
+    fail(stReadError);
+    return {};
+  }
+  std::string text(length, '\0');
+  read(text.data(), length);
+  return status_ == stOk ? text : std::string();
+}
+
+void ObjectStream::writeStr8(const std::string& text) {
+  std::size_t length = std::min<std::size_t>(text.size(), 255);
+  writeByte(static_cast<std::uint8_t>(length));
+  write(text.data(), length);
+}
+
+std::string ObjectStream::readStr16() {
+  std::size_t length = readWord();
+  // A length past the end of the file is refused before anything is allocated for it.
+  if (length > static_cast<std::size_t>(std::max<std::int64_t>(remaining(), 0))) {
+    fail(stReadError);
+    return {};
+  }
+  std::string text(length, '\0');
+  read(text.data(), length);
+  return status_ == stOk ? text : std::string();
+}
+
+void ObjectStream::writeStr16(const std::string& text) {
+  std::size_t length = std::min<std::size_t>(text.size(), 65535);
+  writeWord(static_cast<std::uint16_t>(length));
+  write(text.data(), length);
+}
+
+double ObjectStream::readReal48() {
+  Real48Bytes bytes;
+  read(bytes.data(), bytes.size());
+  return Real48ToDouble(bytes);
+}
+
+void ObjectStream::writeReal48(double value) {
+  Real48Bytes bytes = DoubleToReal48(value);
+  write(bytes.data(), bytes.size());
+}
+
+void ObjectStream::put(const Streamable* object) {
+  if (!object) {
+    writeWord(0);
+    return;
+  }
+  if (!IsRegistered(object->typeNumber())) {
+    fail(stPutError);
+    return;
+  }
+  writeWord(object->typeNumber());
+  object->store(*this);
+}
+
+std::unique_ptr<Streamable> ObjectStream::get() {
+  std::uint16_t typeNumber = readWord();
+  if (typeNumber == 0 || status_ != stOk) return nullptr;
+  std::unique_ptr<Streamable> object = CreateRegistered(typeNumber);
+  if (!object) {
+    fail(stGetError, typeNumber);
+    return nullptr;
+  }
+  object->load(*this);
+  return object;
+}
+
+void ObjectStream::fail(StreamStatus status, int errorInfo) {
+  if (status_ != stOk) return;
+  status_ = status;
+  errorInfo_ = errorInfo;
+}
+
+void ObjectStream::close(bool flushToDisk) {
+  if (!file_) return;
+  flushWrites();
+  if (flushToDisk && status_ == stOk && !file_->flushToDisk()) fail(stWriteError, file_->error());
+  int error = file_->close();
+  if (error) fail(stWriteError, error);
+  file_.reset();
+}
+
+}  // namespace core

@@ -1,0 +1,77 @@
+#include "core/record_collection.h"
+
+#include <algorithm>
+
+#include "core/collection_stream.h"
+
+namespace core {
+namespace {
+
+unsigned char FoldCase(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c; }
+
+// The smallest item on the stream: an absent record, its type number 0 alone.
+constexpr int kMinRecordBytes = 2;
+
+}  // namespace
+
+SortKey& BookSortKey() {
+  static SortKey key;
+  return key;
+}
+
+int CompareFieldTexts(const std::string& a, const std::string& b) {
+  std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned char ca = FoldCase(static_cast<unsigned char>(a[i]));
+    unsigned char cb = FoldCase(static_cast<unsigned char>(b[i]));
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+int CompareRecords(const BookRecord& a, const BookRecord& b, SortKey key) {
+  int result = -1;
+  for (int i = key.first;; ++i) {
+    if (i >= a.fieldCount()) {
+      result = i >= b.fieldCount() ? 0 : 1;
+      break;
+    }
+    if (i >= b.fieldCount()) break;
+    result = CompareFieldTexts(a.field(i), b.field(i));
+    if (result != 0 || i + 1 > key.last) break;
+  }
+  if (result != 0) return result < 0 ? -1 : 1;
+  if (a.sequence() == b.sequence()) return 0;
+  return a.sequence() < b.sequence() ? -1 : 1;
+}
+
+int RecordCollection::addRecord(RecordPtr record, int fieldCount) {
+  if (!record || record->isEmpty(0)) return -1;
+  while (record->fieldCount() < fieldCount) record->appendField({});
+  return insert(std::move(record));
+}
+
+void RecordCollection::store(ObjectStream& stream) const {
+  StoreCollection(stream, *this, [](ObjectStream& s, const RecordPtr& r) { s.put(r.get()); });
+  stream.writeBool(duplicates());
+}
+
+void RecordCollection::load(ObjectStream& stream) {
+  CollectionCounters counters = ReadCollectionCounters(stream, kMinRecordBytes);
+  setLoadedCounters(counters.count, counters.limit, counters.delta);
+  for (int i = 0; i < counters.count && stream.status() == stOk; ++i) {
+    std::unique_ptr<Streamable> object = stream.get();
+    if (object && object->typeNumber() != kBookRecordType) {
+      stream.fail(stGetError, object->typeNumber());
+      break;
+    }
+    if (object && stream.status() == stOk) {
+      appendLoaded(RecordPtr(static_cast<BookRecord*>(object.release())));
+    }
+  }
+  bool duplicates = stream.readBool();
+  if (stream.status() == stOk) setDuplicates(duplicates);
+}
+
+}  // namespace core
