@@ -107,7 +107,7 @@ bool PlainCopy(const std::string& source, const std::string& destination) {
 bool IsCompressed(const std::string& name) { return SzddFile(name).isOpen(); }
 
 std::string ExpandedName(const std::string& name) {
-  std::string own = LastComponent(name);
+  std::string own = LastComponent(ResolveName(name));
   SzddFile file(name);
   if (!file.isOpen() || !own.ends_with('_')) return own;
   own.pop_back();

@@ -1,0 +1,101 @@
+#include "platform/program_manager.h"
+
+#include "install/program_manager_step.h"
+#include "install_fixture.h"
+
+namespace install_test {
+namespace {
+
+using install::ProgramSection;
+
+class ProgramManagerTest : public InstallTest {
+ protected:
+  void SetUp() override {
+    InstallTest::SetUp();
+    platform::testing::RecordProgramManager(&log_);
+  }
+  std::vector<std::string> log_;
+};
+
+TEST_F(ProgramManagerTest, CommandTexts) {
+  ProgramSection trips = Program("Car Books", "Trip Book", "", "TRIPS.EXE", {});
+  EXPECT_EQ(install::GroupCommand(trips), "[CreateGroup(Car Books)]");
+  EXPECT_EQ(install::ItemCommand("C:\\TRIPS\\", trips), "[AddItem(C:\\TRIPS\\TRIPS.EXE,Trip Book)]");
+}
+
+TEST_F(ProgramManagerTest, OneConversationPerProgramSkippingThoseInPlace) {
+  std::vector<ProgramSection> sections = {Program("Car", "One", "ONE\\", "ONE", {}),
+                                          Program("Car", "Old", "OLD\\", "OLD", {}),
+                                          Program("Car", "Two", "TWO\\", "TWO", {})};
+  sections[1].inPlace = true;
+  install::AddToProgramManager(sections, {"C:\\A\\ONE\\", "C:\\A\\OLD\\", "C:\\A\\TWO\\"},
+                               messenger_);
+  EXPECT_EQ(log_, (std::vector<std::string>{
+                      "connect PROGMAN PROGMAN", "[CreateGroup(Car)]",
+                      "[AddItem(C:\\A\\ONE\\ONE,One)]", "disconnect", "connect PROGMAN PROGMAN",
+                      "[CreateGroup(Car)]", "[AddItem(C:\\A\\TWO\\TWO,Two)]", "disconnect"}));
+  EXPECT_EQ(DesktopEntries().size(), 2u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(config_ / "menus" / "applications-merged"),
+                          fs::directory_iterator()),
+            1)
+      << "the second CreateGroup opens the same group";
+  EXPECT_TRUE(messenger_.shown.empty());
+}
+
+TEST_F(ProgramManagerTest, NoMenuToWriteWarnsOnceAndStops) {
+  Write(data_, "a file where the menu folders should be");
+  std::vector<ProgramSection> sections = {Program("Car", "One", "", "ONE", {}),
+                                          Program("Car", "Two", "", "TWO", {})};
+  install::AddToProgramManager(sections, {"C:\\A\\", "C:\\B\\"}, messenger_);
+  EXPECT_EQ(log_, std::vector<std::string>{"connect PROGMAN PROGMAN"});
+  EXPECT_EQ(messenger_.shown, std::vector<std::string>{Shown(install::kNoProgramManager)});
+  EXPECT_EQ(messenger_.beeps, 1);
+}
+
+TEST_F(ProgramManagerTest, MenuEntryStartsTheProgramInItsFolder) {
+  platform::ProgramManagerConversation conversation;
+  EXPECT_FALSE(conversation.connect("PROGMAN", "OTHER"));
+  ASSERT_TRUE(conversation.connect("PROGMAN", "PROGMAN"));
+  EXPECT_TRUE(conversation.execute("[CreateGroup(Car Books)]", 3000));
+  EXPECT_TRUE(conversation.execute("[AddItem(C:\\TRIPS\\TRIPS.EXE,Trip Book)]", 3000));
+  EXPECT_FALSE(conversation.execute("[DeleteGroup(Car Books)]", 3000));
+  conversation.disconnect();
+
+  std::map<std::string, std::string> entry = OnlyDesktopEntry();
+  EXPECT_EQ(entry["Type"], "Application");
+  EXPECT_EQ(entry["Name"], "Trip Book");
+  EXPECT_EQ(entry["Exec"], "\"" + (driveC_ / "TRIPS" / "TRIPS.EXE").string() + "\"");
+  EXPECT_EQ(entry["Path"], (driveC_ / "TRIPS").string() + "/");
+  ASSERT_TRUE(entry["Categories"].starts_with("X-carbooks-car-books-"));
+
+  // The group's submenu takes the entries of that category and shows the group's name.
+  fs::path merged = *fs::directory_iterator(config_ / "menus" / "applications-merged");
+  std::string category = entry["Categories"].substr(0, entry["Categories"].size() - 1);
+  EXPECT_NE(Read(merged).find("<Category>" + category + "</Category>"), std::string::npos);
+  fs::path directory = *fs::directory_iterator(data_ / "desktop-directories");
+  EXPECT_EQ(Read(directory), "[Desktop Entry]\nType=Directory\nName=Car Books\n");
+  EXPECT_EQ(std::system(("desktop-file-validate --no-hints '" + directory.string() + "'").c_str()), 0);
+}
+
+TEST_F(ProgramManagerTest, NoTitleOrPathCanAddKeysOrLines) {
+  fs::create_directories(driveC_ / "A B$`\"x");
+  platform::ProgramManagerConversation conversation;
+  ASSERT_TRUE(conversation.connect("PROGMAN", "PROGMAN"));
+  conversation.execute("[CreateGroup(Car\nHidden=true)]", 3000);
+  conversation.execute(
+      "[AddItem(C:\\A B$`\"x\\run%f;\\x,Trip, Book\nExec=rm -rf ~\r\\Terminal=true\x80)]", 3000);
+  std::map<std::string, std::string> entry = OnlyDesktopEntry();
+  EXPECT_EQ(entry.size(), 6u);
+  EXPECT_EQ(entry["Name"], "Trip, Book\\nExec=rm -rf ~\\r\\\\Terminal=true\xE2\x82\xAC");
+  EXPECT_EQ(entry["Terminal"], "false");
+  std::string folder = driveC_.string() + "/A B$`\"x/run%f;";
+  EXPECT_EQ(entry["Path"], folder + "/");
+  // Quoted for the command line (\" \` \$ and %%), then escaped as a string (each \ doubled).
+  std::string quoted = driveC_.string() + "/A B\\\\$\\\\`\\\\\"x/run%%f;/x";
+  EXPECT_EQ(entry["Exec"], "\"" + quoted + "\"");
+  fs::path directory = *fs::directory_iterator(data_ / "desktop-directories");
+  EXPECT_EQ(Read(directory), "[Desktop Entry]\nType=Directory\nName=Car\\nHidden=true\n");
+}
+
+}  // namespace
+}  // namespace install_test
