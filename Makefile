@@ -32,3 +32,8 @@ test: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The distribution disk in $(BUILD)/disk: run $(BUILD)/disk/install from there.
+.PHONY: disk
+disk: build
+	sh install/make_disk.sh "$(BUILD)" "$(CURDIR)" "$(BUILD)/disk"

@@ -55,6 +55,7 @@ class Installation {
   // The caption during copying: the title of the program whose files are copied.
   const std::string& caption() const { return list_.sections[program_].title; }
   bool copying() const { return copying_; }
+  Mode mode() const { return mode_; }
   const FileList& list() const { return list_; }
   // The directory, as "X:\DIR\", that the program goes into.
   std::string programDirectory(std::size_t index) const;

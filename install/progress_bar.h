@@ -1,0 +1,17 @@
+#pragma once
+// The progress bar of the target directory dialog: white, its left part navy by the percentage.
+#include "platform/custom_control.h"
+
+namespace install {
+
+class ProgressBar : public platform::CustomControl {
+ public:
+  void setPercent(int percent);
+  int percent() const { return percent_; }
+  void paint(platform::DrawingContext& dc) override;
+
+ private:
+  int percent_ = 0;
+};
+
+}  // namespace install
