@@ -1,0 +1,72 @@
+#include "platform/bitmap.h"
+
+#include "platform/qt/bitmap_impl.h"
+#include "platform/qt/text.h"
+
+namespace platform {
+
+namespace {
+
+BitmapProvider& Provider() {
+  static BitmapProvider provider;
+  return provider;
+}
+
+}  // namespace
+
+Bitmap::Bitmap() : impl_(std::make_unique<Impl>()) {}
+
+Bitmap::Bitmap(int width, int height, Color fill) : Bitmap() {
+  impl_->image = QImage(width, height, QImage::Format_RGB32);
+  impl_->image.fill(QColor(fill.red, fill.green, fill.blue));
+}
+
+Bitmap::Bitmap(const Bitmap& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+  *impl_ = *other.impl_;
+  return *this;
+}
+
+Bitmap::~Bitmap() = default;
+
+Bitmap Bitmap::load(const std::string& fileName) {
+  Bitmap b;
+  b.impl_->image.load(qt::ToQt(fileName));
+  return b;
+}
+
+bool Bitmap::save(const std::string& fileName) const {
+  return impl_->image.save(qt::ToQt(fileName), "PNG");
+}
+
+bool Bitmap::isEmpty() const {
+  return impl_->image.isNull();
+}
+
+Size Bitmap::size() const {
+  return {impl_->image.width(), impl_->image.height()};
+}
+
+Color Bitmap::pixel(int x, int y) const {
+  if (!impl_->image.valid(x, y)) return {};
+  const QRgb p = impl_->image.pixel(x, y);
+  return {static_cast<std::uint8_t>(qRed(p)), static_cast<std::uint8_t>(qGreen(p)),
+          static_cast<std::uint8_t>(qBlue(p))};
+}
+
+void Bitmap::setPixel(int x, int y, Color color) {
+  if (impl_->image.valid(x, y))
+    impl_->image.setPixel(x, y, qRgb(color.red, color.green, color.blue));
+}
+
+void SetBitmapProvider(BitmapProvider provider) {
+  Provider() = std::move(provider);
+}
+
+std::optional<Bitmap> LoadBitmapResource(int number) {
+  if (!Provider()) return std::nullopt;
+  return Provider()(number);
+}
+
+}  // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+// Fonts by face, height, weight, italic and underline. A face the machine lacks falls back to a
+// sans face.
+#include <memory>
+#include <string>
+
+namespace platform {
+
+constexpr int kNormalWeight = 400;
+constexpr int kBoldWeight = 700;
+
+struct FontSpec {
+  std::string face = "MS Sans Serif";
+  int height = 13;  // character height in pixels
+  int weight = kNormalWeight;
+  bool italic = false;
+  bool underline = false;
+};
+
+class Font {
+ public:
+  explicit Font(const FontSpec& spec = {});
+  Font(const Font& other);
+  Font& operator=(const Font& other);
+  ~Font();
+
+  const FontSpec& spec() const { return spec_; }
+  std::string actualFace() const;  // the face the machine uses for it
+
+  struct Impl;
+  Impl& impl() const { return *impl_; }
+
+ private:
+  FontSpec spec_;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

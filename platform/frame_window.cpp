@@ -1,0 +1,120 @@
+#include "platform/frame_window.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/accelerator_table.h"
+#include "platform/bitmap.h"
+#include "platform/dialog.h"
+#include "platform/qt/bitmap_impl.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_impl.h"
+
+namespace platform {
+
+// The frame's widget: close requests, activation and the accelerator keys.
+class FrameWidget : public QWidget {
+ public:
+  explicit FrameWidget(FrameWindow& frame)
+      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                             Qt::WindowCloseButtonHint),
+        frame_(frame) {}
+  AcceleratorTable accelerators;
+  bool closing = false;  // the frame agreed to close
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    closing = closing || frame_.canClose();
+    event->setAccepted(closing);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int command = accelerators.find(qt::ToKeyStroke(*event));
+    if (command == 0) {
+      event->ignore();
+      return;
+    }
+    frame_.command(command, notify::Accelerator);
+  }
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) frame_.activated();
+    return QWidget::event(event);
+  }
+
+ private:
+  FrameWindow& frame_;
+};
+
+struct FrameWindow::Frame {
+  FrameWidget* widget = nullptr;
+};
+
+FrameWindow::FrameWindow(std::string caption)
+    : caption_(std::move(caption)), frame_(std::make_unique<Frame>()) {}
+
+FrameWindow::~FrameWindow() {
+  client_.reset();  // the book window goes before its frame
+  impl().release();
+}
+
+bool FrameWindow::create(std::unique_ptr<Dialog> client) {
+  if (exists()) return false;
+  auto* w = new FrameWidget(*this);
+  impl().attach(w);
+  frame_->widget = w;
+  w->setWindowTitle(qt::ToQt(caption_));
+  client_ = std::move(client);
+  if (!client_->createChild(*this)) {
+    client_.reset();
+    impl().release();
+    frame_->widget = nullptr;
+    return false;
+  }
+  const Size size = client_->pixelSize();
+  w->setFixedSize(size.width, size.height);
+  w->move(0, 0);
+  w->show();
+  return true;
+}
+
+void FrameWindow::setIcon(const Bitmap& icon) {
+  if (frame_->widget != nullptr) {
+    frame_->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon.impl().image)));
+  }
+}
+
+void FrameWindow::setAccelerators(const AcceleratorTable& table) {
+  if (frame_->widget != nullptr) frame_->widget->accelerators = table;
+}
+
+void FrameWindow::close() {
+  if (frame_->widget != nullptr) frame_->widget->close();
+}
+
+bool FrameWindow::isClosed() const {
+  return frame_->widget != nullptr && frame_->widget->closing;
+}
+
+bool FrameWindow::canClose() {
+  return true;
+}
+
+void FrameWindow::activated() {
+  if (client_ != nullptr && client_->isEnabled()) client_->setFocus();
+}
+
+void FrameWindow::command(int id, int notifyCode) {
+  if (client_ != nullptr && client_->isVisible()) client_->command(id, notifyCode);
+}
+
+std::intptr_t FrameWindow::message(int number, std::intptr_t wParam, std::intptr_t lParam) {
+  if (client_ != nullptr && client_->isVisible()) return client_->message(number, wParam, lParam);
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// The platform's side of a drawing context: a painter and the selected tools.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <memory>
+
+#include "platform/drawing_context.h"
+
+namespace platform {
+
+struct DrawingContext::Impl {
+  explicit Impl(QPainter& painter) : painter(painter), font(painter.font()) {}
+  // Paints into `device`, owning the painter.
+  explicit Impl(std::unique_ptr<QPainter> own)
+      : owned(std::move(own)), painter(*owned), font(painter.font()) {}
+  std::unique_ptr<QPainter> owned;
+  QPainter& painter;
+  QFont font;
+  QColor textColor = Qt::black;
+  QColor backColor = Qt::white;
+  bool opaque = true;
+  QPen pen = QPen(Qt::black);
+  QBrush brush = QBrush(Qt::white);
+};
+
+inline QColor ToQColor(Color c) {
+  return QColor(c.red, c.green, c.blue);
+}
+
+}  // namespace platform

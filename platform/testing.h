@@ -1,0 +1,89 @@
+#pragma once
+// Test hooks: everything that would block or wait on the user is answered by a script. While a
+// Script exists, a message box, modal dialog, popup menu or file dialog that it does not answer
+// fails the test at once with its text and gets a harmless answer (Cancel, No, 2, none), so a
+// test never hangs. Timers do not run by themselves under a script; the test fires them.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/file_faults.h"
+#include "platform/message_box.h"
+
+namespace platform {
+class Dialog;
+class PopupMenu;
+class Window;
+}  // namespace platform
+
+namespace platform::testing {
+
+// How a failure reaches the test framework (the default prints it and aborts).
+using FailureHandler = std::function<void(const std::string& message)>;
+void SetFailureHandler(FailureHandler handler);
+void Fail(const std::string& message);
+
+struct ShownBox {
+  std::string text;
+  std::string caption;
+  Icon icon;
+  Buttons buttons;
+  bool hadOwner;
+  Answer answer;  // what the box returned
+};
+
+struct ShownFileDialog {
+  bool save;
+  std::string caption;
+  std::string pattern;
+};
+
+struct PendingTimer {
+  Window* window;
+  int id;
+  int milliseconds;
+};
+
+class Script {
+ public:
+  Script();  // one at a time
+  Script(const Script&) = delete;
+  Script& operator=(const Script&) = delete;
+  ~Script();
+
+  // The box with this text and caption gets `answer`. Several answers for one box are used in
+  // turn, and the last one stays for every later showing.
+  Script& answer(const std::string& text, const std::string& caption, Answer answer);
+  // The modal dialog with this template name is set up, then handed to `handler`, which works its
+  // controls and ends it. The handler stays for every later run of that dialog.
+  Script& onDialog(const std::string& templateName, std::function<void(Dialog&)> handler);
+  // The next popup menu is answered by `chooser` (the command to return, 0 for none); it stays.
+  Script& onPopupMenu(std::function<int(const PopupMenu&)> chooser);
+  // The next file dialogs return these, in turn.
+  Script& chooseFile(const std::string& name);
+  Script& cancelFileDialog();
+
+  // What was shown so far, in order.
+  const std::vector<ShownBox>& boxes() const;
+  const std::vector<ShownFileDialog>& fileDialogs() const;
+  const std::vector<std::string>& dialogsRun() const;  // template names
+  int beeps() const;
+
+  // Timers started and not yet fired or stopped, oldest first.
+  std::vector<PendingTimer> pendingTimers() const;
+  // Fires every pending timer once (also those started while firing), oldest first; returns how
+  // many fired.
+  int fireTimers();
+  // Delivers the program-defined messages that were posted.
+  static void deliverPostedMessages();
+
+  struct State;
+  static State* active();
+
+ private:
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace platform::testing
