@@ -47,9 +47,7 @@ std::map<char, std::string> DriveMap() {
   return folders;
 }
 
-char Upper(char letter) {
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-}
+char Upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
 
 }  // namespace
 
@@ -62,9 +60,7 @@ std::string DriveFolder(char letter) {
   return folder;
 }
 
-bool DriveExists(char letter) {
-  return !DriveFolder(letter).empty();
-}
+bool DriveExists(char letter) { return !DriveFolder(letter).empty(); }
 
 std::optional<std::uint64_t> DriveFreeSpace(char letter) {
   std::string folder = DriveFolder(letter);

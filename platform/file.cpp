@@ -60,24 +60,16 @@ std::string MatchInFolder(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
-File::~File() {
-  close();
-}
+File::~File() { close(); }
 
 bool File::open(const std::string& name, OpenMode mode) {
   close();
   error_ = 0;
   int flags = O_CLOEXEC;
   switch (mode) {
-    case OpenMode::Create:
-      flags |= O_RDWR | O_CREAT | O_TRUNC;
-      break;
-    case OpenMode::Read:
-      flags |= O_RDONLY;
-      break;
-    case OpenMode::ReadWrite:
-      flags |= O_RDWR;
-      break;
+    case OpenMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+    case OpenMode::Read: flags |= O_RDONLY; break;
+    case OpenMode::ReadWrite: flags |= O_RDWR; break;
   }
   fd_ = ::open(ResolveName(name).c_str(), flags, 0666);
   if (fd_ < 0) {
@@ -137,9 +129,7 @@ bool File::seek(std::int64_t position) {
   return true;
 }
 
-std::int64_t File::position() const {
-  return ::lseek(fd_, 0, SEEK_CUR);
-}
+std::int64_t File::position() const { return ::lseek(fd_, 0, SEEK_CUR); }
 
 std::int64_t File::size() const {
   struct stat st;
@@ -202,9 +192,7 @@ bool RenameFile(const std::string& from, const std::string& to) {
   return ::rename(ResolveName(from).c_str(), ResolveName(to).c_str()) == 0;
 }
 
-bool DeleteFile(const std::string& name) {
-  return ::unlink(ResolveName(name).c_str()) == 0;
-}
+bool DeleteFile(const std::string& name) { return ::unlink(ResolveName(name).c_str()) == 0; }
 
 bool LinkFile(const std::string& existing, const std::string& newName) {
   return ::link(ResolveName(existing).c_str(), ResolveName(newName).c_str()) == 0;
@@ -236,18 +224,10 @@ bool ReadWholeFile(const std::string& name, std::string& content) {
 }
 
 namespace testing {
-void FailNthWrite(int nth) {
-  writesUntilFault = nth;
-}
-void FailNthRename(int nth) {
-  renamesUntilFault = nth;
-}
-void ClearFileFaults() {
-  writesUntilFault = renamesUntilFault = 0;
-}
-void SkipFlushToDisk(bool skip) {
-  skipFlush = skip;
-}
+void FailNthWrite(int nth) { writesUntilFault = nth; }
+void FailNthRename(int nth) { renamesUntilFault = nth; }
+void ClearFileFaults() { writesUntilFault = renamesUntilFault = 0; }
+void SkipFlushToDisk(bool skip) { skipFlush = skip; }
 }  // namespace testing
 
 }  // namespace platform

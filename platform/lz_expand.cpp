@@ -18,9 +18,7 @@ struct Handle {
   File file;
 };
 
-Handle* AsHandle(mspack_file* file) {
-  return reinterpret_cast<Handle*>(file);
-}
+Handle* AsHandle(mspack_file* file) { return reinterpret_cast<Handle*>(file); }
 
 mspack_file* Open(mspack_system*, const char* name, int mode) {
   auto handle = std::make_unique<Handle>();
@@ -31,9 +29,7 @@ mspack_file* Open(mspack_system*, const char* name, int mode) {
   return reinterpret_cast<mspack_file*>(handle.release());
 }
 
-void Close(mspack_file* file) {
-  delete AsHandle(file);
-}
+void Close(mspack_file* file) { delete AsHandle(file); }
 
 int Read(mspack_file* file, void* buffer, int bytes) {
   return static_cast<int>(AsHandle(file)->file.read(buffer, static_cast<std::size_t>(bytes)));
@@ -46,29 +42,21 @@ int Write(mspack_file* file, void* buffer, int bytes) {
 
 int Seek(mspack_file* file, off_t offset, int mode) {
   File& f = AsHandle(file)->file;
-  std::int64_t base = mode == MSPACK_SYS_SEEK_CUR   ? f.position()
+  std::int64_t base = mode == MSPACK_SYS_SEEK_CUR ? f.position()
                       : mode == MSPACK_SYS_SEEK_END ? f.size()
                                                     : 0;
   return base >= 0 && f.seek(base + offset) ? 0 : -1;
 }
 
-off_t Tell(mspack_file* file) {
-  return static_cast<off_t>(AsHandle(file)->file.position());
-}
+off_t Tell(mspack_file* file) { return static_cast<off_t>(AsHandle(file)->file.position()); }
 
 void Message(mspack_file*, const char*, ...) {}
-void* Alloc(mspack_system*, size_t bytes) {
-  return std::malloc(bytes);
-}
-void Free(void* pointer) {
-  std::free(pointer);
-}
-void Copy(void* from, void* to, size_t bytes) {
-  std::memmove(to, from, bytes);
-}
+void* Alloc(mspack_system*, size_t bytes) { return std::malloc(bytes); }
+void Free(void* pointer) { std::free(pointer); }
+void Copy(void* from, void* to, size_t bytes) { std::memmove(to, from, bytes); }
 
-mspack_system fileSystem = {Open,    Close, Read, Write, Seek,   Tell,
-                            Message, Alloc, Free, Copy,  nullptr};
+mspack_system fileSystem = {Open, Close, Read, Write, Seek, Tell, Message, Alloc, Free, Copy,
+                            nullptr};
 
 // One decompressor and the header of one open compressed file.
 class SzddFile {
@@ -116,9 +104,7 @@ bool PlainCopy(const std::string& source, const std::string& destination) {
 
 }  // namespace
 
-bool IsCompressed(const std::string& name) {
-  return SzddFile(name).isOpen();
-}
+bool IsCompressed(const std::string& name) { return SzddFile(name).isOpen(); }
 
 std::string ExpandedName(const std::string& name) {
   std::string own = LastComponent(ResolveName(name));
