@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/file_faults.h"
+#include "platform/geometry.h"
 #include "platform/message_box.h"
 
 namespace platform {
@@ -73,8 +75,8 @@ class Script {
 
   // Timers started and not yet fired or stopped, oldest first.
   std::vector<PendingTimer> pendingTimers() const;
-  // Fires every pending timer once (also those started while firing), oldest first; returns how
-  // many fired.
+  // Fires the timers pending now, oldest first (a timer started while firing waits for the next
+  // call); returns how many fired.
   int fireTimers();
   // Delivers the program-defined messages that were posted.
   static void deliverPostedMessages();
@@ -85,5 +87,11 @@ class Script {
  private:
   std::unique_ptr<State> state_;
 };
+
+enum class Mouse { LeftDown, LeftUp, Move, DoubleClick, RightDown };
+// A mouse event on control `id` at `where` (pixels in the control), as the user's mouse gives it.
+void SendMouse(Dialog& dialog, int id, Mouse action, Point where);
+// The control as it draws itself now (kNoControl: the whole dialog).
+Bitmap Snapshot(Dialog& dialog, int id);
 
 }  // namespace platform::testing

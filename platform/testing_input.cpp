@@ -1,0 +1,40 @@
+// Mouse input and pictures of controls, for tests.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "platform/dialog.h"
+#include "platform/qt/bitmap_impl.h"
+#include "platform/qt/dialog_controls.h"
+#include "platform/testing.h"
+
+namespace platform::testing {
+
+void SendMouse(Dialog& dialog, int id, Mouse action, Point where) {
+  QWidget* w = dialog.controls().widgetOf(id);
+  if (w == nullptr) return;
+  const QPoint local(where.x, where.y);
+  const bool right = action == Mouse::RightDown;
+  const auto type = action == Mouse::LeftUp        ? QEvent::MouseButtonRelease
+                    : action == Mouse::Move        ? QEvent::MouseMove
+                    : action == Mouse::DoubleClick ? QEvent::MouseButtonDblClick
+                                                   : QEvent::MouseButtonPress;
+  const Qt::MouseButton button = action == Mouse::Move ? Qt::NoButton
+                                 : right               ? Qt::RightButton
+                                                       : Qt::LeftButton;
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                : action == Mouse::Move            ? Qt::LeftButton
+                                                                   : button;
+  QMouseEvent event(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &event);
+}
+
+Bitmap Snapshot(Dialog& dialog, int id) {
+  Bitmap picture;
+  QWidget* w = id == kNoControl ? dialog.controls().widget.data() : dialog.controls().widgetOf(id);
+  if (w != nullptr)
+    picture.impl().image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return picture;
+}
+
+}  // namespace platform::testing

@@ -1,0 +1,84 @@
+#include "platform/drawing_context.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+
+TEST(DrawingContext, RectanglesAndLinesCoverTheirPixels) {
+  Bitmap b(20, 20);
+  {
+    DrawingContext dc(b);
+    dc.setPen(kBlack);
+    dc.setBrush(kRed);
+    dc.rectangle({2, 2, 8, 8});  // outline from 2 to 7
+    dc.line({0, 15}, {10, 15});  // the end point stays empty
+  }
+  EXPECT_EQ(b.pixel(2, 2), kBlack);
+  EXPECT_EQ(b.pixel(7, 7), kBlack);
+  EXPECT_EQ(b.pixel(8, 8), kWhite);
+  EXPECT_EQ(b.pixel(4, 4), kRed);
+  EXPECT_EQ(b.pixel(9, 15), kBlack);
+  EXPECT_EQ(b.pixel(10, 15), kWhite);
+}
+
+TEST(DrawingContext, ClippedTextStaysInsideItsRectangle) {
+  Bitmap b(60, 20);
+  {
+    DrawingContext dc(b);
+    dc.setFont(Font({.face = "MS Sans Serif", .height = 14}));
+    dc.setBackColor(kRed);
+    dc.setOpaque(true);
+    dc.textClipped({0, 0, 20, 20}, {2, 2}, "WWWWWWWW");
+  }
+  EXPECT_EQ(b.pixel(19, 1), kRed);  // the opaque clip is filled
+  for (int x = 20; x < 60; ++x) {
+    for (int y = 0; y < 20; ++y) ASSERT_EQ(b.pixel(x, y), kWhite) << x << "," << y;
+  }
+}
+
+TEST(DrawingContext, FontsFallBackAndMeasure) {
+  Bitmap b(10, 10);
+  DrawingContext dc(b);
+  const Font missing({.face = "No Such Face", .height = 16, .weight = kBoldWeight});
+  EXPECT_FALSE(missing.actualFace().empty());
+  dc.setFont(missing);
+  const FontMetrics m = dc.metrics();
+  EXPECT_EQ(m.height, m.ascent + m.descent);
+  EXPECT_GT(m.averageWidth, 0);
+  EXPECT_GT(dc.textExtent("WW").width, dc.textExtent("W").width);
+  EXPECT_EQ(dc.textExtent("").width, 0);
+}
+
+TEST(DrawingContext, PieFillsTheWedgeBetweenItsRays) {
+  Bitmap b(41, 41);
+  {
+    DrawingContext dc(b);
+    dc.setPen(kRed);
+    dc.setBrush(kRed);
+    dc.pie({0, 0, 41, 41}, {40, 20}, {20, 0});  // the top-right quarter
+  }
+  EXPECT_EQ(b.pixel(28, 12), kRed);
+  EXPECT_EQ(b.pixel(12, 12), kWhite);
+  EXPECT_EQ(b.pixel(28, 28), kWhite);
+}
+
+TEST(DrawingContext, BitmapsPlainAndStretched) {
+  Bitmap face(2, 2, kRed);
+  face.setPixel(1, 1, kBlack);
+  Bitmap b(10, 10);
+  {
+    DrawingContext dc(b);
+    dc.bitmap({0, 0}, face);
+    dc.stretchBitmap({4, 4, 8, 8}, face, {1, 1, 2, 2});
+  }
+  EXPECT_EQ(b.pixel(0, 0), kRed);
+  EXPECT_EQ(b.pixel(1, 1), kBlack);
+  EXPECT_EQ(b.pixel(7, 7), kBlack);
+  EXPECT_EQ(b.pixel(8, 8), kWhite);
+}
+
+}  // namespace
+}  // namespace platform
