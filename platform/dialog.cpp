@@ -15,7 +15,6 @@ namespace {
 
 void Activate(QWidget* w) {
   w->show();
-  w->raise();
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
   QApplication::setActiveWindow(w);

@@ -101,20 +101,11 @@ void DrawingContext::setNoBrush() {
   impl_->brush = QBrush();
 }
 
+// A flat-capped line leaves out its end point, as the platform's lines do.
 void DrawingContext::line(Point from, Point to) {
-  const int dx = to.x - from.x;
-  const int dy = to.y - from.y;
-  const int steps = std::max(std::abs(dx), std::abs(dy));
-  if (steps == 0) return;
-  // The last point of the line is the one before `to`.
-  const QPoint last(from.x + dx * (steps - 1) / steps, from.y + dy * (steps - 1) / steps);
   QPainter& p = impl_->painter;
   p.setPen(impl_->pen);
-  if (steps == 1) {
-    p.drawPoint(from.x, from.y);
-  } else {
-    p.drawLine(QPoint(from.x, from.y), last);
-  }
+  p.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
 
 void DrawingContext::rectangle(Rect rect) {

@@ -45,7 +45,7 @@ class DrawingContext {
   void setPen(Color color, int width = 1, PenStyle style = PenStyle::Solid);
   void setBrush(Color color);
   void setNoBrush();
-  void line(Point from, Point to);  // `to` itself is not drawn, as the platform's lines go
+  void line(Point from, Point to);  // `to` itself is not drawn
   void rectangle(Rect rect);
   void fill(Rect rect, Color color);
   void polygon(const std::vector<Point>& points);

@@ -15,6 +15,7 @@ TEST(DrawingContext, RectanglesAndLinesCoverTheirPixels) {
     dc.setBrush(kRed);
     dc.rectangle({2, 2, 8, 8});  // outline from 2 to 7
     dc.line({0, 15}, {10, 15});  // the end point stays empty
+    dc.line({15, 0}, {15, 5});
   }
   EXPECT_EQ(b.pixel(2, 2), kBlack);
   EXPECT_EQ(b.pixel(7, 7), kBlack);
@@ -22,6 +23,8 @@ TEST(DrawingContext, RectanglesAndLinesCoverTheirPixels) {
   EXPECT_EQ(b.pixel(4, 4), kRed);
   EXPECT_EQ(b.pixel(9, 15), kBlack);
   EXPECT_EQ(b.pixel(10, 15), kWhite);
+  EXPECT_EQ(b.pixel(15, 4), kBlack);
+  EXPECT_EQ(b.pixel(15, 5), kWhite);
 }
 
 TEST(DrawingContext, ClippedTextStaysInsideItsRectangle) {
