@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <map>
 #include <memory>
 
@@ -14,7 +13,7 @@ namespace {
 
 // The user's runtime folder (private to the user), or the temporary folder with the user's id.
 QString LockPath(const std::string& program) {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
   QString name = QString::fromStdString(program) + QStringLiteral(".lock");
   if (folder.isEmpty()) {
     folder = QDir::tempPath();
