@@ -57,6 +57,8 @@ void DataFile::load() {
   state_ = kLoading;
   records_.reset();
   keepAside_ = false;
+  // A new, empty book has nothing to convert either, whatever the previous file held.
+  conversionPending_ = false;
   ObjectStream stream;
   if (!stream.open(fileName_, platform::OpenMode::Read, kBufferSize)) {
     Tell(nullptr, text::kCannotOpen, "WARNING", Icon::Information);
@@ -64,7 +66,6 @@ void DataFile::load() {
     records();
     return;
   }
-  conversionPending_ = false;
   bool checkPassed = false;
   bool twoDigitYears = readHeader(stream, checkPassed);
   if (checkPassed) {
@@ -148,6 +149,7 @@ void DataFile::save() {
     Tell(owner_, text::kSaveError, "ERROR", Icon::Exclamation);
     return;
   }
+  conversionPending_ = false;  // the file now holds the new format
   state_ = kIdle;
 }
 

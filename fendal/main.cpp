@@ -1,1 +1,8 @@
-int main() { return 0; }
+#include "fendal/fendal_app.h"
+#include "platform/application.h"
+
+int main() {
+  fendal::RegisterFendalTypes();
+  platform::Application app("FendalApp");
+  return fendal::RunFendal(app);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The frame of a book program: a fixed-size main window whose client is the book window. Closing
+// it closes the book, which saves the data file.
+#include <memory>
+
+#include "core/book_window.h"
+#include "platform/frame_window.h"
+
+namespace core {
+
+class BookFrame : public platform::FrameWindow {
+ public:
+  explicit BookFrame(std::string caption) : platform::FrameWindow(std::move(caption)) {}
+
+  // Creates the book in the book window, then the frame around it, and shows them.
+  bool create(std::unique_ptr<BookWindow> book);
+  BookWindow* book() const { return static_cast<BookWindow*>(client()); }
+
+  bool canClose() override;
+};
+
+}  // namespace core

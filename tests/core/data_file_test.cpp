@@ -1,0 +1,290 @@
+#include "core/data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/data_file_messages.h"
+#include "core/expense_record.h"
+#include "platform/testing.h"
+#include "tests/support/hex.h"
+
+namespace core {
+namespace {
+
+namespace text = data_file_messages;
+using platform::Answer;
+using platform::Icon;
+using platform::testing::Script;
+using testsupport::Hex;
+using testsupport::TempFolder;
+using testsupport::ToHex;
+
+constexpr const char* kFendal = "Fendal Registry";
+// "Fendal Registry" as Str8, and the sort key 0..0.
+constexpr const char* kIdentity = "0F 46 65 6E 64 61 6C 20 52 65 67 69 73 74 72 79 00 00";
+constexpr const char* kReserved = "12 94 00 00 00 00 00 00 00 00 00 00";
+constexpr const char* kEmptyBook = "00 00 01 00 01 00 01";
+// One record: 1998/02/01 and a second field "Oil".
+constexpr const char* kOneRecordBook =
+    "01 00 01 00 01 00 07 27 02 00 02 00 01 00 "
+    "0A 00 31 39 39 38 2F 30 32 2F 30 31 03 00 4F 69 6C 01";
+
+std::string Bytes(std::initializer_list<const char*> parts) {
+  std::string bytes;
+  for (const char* p : parts) bytes += Hex(p);
+  return bytes;
+}
+
+platform::Window* MainWindow() {
+  static char stand_in;
+  return reinterpret_cast<platform::Window*>(&stand_in);
+}
+
+class DataFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BookSortKey() = {};
+    DataFile::reservedBlock() = {};
+    platform::testing::ClearFileFaults();
+  }
+  void TearDown() override { platform::testing::ClearFileFaults(); }
+
+  std::unique_ptr<DataFile> Book(const char* kind = kFendal) {
+    auto book = std::make_unique<DataFile>(kind, 1);
+    book->setOwner(MainWindow());
+    return book;
+  }
+  std::unique_ptr<DataFile> Loaded(const char* kind = kFendal) {
+    auto book = Book(kind);
+    book->load();
+    return book;
+  }
+
+  TempFolder folder;
+};
+
+TEST_F(DataFileTest, ANewBookIsWrittenInTheShortLayoutThenTheFullOne) {
+  {
+    Script script;
+    script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
+    auto book = Loaded();
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].icon, Icon::Information);
+    EXPECT_FALSE(script.boxes()[0].hadOwner);
+    EXPECT_EQ(book->count(), 0);
+    EXPECT_EQ(book->state(), DataFile::kIdle);
+    EXPECT_EQ(book->fileName(), folder.file("DATA.dat"));
+    book->save();
+  }
+  std::string first = folder.read("DATA.dat");
+  EXPECT_EQ(first.size(), 39u);
+  EXPECT_EQ(ToHex(first), ToHex(Bytes({"20 FE", kIdentity, kEmptyBook, kReserved})));
+  {
+    Script script;
+    auto book = Loaded();
+    EXPECT_TRUE(book->reservedBlockFirst());
+    book->save();
+    EXPECT_TRUE(script.boxes().empty());
+  }
+  EXPECT_EQ(ToHex(folder.read("DATA.dat")), ToHex(Bytes({kReserved, "20 FE", kIdentity, kEmptyBook})));
+  EXPECT_EQ(folder.read("DATA.$$$"), first);
+}
+
+TEST_F(DataFileTest, LayoutsReadAndWrittenBack) {
+  struct Case {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"reserved block first", Bytes({"12 94 01 02 03 04 05 06 07 08 09 0A 20 FE", kIdentity, kOneRecordBook})},
+      {"no header marker", Bytes({"20 FE", kIdentity, kOneRecordBook})},
+      {"reserved block last (ignored)", Bytes({"20 FE", kIdentity, kOneRecordBook, "12 94 FF FF FF FF FF FF FF FF FF FF"})},
+      {"no format word", Bytes({kOneRecordBook})},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    folder.write("DATA.dat", c.file);
+    Script script;
+    auto book = Loaded();
+    ASSERT_EQ(book->count(), 1) << c.what;
+    EXPECT_EQ(book->recordAt(0).field(1), "Oil");
+    book->save();
+    std::string reserved = c.file.starts_with(Hex("12 94")) ? "12 94 01 02 03 04 05 06 07 08 09 0A" : kReserved;
+    EXPECT_EQ(ToHex(folder.read("DATA.dat")), ToHex(Bytes({reserved.c_str(), "20 FE", kIdentity, kOneRecordBook})))
+        << c.what;
+    EXPECT_EQ(folder.read("DATA.$$$"), c.file) << c.what;
+    EXPECT_TRUE(script.boxes().empty()) << c.what;
+  }
+}
+
+TEST_F(DataFileTest, RecordsKeepTheFilesOrderAndNewOnesAreSearchedIn) {
+  // Stored out of order: 1999, then 1998.
+  folder.write("DATA.dat", Bytes({"20 FE", kIdentity,
+                                  "02 00 02 00 01 00 "
+                                  "07 27 01 00 01 00 01 00 0A 00 31 39 39 39 2F 30 31 2F 30 31 "
+                                  "07 27 01 00 01 00 01 00 0A 00 31 39 39 38 2F 30 31 2F 30 31 01"}));
+  Script script;
+  auto book = Loaded();
+  ASSERT_EQ(book->count(), 2);
+  EXPECT_EQ(book->recordAt(0).field(0), "1999/01/01");
+  EXPECT_LT(book->recordAt(0).sequence(), book->recordAt(1).sequence());
+  auto added = std::make_unique<BookRecord>(1);
+  added->appendField("2000/01/01");
+  EXPECT_EQ(book->addRecord(std::move(added)), 2);
+}
+
+TEST_F(DataFileTest, TwoDigitYearsAreConvertedAndNoKeepsTheFile) {
+  std::string old = Bytes({kReserved, "EF FE", kIdentity,
+                           "01 00 01 00 01 00 07 27 01 00 01 00 01 00 08 00 39 34 2F 30 32 2F 30 31 01"});
+  folder.write("DATA.dat", old);
+  for (Answer answer : {Answer::No, Answer::Yes}) {
+    Script script;
+    script.answer(text::kWillConvert, text::kConvertCaption, Answer::Ok)
+        .answer(text::kSaveNewFormat, text::kSaveNewFormatCaption, answer);
+    auto book = Loaded();
+    ASSERT_EQ(book->count(), 1);
+    EXPECT_EQ(book->recordAt(0).field(0), "1994/02/01");
+    EXPECT_EQ(book->recordAt(0).fieldCount(), 9);
+    EXPECT_TRUE(book->conversionPending());
+    book->save();
+    ASSERT_EQ(script.boxes().size(), 2u);
+    EXPECT_EQ(script.boxes()[0].icon, Icon::Question);
+    EXPECT_TRUE(script.boxes()[1].hadOwner);
+    if (answer == Answer::No) {
+      EXPECT_EQ(folder.read("DATA.dat"), old);
+      EXPECT_FALSE(folder.exists("DATA.$$$"));
+    } else {
+      EXPECT_EQ(folder.read("DATA.$$$"), old);
+      EXPECT_TRUE(folder.read("DATA.dat").starts_with(Bytes({kReserved, "20 FE"})));
+    }
+  }
+}
+
+TEST_F(DataFileTest, AnotherKindOfBookIsRefusedAndKeptAside) {
+  std::string trips = Bytes({kReserved, "20 FE 0D 50 61 74 68 77 69 6B 20 52 6F 61 64 73 00 00", kOneRecordBook});
+  folder.write("DATA.dat", trips);
+  const std::string message = std::string(text::kOtherKindBefore) + "Pathwik Roads" + text::kOtherKindAfter;
+  Script script;
+  script.answer(message, "ERROR", Answer::Ok)
+      .answer(text::kKeptBefore + folder.file("DATA.dat.bad") + ".", "INFO", Answer::Ok);
+  auto book = Loaded();
+  EXPECT_EQ(book->count(), 0);
+  EXPECT_EQ(book->state(), DataFile::kIdle);
+  EXPECT_EQ(script.boxes()[0].icon, Icon::Exclamation);
+  EXPECT_TRUE(script.boxes()[0].hadOwner);
+  book->save();
+  book->save();
+  EXPECT_EQ(folder.read("DATA.dat.bad"), trips);
+  EXPECT_EQ(folder.read("DATA.dat").size(), 12u + 27u);
+}
+
+TEST_F(DataFileTest, EveryPrefixOfABookLoadsWithTheRightMessage) {
+  std::string whole = Bytes({kReserved, "20 FE", kIdentity, kOneRecordBook});
+  for (std::size_t n = 0; n < whole.size(); ++n) {
+    SetUp();
+    folder.write("DATA.dat", whole.substr(0, n));
+    Script script;
+    // Before the identifier is whole the file reads as a bare collection or a damaged identifier.
+    const bool identifierWhole = n >= 12 + 2 + 16;
+    script.answer(text::kCorrupted, "ERROR", Answer::Ok);
+    auto book = Loaded();
+    ASSERT_EQ(script.boxes().size(), 1u) << n;
+    EXPECT_EQ(script.boxes()[0].text, text::kCorrupted) << n;
+    EXPECT_EQ(book->count(), n + 1 == whole.size() ? 1 : 0) << n;  // all but the last byte: the record is whole
+    // A damaged identifier is told with an owner; a damaged record list without one.
+    bool checkFailed = n >= 14 && !identifierWhole;
+    EXPECT_EQ(script.boxes()[0].hadOwner, checkFailed) << n;
+    EXPECT_EQ(script.boxes()[0].icon, checkFailed ? Icon::Exclamation : Icon::Information) << n;
+  }
+}
+
+TEST_F(DataFileTest, HostileCountsAndTypesAreDamage) {
+  for (const char* records : {"FF FF FF FF 01 00",                           // count 65535
+                              "FD 3F 01 00 01 00 00 00",                     // count 16381
+                              "01 00 01 00 01 00 39 30 00 00 00 00 00 00 01",  // unknown type 12345
+                              "01 00 01 00 01 00 07 27 01 00 01 00 01 00 FF FF 41 01",  // text past the end
+                              "01 00 01 00 01 00 09 27 00 00 01 00 01 00 01"}) {  // a field list as a record
+    SetUp();
+    folder.write("DATA.dat", Bytes({"20 FE", kIdentity, records}));
+    Script script;
+    script.answer(text::kCorrupted, "ERROR", Answer::Ok);
+    auto book = Loaded();
+    EXPECT_EQ(book->count(), 0) << records;
+    EXPECT_EQ(book->state(), DataFile::kLoading) << records;
+    EXPECT_EQ(script.boxes().size(), 1u) << records;
+  }
+}
+
+TEST_F(DataFileTest, ABookReadInPartIsSavedAndTheDamagedFileKept) {
+  std::string damaged = Bytes({"20 FE", kIdentity,
+                               "02 00 02 00 01 00 07 27 01 00 01 00 01 00 0A 00 31 39 39 38 2F 30 32 2F 30 31"});
+  folder.write("DATA.dat", damaged);
+  Script script;
+  script.answer(text::kCorrupted, "ERROR", Answer::Ok)
+      .answer(text::kKeptBefore + folder.file("DATA.dat.bad") + ".", "INFO", Answer::Ok);
+  auto book = Loaded();
+  EXPECT_EQ(book->count(), 1);  // what was read before the damage stays
+  book->save();
+  EXPECT_EQ(folder.read("DATA.dat.bad"), damaged);
+  EXPECT_EQ(Loaded()->count(), 1);
+  EXPECT_EQ(script.boxes().size(), 2u);
+}
+
+TEST_F(DataFileTest, AFailedSaveLeavesThePreviousVersion) {
+  std::string previous = Bytes({kReserved, "20 FE", kIdentity, kOneRecordBook});
+  for (auto fault : {+[] { platform::testing::FailNthWrite(1); }, +[] { platform::testing::FailNthRename(1); }}) {
+    folder.write("DATA.dat", previous);
+    std::filesystem::remove(folder.path() / "DATA.$$$");
+    Script script;
+    script.answer(text::kSaveError, "ERROR", Answer::Ok);
+    auto book = Loaded();
+    auto added = std::make_unique<BookRecord>(1);
+    added->appendField("2000/01/01");
+    book->addRecord(std::move(added));
+    fault();
+    book->save();
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].icon, Icon::Exclamation);
+    EXPECT_EQ(book->state(), DataFile::kSaving);
+    EXPECT_EQ(folder.read("DATA.dat"), previous);
+    EXPECT_FALSE(folder.exists("DATA.dat.~new"));
+    platform::testing::ClearFileFaults();
+    book->save();  // the next save starts over
+    EXPECT_EQ(book->state(), DataFile::kIdle);
+    EXPECT_EQ(folder.read("DATA.$$$"), previous);
+  }
+}
+
+TEST_F(DataFileTest, OpenUpperCasesTheNameAndFallsBack) {
+  Script script;
+  folder.write("DATA.dat", Bytes({"20 FE", kIdentity, kOneRecordBook}));
+  std::string longFolder = folder.file(std::string(90, 'x'));
+  std::filesystem::create_directory(longFolder);
+  std::string longName = longFolder + "/cars.dat";
+  {
+    std::ofstream(longName, std::ios::binary) << Bytes({"20 FE", kIdentity, kEmptyBook});
+  }
+  auto book = Loaded();
+  book->open(longName);
+  EXPECT_EQ(book->fileName(), longFolder + "/CARS.DAT");
+  EXPECT_EQ(book->state(), DataFile::kIdle);
+  EXPECT_EQ(book->count(), 0);
+  book->save();
+  EXPECT_TRUE(std::filesystem::exists(longFolder + "/cars.$$$"));
+
+  // A damaged file is refused and the previous one loaded again.
+  folder.write("broken.dat", Hex("20 FE 05"));
+  script.answer(text::kCorrupted, "ERROR", Answer::Ok);
+  book->open(folder.file("broken.dat"));
+  EXPECT_EQ(book->fileName(), longFolder + "/CARS.DAT");
+  EXPECT_EQ(book->state(), DataFile::kIdle);
+}
+
+TEST_F(DataFileTest, BackupNames) {
+  EXPECT_EQ(DataFile::BackupName("/home/a.b/DATA.dat"), "/home/a.b/DATA.$$$");
+  EXPECT_EQ(DataFile::BackupName("/home/x/my.book.dat"), "/home/x/my.$$$");
+  EXPECT_EQ(DataFile::BackupName("/home/x/DATA"), "/home/x/DATA.$$$");
+}
+
+}  // namespace
+}  // namespace core
