@@ -92,9 +92,14 @@ void BM_Load(benchmark::State& state) {
   Fixture& f = Shared();
   core::DataFile book("Fendal Registry", 1);
   for (auto _ : state) {
+    // The previous book is released before a load (the Load command does so as a step of its own).
+    state.PauseTiming();
+    book.releaseRecords();
+    state.ResumeTiming();
     book.load();
     benchmark::DoNotOptimize(book.count());
   }
+  if (book.count() != kFullBook) state.SkipWithError("the book did not load whole");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
 }
 
@@ -147,6 +152,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::filesystem::current_path("/");
-  std::filesystem::remove_all(Shared().folder);
+  if (!std::getenv("KEEP_BENCH_FOLDER")) std::filesystem::remove_all(Shared().folder);
   return 0;
 }

@@ -37,7 +37,7 @@ void ObjectStream::openBytes(std::string bytes) {
   memoryPosition_ = 0;
 }
 
-void ObjectStream::read(void* destination, std::size_t n) {
+void ObjectStream::readSlow(void* destination, std::size_t n) {
   char* out = static_cast<char*>(destination);
   if (status_ != stOk || static_cast<std::int64_t>(n) > remaining()) {
     std::memset(out, 0, n);
@@ -53,7 +53,10 @@ void ObjectStream::read(void* destination, std::size_t n) {
 }
 
 void ObjectStream::readFile(char* out, std::size_t n) {
-  if (writing_) flushWrites();
+  if (writing_) {
+    flushWrites();
+    writing_ = false;
+  }
   while (n > 0 && status_ == stOk) {
     if (bufferRead_ == buffer_.size()) {
       refill();
@@ -113,6 +116,7 @@ void ObjectStream::write(const void* source, std::size_t n) {
   }
 }
 
+// Writes out what is pending; the stream stays in writing.
 void ObjectStream::flushWrites() {
   if (!writing_) return;
   if (!buffer_.empty() && status_ == stOk) {
@@ -127,7 +131,6 @@ void ObjectStream::flushWrites() {
   }
   buffer_.clear();
   bufferRead_ = 0;
-  writing_ = false;
 }
 
 void ObjectStream::seek(std::int64_t position) {
@@ -136,7 +139,10 @@ void ObjectStream::seek(std::int64_t position) {
     memoryPosition_ = std::clamp<std::int64_t>(position, 0, static_cast<std::int64_t>(memory_.size()));
     return;
   }
-  flushWrites();
+  if (writing_) {
+    flushWrites();
+    writing_ = false;
+  }
   if (position >= bufferStart_ && position <= bufferStart_ + static_cast<std::int64_t>(buffer_.size())) {
     bufferRead_ = static_cast<std::size_t>(position - bufferStart_);
     return;
@@ -210,6 +216,11 @@ void ObjectStream::writeStr8(const std::string& text) {
 
 std::string ObjectStream::readStr16() {
   std::size_t length = readWord();
+  if (status_ == stOk && !writing_ && file_ && buffer_.size() - bufferRead_ >= length) {
+    std::string text(buffer_.data() + bufferRead_, length);
+    bufferRead_ += length;
+    return text;
+  }
   // A length past the end of the file is refused before anything is allocated for it.
   if (length > static_cast<std::size_t>(std::max<std::int64_t>(remaining(), 0))) {
     fail(stReadError);

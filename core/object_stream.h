@@ -5,6 +5,7 @@
 // and every write is skipped until reset().
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,7 +38,15 @@ class ObjectStream {
   void openBytes(std::string bytes);
   const std::string& bytes() const { return memory_; }
 
-  void read(void* destination, std::size_t n);
+  void read(void* destination, std::size_t n) {
+    // The common case: the bytes are already in the read buffer.
+    if (status_ == stOk && !writing_ && file_ && buffer_.size() - bufferRead_ >= n) {
+      std::memcpy(destination, buffer_.data() + bufferRead_, n);
+      bufferRead_ += n;
+      return;
+    }
+    readSlow(destination, n);
+  }
   void write(const void* source, std::size_t n);
   void seek(std::int64_t position);
   std::int64_t position() const;
@@ -76,6 +85,7 @@ class ObjectStream {
 
  private:
   bool isFile() const { return file_ != nullptr; }
+  void readSlow(void* destination, std::size_t n);
   void flushWrites();
   void refill();
   void readFile(char* out, std::size_t n);

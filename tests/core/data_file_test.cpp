@@ -288,3 +288,29 @@ TEST_F(DataFileTest, BackupNames) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+TEST_F(DataFileTest, ALargeBookRoundTripsByteForByte) {
+  Script script;
+  script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
+  auto book = Loaded();
+  for (int i = 0; i < 3000; ++i) {
+    auto record = std::make_unique<BookRecord>(kExpenseFieldCount);
+    record->appendField("1998/02/" + std::to_string(10 + i % 20));
+    for (int f = 1; f < kExpenseFieldCount; ++f) record->appendField(std::string(static_cast<std::size_t>(i % 300), 'a' + f));
+    book->addRecord(std::move(record));
+  }
+  book->save();
+  std::string saved = folder.read("DATA.dat");
+  auto again = Loaded();
+  ASSERT_EQ(again->count(), 3000);
+  EXPECT_EQ(again->recordAt(2999).field(8).size(), book->recordAt(2999).field(8).size());
+  again->save();
+  // Written back with the reserved block moved to the front.
+  EXPECT_TRUE(folder.read("DATA.dat") == Hex(kReserved) + saved.substr(0, saved.size() - 12));
+}
+
+}  // namespace
+}  // namespace core

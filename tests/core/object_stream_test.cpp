@@ -129,14 +129,17 @@ TEST(ObjectStream, FileStreamBuffersAcrossItsBufferSize) {
   ASSERT_TRUE(out.open("big.bin", platform::OpenMode::Create, 16));
   for (int i = 0; i < 1000; ++i) out.writeWord(static_cast<std::uint16_t>(i));
   EXPECT_EQ(out.position(), 2000);
+  const std::string longText(100, 'x');  // one write across several buffers
+  out.writeStr16(longText);
   out.close();
   EXPECT_EQ(out.status(), stOk);
 
   ObjectStream in;
   ASSERT_TRUE(in.open("BIG.BIN", platform::OpenMode::Read, 16));  // found without regard to case
-  EXPECT_EQ(in.size(), 2000);
+  EXPECT_EQ(in.size(), 2102);
   in.seek(1998);
   EXPECT_EQ(in.readWord(), 999);
+  EXPECT_EQ(in.readStr16(), longText);
   in.seek(10);
   EXPECT_EQ(in.readWord(), 5);
   EXPECT_EQ(in.status(), stOk);

@@ -1,1 +1,0 @@
-// Shared entry aids: calendar, categories, filters, calculator, options, colours, help dialogs.

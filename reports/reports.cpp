@@ -1,1 +1,0 @@
-// Summaries, charts and reports of the books.
