@@ -16,9 +16,7 @@ const std::string& BookRecord::field(int i) const {
 
 void BookRecord::appendField(std::string text) { fields_.append(std::move(text)); }
 
-void BookRecord::replaceField(int i, std::string text) {
-  fields_.destroyAt(i);
-  fields_.insertAt(i, std::move(text));
-}
+// The old text is released and the new one takes its place; the counters stay as they are.
+void BookRecord::replaceField(int i, std::string text) { fields_.at(i) = std::move(text); }
 
 }  // namespace core
