@@ -1,0 +1,24 @@
+#pragma once
+// "SAVE TEMPLATE" and "LOAD TEMPLATE" for colour templates. Each operation reads the template file
+// anew and lets the list go at its end.
+#include "aids/color_scheme.h"
+#include "platform/dialog_template.h"
+
+namespace platform {
+class Window;
+}
+
+namespace aids {
+
+// "RPT_SAVE": the name of a template to save (edit 101).
+platform::DialogTemplate SaveTemplateDialogTemplate();
+// "RPT_LOAD": the names of the templates (list 101), with Delete (235).
+platform::DialogTemplate LoadTemplateDialogTemplate();
+
+// Asks for a name and saves `values` under it, replacing a template of that name when the user
+// agrees. True when the file was written.
+bool SaveColorTemplate(platform::Window* owner, const ColorValues& values);
+// Lets the user choose a template (and delete some); true and its values when one was chosen.
+bool LoadColorTemplate(platform::Window* owner, ColorValues& values);
+
+}  // namespace aids

@@ -1,0 +1,17 @@
+#pragma once
+// "COLORS_DLG": the user picks a palette colour for each element of the colour scheme, on a
+// working copy that reaches the scheme only through OK.
+#include "platform/dialog_template.h"
+
+namespace platform {
+class Window;
+}
+
+namespace aids {
+
+platform::DialogTemplate ColorsDialogTemplate();
+
+// Runs the dialog; true when it ended with OK and the scheme took the working values.
+bool RunColorsDialog(platform::Window* owner);
+
+}  // namespace aids

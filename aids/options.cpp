@@ -1,0 +1,61 @@
+#include "aids/options.h"
+
+#include "core/object_stream.h"
+#include "platform/file.h"
+
+namespace aids {
+namespace {
+
+core::DateFormat currentFormat = core::DateFormat::YearMonthDay;
+
+bool IsSet(const ExpenseBookOptions& options, int word) {
+  return options.words[static_cast<std::size_t>(word)] == 1;
+}
+
+}  // namespace
+
+ExpenseBookOptions& TheOptions() {
+  static ExpenseBookOptions options;
+  return options;
+}
+
+core::DateFormat CurrentDateFormat() {
+  return currentFormat;
+}
+void SetCurrentDateFormat(core::DateFormat format) {
+  currentFormat = format;
+}
+
+core::DateFormat DeriveDateFormat(const ExpenseBookOptions& options, core::DateFormat current) {
+  if (IsSet(options, kMonthDayYear)) return core::DateFormat::MonthDayYear;
+  if (IsSet(options, kDayMonthYear)) return core::DateFormat::DayMonthYear;
+  if (IsSet(options, kYearMonthDay)) return core::DateFormat::YearMonthDay;
+  return current;
+}
+
+std::string ModemPortName(const ExpenseBookOptions& options) {
+  for (int port = kCom1; port < kCom4; ++port) {
+    if (IsSet(options, port)) return "COM" + std::to_string(port + 1);
+  }
+  return "COM4";
+}
+
+bool LoadOptions(const std::string& fileName) {
+  std::string bytes;
+  if (!platform::ReadWholeFile(fileName, bytes) || bytes.size() < kOptionsBytes) return false;
+  core::ObjectStream stream;
+  stream.openBytes(std::move(bytes));
+  ExpenseBookOptions& options = TheOptions();
+  for (std::uint16_t& word : options.words) word = stream.readWord();
+  SetCurrentDateFormat(DeriveDateFormat(options, CurrentDateFormat()));
+  return true;
+}
+
+bool SaveOptions(const std::string& fileName) {
+  core::ObjectStream stream;
+  stream.openBytes({});
+  for (std::uint16_t word : TheOptions().words) stream.writeWord(word);
+  return platform::WriteWholeFile(fileName, stream.bytes());
+}
+
+}  // namespace aids

@@ -1,0 +1,24 @@
+#pragma once
+// "OPTIONS_DLG": the modem's COM port and the date format, and the way to the colours dialog.
+#include "platform/dialog_template.h"
+
+namespace platform {
+class Window;
+}
+
+namespace aids {
+
+// What the options dialog changed, so that the book window can follow: a new date format shows
+// the book again from its first entry; new colours repaint the table of contents.
+struct OptionsChanges {
+  bool dateFormat = false;
+  bool colors = false;  // set even when the options dialog itself was cancelled
+};
+
+platform::DialogTemplate OptionsDialogTemplate();
+
+// Runs the dialog on the program's options block; on OK the block takes the dialog's choice and
+// the current date format is derived from it again.
+OptionsChanges RunOptionsDialog(platform::Window* owner);
+
+}  // namespace aids
