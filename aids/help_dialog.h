@@ -1,0 +1,45 @@
+#pragma once
+// The right-click help: a small modal dialog drawn in cyan with black labels and a grey drop
+// shadow below and to the right of it, which follows the dialog when it moves.
+#include <memory>
+
+#include "platform/color.h"
+#include "platform/dialog.h"
+
+namespace platform {
+class ShadowWindow;
+class MoveWatch;
+}  // namespace platform
+
+namespace aids {
+
+constexpr platform::Color kHelpBackground{0, 255, 255};
+constexpr platform::Color kHelpText = platform::kBlack;
+constexpr int kShadowDepth = 10;
+
+class HelpDialog : public platform::Dialog {
+ public:
+  explicit HelpDialog(platform::DialogTemplate resource);
+  ~HelpDialog() override;
+
+  void setUp() override;
+
+  // The two shadows' screen rectangles; empty while there are none.
+  platform::Rect shadowBelow() const;
+  platform::Rect shadowRight() const;
+
+ private:
+  // Creates both shadows again at the dialog's present place.
+  void placeShadows();
+  void removeShadows();
+
+  std::unique_ptr<platform::ShadowWindow> below_;
+  std::unique_ptr<platform::ShadowWindow> right_;
+  std::unique_ptr<platform::MoveWatch> watch_;
+};
+
+// Runs help resource `helpNumber` (aids/help_resources.h) modally to `owner`; the result is not
+// used. A number without a resource shows nothing.
+void ShowHelp(platform::Window* owner, int helpNumber);
+
+}  // namespace aids

@@ -1,0 +1,86 @@
+#pragma once
+// The summary button: a push button of the table of contents that draws one book entry as a row
+// of columns on a raised face. A left click sends the button's id to its dialog; a right click
+// asks the dialog for the entry's popup menu (message kPopupRequest) or shows the button's help.
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "aids/column_item.h"
+#include "platform/custom_control.h"
+#include "platform/font.h"
+
+namespace aids {
+
+// Asks the page for the popup menu of button lastPopupButtonId(): wParam is the screen x of the
+// click, lParam the screen y.
+constexpr int kPopupRequest = 1527;
+// Sets a button's colours: lParam points at a SummaryColours.
+constexpr int kSetSummaryColours = 1032;
+
+struct SummaryColours {
+  platform::Color text;
+  platform::Color back;
+};
+
+// The font that every summary button falls back on when the dialog font does not fit: the book
+// window creates it before its buttons and keeps it while they live.
+std::shared_ptr<const platform::Font> CreateSharedSummaryFont();
+
+class SummaryButton : public platform::CustomControl {
+ public:
+  static constexpr int kHelpNumber = 160;
+
+  explicit SummaryButton(SummaryColours colours = {platform::kBlack, platform::kLightGrey});
+  ~SummaryButton() override;
+
+  // Replaces the columns (none: an empty button), clears the pressed look and repaints.
+  void setColumns(std::optional<ColumnList> columns);
+  const std::optional<ColumnList>& columns() const { return columns_; }
+  // The first column's text; empty when the button shows nothing.
+  std::string text() const;
+
+  // Repaints only when a colour changed.
+  void setColours(SummaryColours colours);
+  SummaryColours colours() const { return colours_; }
+
+  void setPressed(bool pressed);
+  bool isPressed() const { return pressed_; }
+
+  // Off: a right click shows help dialog helpNumber() instead of asking for the popup.
+  void enablePopup(bool on) { popupEnabled_ = on; }
+  int helpNumber() const { return helpNumber_; }
+  void setHelpNumber(int number) { helpNumber_ = number; }
+
+  // The button messages: kSetSummaryColours. Returns 0.
+  std::intptr_t message(int number, std::intptr_t wParam, std::intptr_t lParam);
+
+  // The id of the button whose popup was asked for last, program-wide (0 before any).
+  static int lastPopupButtonId();
+
+  void paint(platform::DrawingContext& dc) override;
+  void leftDown(platform::Point where) override;
+  void leftUp(platform::Point where) override;
+  void mouseMove(platform::Point where) override;
+  void doubleClick(platform::Point where) override;
+  void rightDown(platform::Point where, platform::Point screen) override;
+  void focusIn() override;
+  void focusOut() override;
+
+ private:
+  // Repaints once the button belongs to a dialog.
+  void refresh();
+  bool attached() const { return id() != 0; }
+  void drawColumns(platform::DrawingContext& dc, int x, int y) const;
+  void drawEdges(platform::DrawingContext& dc) const;
+  void drawFocusFrame(platform::DrawingContext& dc, platform::Size textSize) const;
+
+  SummaryColours colours_;
+  std::optional<ColumnList> columns_;
+  bool pressed_ = false;
+  bool popupEnabled_ = true;
+  int helpNumber_ = kHelpNumber;
+  std::shared_ptr<const platform::Font> substitute_;
+};
+
+}  // namespace aids

@@ -1,0 +1,78 @@
+#include "platform/shadow_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/qt/drawing_context_impl.h"
+#include "platform/qt/window_impl.h"
+
+namespace platform {
+
+struct ShadowWindow::Impl {
+  std::unique_ptr<QWidget> widget;
+};
+
+ShadowWindow::ShadowWindow(Rect screen, Color fill) : impl_(std::make_unique<Impl>()) {
+  auto w = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint |
+                                                  Qt::WindowDoesNotAcceptFocus |
+                                                  Qt::WindowTransparentForInput);
+  w->setAttribute(Qt::WA_ShowWithoutActivating);
+  w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  w->setFocusPolicy(Qt::NoFocus);
+  w->setEnabled(false);
+  QPalette p = w->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    p.setColor(group, QPalette::Window, ToQColor(fill));
+  }
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+  w->setGeometry(screen.left, screen.top, screen.width(), screen.height());
+  w->show();
+  impl_->widget = std::move(w);
+}
+
+ShadowWindow::~ShadowWindow() = default;
+
+Rect ShadowWindow::screenRect() const {
+  const QRect r = impl_->widget->geometry();
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+bool ShadowWindow::isVisible() const {
+  return impl_->widget->isVisible();
+}
+
+bool ShadowWindow::acceptsInput() const {
+  const QWidget& w = *impl_->widget;
+  return w.isEnabled() || w.focusPolicy() != Qt::NoFocus ||
+         !w.testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+struct MoveWatch::Impl : public QObject {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == target && event->type() == QEvent::Move && moved) moved();
+    if (watched == qApp && event->type() == QEvent::ApplicationActivate && activated) activated();
+    return false;
+  }
+  QPointer<QWidget> target;
+  std::function<void()> moved;
+  std::function<void()> activated;
+};
+
+MoveWatch::MoveWatch(Window& window, std::function<void()> moved, std::function<void()> activated)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->target = TopLevelOf(&window);
+  impl_->moved = std::move(moved);
+  impl_->activated = std::move(activated);
+  if (impl_->target) impl_->target->installEventFilter(impl_.get());
+  qApp->installEventFilter(impl_.get());
+}
+
+MoveWatch::~MoveWatch() {
+  if (impl_->target) impl_->target->removeEventFilter(impl_.get());
+  qApp->removeEventFilter(impl_.get());
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+// Decorations that stay beside a window: a plain grey window that never takes the focus or the
+// mouse, and a watch that reports when a window has moved or the program was activated again.
+#include <functional>
+#include <memory>
+
+#include "platform/color.h"
+#include "platform/geometry.h"
+
+namespace platform {
+
+class Window;
+
+// A disabled, borderless top-level window filled with one colour.
+class ShadowWindow {
+ public:
+  ShadowWindow(Rect screen, Color fill = kGrey);
+  ShadowWindow(const ShadowWindow&) = delete;
+  ShadowWindow& operator=(const ShadowWindow&) = delete;
+  ~ShadowWindow();
+
+  Rect screenRect() const;
+  bool isVisible() const;
+  bool acceptsInput() const;  // focus or mouse; never true
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+// Calls `moved` after `window` has moved on the screen and `activated` before the program's
+// activation is handled, for as long as the watch lives.
+class MoveWatch {
+ public:
+  MoveWatch(Window& window, std::function<void()> moved, std::function<void()> activated);
+  MoveWatch(const MoveWatch&) = delete;
+  MoveWatch& operator=(const MoveWatch&) = delete;
+  ~MoveWatch();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
