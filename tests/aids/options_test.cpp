@@ -1,0 +1,71 @@
+#include "aids/options.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/hex.h"
+
+namespace {
+
+using core::DateFormat;
+using testsupport::Hex;
+
+class OptionsFile : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { Reset(); }
+  static void Reset() {
+    aids::TheOptions() = {};
+    aids::SetCurrentDateFormat(DateFormat::YearMonthDay);
+  }
+  testsupport::TempFolder folder_;
+};
+
+TEST_F(OptionsFile, WithoutFileTheBuiltInBlockIsWritten) {
+  EXPECT_FALSE(aids::LoadOptions("CAR.opt"));
+  EXPECT_EQ(aids::ModemPortName(aids::TheOptions()), "COM2");
+  EXPECT_EQ(aids::CurrentDateFormat(), DateFormat::YearMonthDay);
+  ASSERT_TRUE(aids::SaveOptions("CAR.opt"));
+  EXPECT_EQ(folder_.read("CAR.opt"), Hex("00 00 01 00 00 00 00 00 00 00 00 00 01 00"));
+}
+
+TEST_F(OptionsFile, BlocksAsRead) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool read;
+    const char* port;
+    DateFormat format;  // the current format before loading is day/month/year
+  };
+  const Case cases[] = {
+      {"COM1, MM/DD/YY", Hex("01 00 00 00 00 00 00 00 01 00 00 00 00 00"), true, "COM1",
+       DateFormat::MonthDayYear},
+      {"COM3, YY/MM/DD", Hex("00 00 00 00 01 00 00 00 00 00 00 00 01 00"), true, "COM3",
+       DateFormat::YearMonthDay},
+      {"several ports and formats: the first wins",
+       Hex("00 00 01 00 01 00 01 00 01 00 01 00 01 00"), true, "COM2", DateFormat::MonthDayYear},
+      {"no word set: COM4, format unchanged", std::string(14, '\0'), true, "COM4",
+       DateFormat::DayMonthYear},
+      {"words other than 1 count as not set", Hex("02 00 00 00 00 00 00 00 FF FF 00 00 01 00"),
+       true, "COM4", DateFormat::YearMonthDay},
+      {"longer file: its first 14 bytes", Hex("01 00 00 00 00 00 00 00 01 00 00 00 00 00 07 07"),
+       true, "COM1", DateFormat::MonthDayYear},
+      {"13 bytes: built-in block, format unchanged", Hex("01 00 00 00 00 00 00 00 01 00 00 00 00"),
+       false, "COM2", DateFormat::DayMonthYear},
+      {"empty", "", false, "COM2", DateFormat::DayMonthYear},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    aids::SetCurrentDateFormat(DateFormat::DayMonthYear);
+    folder_.write("car.OPT", c.bytes);
+    EXPECT_EQ(aids::LoadOptions("CAR.opt"), c.read);
+    EXPECT_EQ(aids::ModemPortName(aids::TheOptions()), c.port);
+    EXPECT_EQ(aids::CurrentDateFormat(), c.format);
+    if (c.read) {
+      ASSERT_TRUE(aids::SaveOptions("CAR.opt"));
+      EXPECT_EQ(folder_.read("car.OPT"), c.bytes.substr(0, 14));
+    }
+  }
+}
+
+}  // namespace
