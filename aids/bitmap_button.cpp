@@ -1,0 +1,27 @@
+#include "aids/bitmap_button.h"
+
+#include "platform/dialog.h"
+#include "platform/drawing_context.h"
+
+namespace aids {
+
+BitmapButton::BitmapButton(int bitmapNumber)
+    : number_(bitmapNumber), bitmap_(platform::LoadBitmapResource(bitmapNumber)) {}
+
+void BitmapButton::changeBitmap(int number) {
+  number_ = number;
+  bitmap_ = platform::LoadBitmapResource(number);
+  if (id() != 0) repaint();
+}
+
+void BitmapButton::paint(platform::DrawingContext& dc) {
+  if (bitmap_) dc.bitmap({0, 0}, *bitmap_);
+}
+
+void BitmapButton::leftDown(platform::Point) {
+  dialog().sendMessage(kBitmapClicked, id(), 0);
+}
+
+void BitmapButton::doubleClick(platform::Point) {}
+
+}  // namespace aids

@@ -1,0 +1,30 @@
+#pragma once
+// A child window that shows a numbered bitmap at its top-left corner, cut to its size. A press of
+// the left button tells the dialog with kBitmapClicked (wParam: the control's id).
+#include <optional>
+
+#include "platform/bitmap.h"
+#include "platform/custom_control.h"
+
+namespace aids {
+
+constexpr int kBitmapClicked = 1033;
+
+class BitmapButton : public platform::CustomControl {
+ public:
+  explicit BitmapButton(int bitmapNumber);
+
+  // Shows bitmap `number` in place of the present one.
+  void changeBitmap(int number);
+  int bitmapNumber() const { return number_; }
+
+  void paint(platform::DrawingContext& dc) override;
+  void leftDown(platform::Point where) override;
+  void doubleClick(platform::Point where) override;
+
+ private:
+  int number_;
+  std::optional<platform::Bitmap> bitmap_;
+};
+
+}  // namespace aids
