@@ -1,0 +1,37 @@
+#include "aids/display_filter.h"
+
+namespace aids {
+
+FilterSettings& ProgramFilterSettings() {
+  static FilterSettings settings;
+  return settings;
+}
+
+core::HiddenList& ProgramHiddenList() {
+  static core::HiddenList hidden;
+  return hidden;
+}
+
+bool PassesFilter(const core::BookRecord& entry, const FilterSettings& settings, int dateField,
+                  int categoryField, const CategoryTest& categoryPasses) {
+  // Dates compare as texts: the stored year/month/day form sorts in date order.
+  const std::string& date = entry.field(dateField);
+  bool inPeriod = settings.allDates || (settings.fromDate <= date && date <= settings.toDate);
+  return inPeriod && (!categoryPasses || categoryPasses(entry.field(categoryField)));
+}
+
+void ApplyFilter(core::RecordCollection& book, const FilterSettings& settings, int dateField,
+                 int categoryField, const CategoryTest& categoryPasses) {
+  ProgramHiddenList().hide(book, [&](const core::BookRecord& entry) {
+    return PassesFilter(entry, settings, dateField, categoryField, categoryPasses);
+  });
+}
+
+void RestoreHiddenEntries(core::RecordCollection& book) { ProgramHiddenList().returnAll(book); }
+
+void ResetFilterForNewBook(core::RecordCollection& book) {
+  RestoreHiddenEntries(book);
+  ProgramFilterSettings().allDates = true;
+}
+
+}  // namespace aids
