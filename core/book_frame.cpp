@@ -4,7 +4,6 @@ namespace core {
 
 bool BookFrame::create(std::unique_ptr<BookWindow> book) {
   BookWindow* window = book.get();
-  window->createBook();
   if (!platform::FrameWindow::create(std::move(book))) return false;
   window->firstShow(*this);
   return true;

@@ -12,7 +12,8 @@ class BookFrame : public platform::FrameWindow {
  public:
   explicit BookFrame(std::string caption) : platform::FrameWindow(std::move(caption)) {}
 
-  // Creates the book in the book window, then the frame around it, and shows them.
+  // Creates the book window (which creates the book) inside the frame, shows both and gives the
+  // book its first showing. False when the book window cannot be created.
   bool create(std::unique_ptr<BookWindow> book);
   BookWindow* book() const { return static_cast<BookWindow*>(client()); }
 

@@ -1,6 +1,7 @@
 #include "core/book_window.h"
 
-#include "platform/frame_window.h"
+#include "core/book_frame.h"
+#include "platform/file_dialog.h"
 
 namespace core {
 
@@ -9,22 +10,159 @@ BookWindow::BookWindow(platform::DialogTemplate dialogTemplate, std::string titl
 
 BookWindow::~BookWindow() = default;
 
+void BookWindow::setUp() {
+  createBook();
+}
+
 void BookWindow::createBook() {
+  applyTocColours(tocColours());
+  toc_ = createTableOfContents();
+  toc_->setColours(tocColours().buttonText, tocColours().buttonBack);
   dataFile_ = setUpBook();
   dataFile_->setOwner(this);
   dataFile_->load();
   remainingSetUp();
 }
 
-std::string BookWindow::frameCaption() const { return title_ + " - " + dataFile_->fileName(); }
+std::string BookWindow::frameCaption() const {
+  return title_ + " - " + dataFile_->fileName();
+}
 
-void BookWindow::firstShow(platform::FrameWindow& frame) { frame.setCaption(frameCaption()); }
+void BookWindow::firstShow(BookFrame& frame) {
+  frame_ = &frame;
+  frame.setCaption(frameCaption());
+  const platform::Rect left = controlScreenRect(kLeftPage);
+  const platform::Rect right = controlScreenRect(kRightPage);
+  attachSpine({right.left - left.right, left.bottom - right.top});
+  showTableOfContents();
+}
 
 void BookWindow::closeBook() {
   if (!dataFile_) return;
   closingSteps();
   dataFile_->save();
   dataFile_.reset();
+}
+
+void BookWindow::showTableOfContents() {
+  const int count = dataFile_->count();
+  toc_->clear();
+  if (count < firstIndex_) firstIndex_ = 0;
+  toc_->fill(dataFile_->records(), firstIndex_, dateFormat());
+  enableControl(command::PageUp, firstIndex_ > 0);
+  enableControl(command::PageDown, firstIndex_ + toc_->recordsPerSpread() < count);
+  toc_->focusFirstButton();
+  showPageLabels();
+}
+
+void BookWindow::showPageLabels() {
+  const int left = firstIndex_ / toc_->recordsPerSpread() * 2 + 1;
+  setText(kLeftPageLabel, PageLabel(left));
+  setText(kRightPageLabel, PageLabel(left + 1));
+}
+
+void BookWindow::firstPage() {
+  firstIndex_ = 0;
+  showTableOfContents();
+}
+
+void BookWindow::previousPage() {
+  if (firstIndex_ < toc_->recordsPerSpread()) return;
+  firstIndex_ -= toc_->recordsPerSpread();
+  showTableOfContents();
+}
+
+void BookWindow::nextPage() {
+  if (firstIndex_ + toc_->recordsPerSpread() >= dataFile_->count()) return;
+  firstIndex_ += toc_->recordsPerSpread();
+  showTableOfContents();
+}
+
+void BookWindow::lastPage() {
+  const int last = dataFile_->count() - 1;
+  firstIndex_ = last < 0 ? 0 : last - last % toc_->recordsPerSpread();
+  showTableOfContents();
+}
+
+void BookWindow::loadOtherBook() {
+  beforeLoad();
+  const auto name = platform::OpenFileDialog(this, "Load Data", "*.dat");
+  if (!name) return;
+  dataFile_->save();
+  // A book that could not be written stays open, so that it is not lost with its changes.
+  if (dataFile_->state() == DataFile::kSaving) return;
+  dataFile_->releaseRecords();
+  dataFile_->open(*name);
+  firstIndex_ = 0;
+  showTableOfContents();
+  if (frame_ != nullptr) frame_->setCaption(frameCaption());
+}
+
+void BookWindow::applyTocColours(const TocColours& colours) {
+  setBackground(colours.window);
+  setControlColors(kLeftPage, colours.labelsText, colours.pages);
+  setControlColors(kRightPage, colours.labelsText, colours.pages);
+  setControlColors(kToolBarFrame, colours.labelsText, colours.toolBar);
+  for (int id : {kLeftPageLabel, kRightPageLabel}) {
+    setControlColors(id, colours.labelsText, colours.labelsBack);
+  }
+  for (int id = kFirstTocLabel; id <= kLastTocLabel; ++id) {
+    setControlColors(id, colours.labelsText, colours.labelsBack);
+  }
+  if (toc_) {
+    toc_->setColours(colours.buttonText, colours.buttonBack);
+    showTableOfContents();
+  }
+  repaint();
+}
+
+int BookWindow::helpNumber(int id) const {
+  const auto it = helpNumbers_.find(id);
+  return it == helpNumbers_.end() ? 0 : it->second;
+}
+
+void BookWindow::command(int id, int notifyCode) {
+  switch (id) {
+    case command::First:
+      firstPage();
+      return;
+    case command::PageUp:
+      previousPage();
+      return;
+    case command::PageDown:
+      nextPage();
+      return;
+    case command::Last:
+      lastPage();
+      return;
+    case command::Load:
+      loadOtherBook();
+      return;
+    case command::Exit:
+      if (frame_ != nullptr) frame_->close();
+      return;
+    case command::About:
+      platform::Dialog(aboutTemplate()).runModal(this);
+      return;
+    case command::Help:
+      help();
+      return;
+    default:
+      platform::Dialog::command(id, notifyCode);
+  }
+}
+
+void BookWindow::rightClick(int id, platform::Point) {
+  const int number = helpNumber(id);
+  showHelp(number != 0 ? number : kBookWindowHelp);
+}
+
+std::intptr_t BookWindow::message(int number, std::intptr_t wParam, std::intptr_t lParam) {
+  if (number == kSummaryPopupMessage) {
+    summaryPopup({static_cast<int>(wParam), static_cast<int>(lParam)});
+    return 0;
+  }
+  return platform::Dialog::message(number, wParam, lParam);
 }
 
 }  // namespace core

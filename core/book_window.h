@@ -1,29 +1,68 @@
 #pragma once
-// The book window: the borderless child dialog that fills the frame, shows the book and owns its
-// data file from creation to destruction. Each program plugs its own parts into its creation and
-// its closing.
+// The book window: the borderless child dialog that fills the frame. It shows the table of
+// contents, owns the data file from creation to destruction and carries the commands that every
+// book program has. Each program plugs its own parts into its creation and its closing.
+#include <map>
 #include <memory>
 #include <string>
 
 #include "core/data_file.h"
+#include "core/date_text.h"
+#include "core/toc_page.h"
+#include "platform/color.h"
 #include "platform/dialog.h"
 
-namespace platform {
-class FrameWindow;
-}
-
 namespace core {
+
+class BookFrame;
+
+// Commands of every book window.
+namespace command {
+constexpr int PageDown = 110;
+constexpr int PageUp = 111;
+constexpr int Search = 113;
+constexpr int Exit = 116;
+constexpr int About = 119;
+constexpr int Help = 121;
+constexpr int First = 122;
+constexpr int Last = 123;
+constexpr int New = 131;
+constexpr int Load = 137;
+}  // namespace command
+
+// Controls of the table of contents that the window itself uses.
+constexpr int kLeftPage = 127;
+constexpr int kRightPage = 128;
+constexpr int kSpine = 803;
+constexpr int kLeftPageLabel = 270;
+constexpr int kRightPageLabel = 271;
+// The tool bar's frame and the page's labels carry ids of their own so that they take colours.
+constexpr int kToolBarFrame = 900;
+constexpr int kFirstTocLabel = 901;
+constexpr int kLastTocLabel = 919;
+// Help shown by a right click outside the controls.
+constexpr int kBookWindowHelp = 134;
+// A summary button asks for its popup menu: screen x and y of the click.
+constexpr int kSummaryPopupMessage = 1527;
+
+// The table of contents' colours.
+struct TocColours {
+  platform::Color window;
+  platform::Color pages;
+  platform::Color toolBar;
+  platform::Color labelsText;
+  platform::Color labelsBack;
+  platform::Color buttonText;
+  platform::Color buttonBack;
+};
 
 class BookWindow : public platform::Dialog {
  public:
   BookWindow(platform::DialogTemplate dialogTemplate, std::string title);
   ~BookWindow() override;
 
-  // The creation steps: the program's book set-up, loading the data file, the program's remaining
-  // set-up. Called once, before the window is shown.
-  void createBook();
-  // The first showing: the frame's caption becomes the title, " - " and the data file's name.
-  void firstShow(platform::FrameWindow& frame);
+  // The first showing inside its frame: the frame's caption, the spine, the table of contents.
+  void firstShow(BookFrame& frame);
   // The closing: the program's own steps, then the data file is saved and released.
   void closeBook();
 
@@ -31,17 +70,63 @@ class BookWindow : public platform::Dialog {
   DataFile& dataFile() { return *dataFile_; }
   bool hasBook() const { return dataFile_ != nullptr; }
   std::string frameCaption() const;
+  TocPage& tableOfContents() { return *toc_; }
+
+  // The table of contents from the first index F; paging moves F by spreads.
+  int firstIndex() const { return firstIndex_; }
+  void setFirstIndex(int first) { firstIndex_ = first; }
+  void showTableOfContents();
+  void firstPage();
+  void previousPage();
+  void nextPage();
+  void lastPage();
+  // The Load command: another data file in place of the open one.
+  void loadOtherBook();
+
+  void applyTocColours(const TocColours& colours);
+  // A right click on control `id` shows the help with this number (0: none).
+  void setHelpNumber(int id, int number) { helpNumbers_[id] = number; }
+  int helpNumber(int id) const;
+
+  void setUp() override;
+  void command(int id, int notifyCode) override;
+  void rightClick(int id, platform::Point screen) override;
+  std::intptr_t message(int number, std::intptr_t wParam, std::intptr_t lParam) override;
 
  protected:
-  // Sets the book up: creates the DataFile (identifier, field count), sets the sort key and
-  // loads the program's own lists.
+  // The creation steps supplied by the program, in order: the table of contents with its
+  // layout; the book set-up (DataFile with identifier and field count, sort key, own lists);
+  // the remaining set-up after the data file is loaded.
+  virtual std::unique_ptr<TocPage> createTableOfContents() = 0;
   virtual std::unique_ptr<DataFile> setUpBook() = 0;
   virtual void remainingSetUp() {}
   virtual void closingSteps() {}
+  // The colours of the table of contents at creation.
+  virtual TocColours tocColours() const = 0;
+  virtual DateFormat dateFormat() const { return DateFormat::YearMonthDay; }
+  // Right-click help and the program's help and about commands.
+  virtual void showHelp(int number) = 0;
+  virtual void help() = 0;
+  virtual platform::DialogTemplate aboutTemplate() const = 0;
+  // The spine between the pages, stretched to `size` pixels.
+  virtual void attachSpine(platform::Size size) { (void)size; }
+  // Run before the file dialog of Load, also when the user then cancels.
+  virtual void beforeLoad() {}
+  // A summary button asked for its popup menu.
+  virtual void summaryPopup(platform::Point screen) { (void)screen; }
+
+  BookFrame* frame() const { return frame_; }
 
  private:
+  void createBook();
+  void showPageLabels();
+
   std::string title_;
+  std::unique_ptr<TocPage> toc_;
   std::unique_ptr<DataFile> dataFile_;
+  int firstIndex_ = 0;
+  std::map<int, int> helpNumbers_;
+  BookFrame* frame_ = nullptr;
 };
 
 }  // namespace core

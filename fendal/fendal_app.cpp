@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "aids/color_scheme.h"
 #include "core/book_frame.h"
 #include "core/book_types.h"
 #include "fendal/fendal_book_window.h"
+#include "fendal/hot_keys.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/previous_instance.h"
@@ -13,27 +15,39 @@ namespace fendal {
 namespace {
 
 constexpr const char* kTitle = "Fendal";
+constexpr int kGood = 0;
+constexpr int kNoFrame = -1;
+constexpr int kNoAccelerators = -1;
 
-// The standard report of a failed start: Yes goes on to the end, No ends at once with the code.
+// The standard report of a failed start; either answer ends the program with the code.
 int ReportStartError(int status) {
   char text[64];
   std::snprintf(text, sizeof text, "Error code = %d. Continue?", status);
-  platform::MessageBox(nullptr, text, "Application Error", platform::Icon::Stop, platform::Buttons::YesNo);
+  platform::MessageBox(nullptr, text, "Application Error", platform::Icon::Stop,
+                       platform::Buttons::YesNo);
   return status;
 }
 
 }  // namespace
 
-void RegisterFendalTypes() { core::RegisterBookTypes(); }
+void RegisterFendalTypes() {
+  core::RegisterBookTypes();
+}
 
 int RunFendal(platform::Application& app) {
   if (platform::PreviousInstance("fendal")) {
-    platform::MessageBox(nullptr, "Program is already running.", "INFO", platform::Icon::Information,
-                         platform::Buttons::Ok);
+    platform::MessageBox(nullptr, "Program is already running.", "INFO",
+                         platform::Icon::Information, platform::Buttons::Ok);
     return 0;
   }
+  aids::LoadColorScheme(kColorFile);
   core::BookFrame frame(kTitle);
-  if (!frame.create(std::make_unique<FendalBookWindow>(kTitle))) return ReportStartError(-1);
+  int status = kGood;
+  if (!frame.create(std::make_unique<FendalBookWindow>(kTitle))) status = kNoFrame;
+  const platform::AcceleratorTable hotKeys = HotKeys();
+  if (status == kGood && hotKeys.empty()) status = kNoAccelerators;
+  if (status != kGood) return ReportStartError(status);
+  frame.setAccelerators(hotKeys);
   return app.run();
 }
 

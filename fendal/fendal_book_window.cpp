@@ -1,16 +1,132 @@
 #include "fendal/fendal_book_window.h"
 
+#include "aids/category_list.h"
+#include "aids/color_scheme.h"
+#include "aids/help_dialog.h"
+#include "aids/options.h"
+#include "aids/options_dialog.h"
+#include "aids/summary_button.h"
+#include "core/expense_record.h"
+#include "core/running_total.h"
+#include "fendal/about_dialog.h"
 #include "fendal/book_dialog.h"
+#include "fendal/record_popup.h"
+#include "fendal/toc_summary_button.h"
+#include "platform/message_box.h"
 
 namespace fendal {
+namespace {
 
-FendalBookWindow::FendalBookWindow(std::string title) : core::BookWindow(BookDialogTemplate(), std::move(title)) {}
+// The command buttons of the table of contents; each shows its own help on a right click.
+constexpr int kCommandButtons[] = {116, 121, 119, 113, 110, 111, 122,
+                                   123, 131, 137, 117, 260, 264, 267};
+
+}  // namespace
+
+FendalBookWindow::FendalBookWindow(std::string title)
+    : core::BookWindow(BookDialogTemplate(), std::move(title)) {}
+
+FendalBookWindow::~FendalBookWindow() = default;
+
+std::unique_ptr<core::TocPage> FendalBookWindow::createTableOfContents() {
+  // The buttons' font exists before the buttons.
+  summaryFont_ = aids::CreateSharedSummaryFont();
+  auto toc =
+      std::make_unique<core::TocPage>(*this, core::ExpenseTocLayout(), TocSummaryButton::Attach);
+  for (int id : kCommandButtons) setHelpNumber(id, id);
+  return toc;
+}
 
 std::unique_ptr<core::DataFile> FendalBookWindow::setUpBook() {
-  // One record field per summary button; the key is the entry date, ties by order of entry.
-  auto dataFile = std::make_unique<core::DataFile>(kBookKind, 1);
+  auto dataFile = std::make_unique<core::DataFile>(kBookKind, tableOfContents().fieldsPerButton());
+  // The key is the entry date; ties keep the order of entry.
   core::BookSortKey() = {0, 0};
+  aids::LoadCategories();
   return dataFile;
+}
+
+void FendalBookWindow::remainingSetUp() {
+  aids::LoadOptions(kOptionsFile);
+}
+
+void FendalBookWindow::closingSteps() {
+  aids::SaveColorScheme(kColorFile);
+  aids::SaveCategories();
+  aids::SaveOptions(kOptionsFile);
+}
+
+core::TocColours FendalBookWindow::tocColours() const {
+  const aids::ColorScheme& scheme = aids::TheColorScheme();
+  return {scheme.color(aids::kTocWindowBackground), scheme.color(aids::kTocPages),
+          scheme.color(aids::kTocToolBar),          scheme.color(aids::kTocLabelsText),
+          scheme.color(aids::kTocLabelsBackground), scheme.color(aids::kTocButtonText),
+          scheme.color(aids::kTocButtonBackground)};
+}
+
+core::DateFormat FendalBookWindow::dateFormat() const {
+  return aids::CurrentDateFormat();
+}
+
+void FendalBookWindow::showHelp(int number) {
+  aids::ShowHelp(this, number);
+}
+
+void FendalBookWindow::help() {}
+
+platform::DialogTemplate FendalBookWindow::aboutTemplate() const {
+  return AboutDialogTemplate();
+}
+
+void FendalBookWindow::command(int id, int notifyCode) {
+  if (id == kOptionsCommand) {
+    options();
+    return;
+  }
+  core::BookWindow::command(id, notifyCode);
+}
+
+void FendalBookWindow::options() {
+  const aids::OptionsChanges changes = aids::RunOptionsDialog(this);
+  if (changes.colors) applyTocColours(tocColours());
+  if (changes.dateFormat) {
+    setFirstIndex(0);
+    showTableOfContents();
+  }
+}
+
+void FendalBookWindow::summaryPopup(platform::Point screen) {
+  const int button = tableOfContents().buttonIndex(aids::SummaryButton::lastPopupButtonId());
+  if (button < 0) return;
+  const int index = firstIndex() + button;
+  // An empty button has no popup.
+  if (index >= dataFile().count()) return;
+  const platform::PopupMenu menu = RecordPopup(dataFile().recordAt(index), dateFormat());
+  switch (menu.track(this, screen)) {
+    case kDeleteRecord:
+      deleteRecord(index);
+      break;
+    case kPopupHelp:
+      showHelp(kSummaryButtonHelp);
+      break;
+    default:
+      break;
+  }
+}
+
+void FendalBookWindow::deleteRecord(int index) {
+  if (platform::MessageBox(this, "Are you sure that you want to Delete the item?", "CONFIRM",
+                           platform::Icon::Question,
+                           platform::Buttons::YesNo) != platform::Answer::Yes) {
+    return;
+  }
+  // The only entry of the last spread takes the table of contents back one spread.
+  const int spread = tableOfContents().recordsPerSpread();
+  if (index == firstIndex() && index == dataFile().count() - 1 && firstIndex() != 0) {
+    setFirstIndex(firstIndex() - spread);
+  }
+  dataFile().removeAndDestroy(index);
+  core::ComputeRunningTotals(dataFile().records(), core::kExpenseCost, core::kExpenseTotal);
+  showTableOfContents();
 }
 
 }  // namespace fendal

@@ -1,0 +1,55 @@
+#include "aids/category_list.h"
+
+#include "core/object_stream.h"
+#include "platform/file.h"
+
+namespace aids {
+namespace {
+
+// A damaged file may hold texts out of order or twice; the list is put back in order so that its
+// searches hold, keeping the file's counters.
+void KeepInOrder(CategoryList& list) {
+  for (int i = 1; i < list.count(); ++i) {
+    if (list.compare(list.at(i - 1), list.at(i)) < 0) continue;
+    std::vector<std::string> texts = list.takeAll();
+    for (std::string& text : texts) list.insert(std::move(text));
+    return;
+  }
+}
+
+}  // namespace
+
+CategoryList& Categories() {
+  static CategoryList list;
+  return list;
+}
+
+FilterCategorySet& FilterCategories() {
+  static FilterCategorySet set;
+  return set;
+}
+
+void LoadCategories() {
+  CategoryList& list = Categories();
+  list = CategoryList();
+  core::ObjectStream stream;
+  if (stream.open(kCategoryFile, platform::OpenMode::Read)) {
+    list.load(stream);
+    // The flag is the file's, but the list never takes duplicates.
+    list.setDuplicates(false);
+    KeepInOrder(list);
+  }
+  FilterCategories() = FilterCategorySet();
+  for (const std::string& text : list) FilterCategories().insert(text);
+}
+
+void SaveCategories() {
+  core::ObjectStream stream;
+  stream.openBytes({});
+  Categories().store(stream);
+  if (stream.status() == core::stOk) platform::WriteWholeFile(kCategoryFile, stream.bytes());
+  Categories() = CategoryList();
+  FilterCategories() = FilterCategorySet();
+}
+
+}  // namespace aids

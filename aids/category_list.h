@@ -1,0 +1,27 @@
+#pragma once
+// The expense book's categories: the CategoryList kept in car.cat and the FilterCategorySet of the
+// categories that the display filter lets through. Both live from start-up to exit.
+#include "core/sorted_text_collection.h"
+
+namespace aids {
+
+inline constexpr const char* kCategoryFile = "car.cat";
+
+// Texts in byte order, case-sensitive, without duplicates.
+class CategoryList : public core::SortedTextCollection {
+ public:
+  CategoryList() : core::SortedTextCollection(1, 1, false) {}
+};
+using FilterCategorySet = CategoryList;
+
+CategoryList& Categories();
+FilterCategorySet& FilterCategories();
+
+// Reads car.cat into the CategoryList (empty when it cannot be read) and lets every category pass
+// the filter.
+void LoadCategories();
+// Replaces car.cat by the CategoryList, silently keeping the old file when it cannot be written;
+// then both lists are emptied.
+void SaveCategories();
+
+}  // namespace aids
