@@ -1,0 +1,164 @@
+#include "aids/colors_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "aids/color_scheme.h"
+#include "aids/color_template_list.h"
+#include "aids/palette.h"
+#include "core/type_registry.h"
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/testing.h"
+#include "tests/support/hex.h"
+
+namespace {
+
+using aids::TheColorScheme;
+using platform::Dialog;
+using platform::testing::Script;
+using testsupport::Hex;
+
+// Widgets need the application object, one for the whole run of the test program.
+// (It belongs in main.cpp once the test program has one there.)
+class ApplicationEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { application_ = std::make_unique<platform::Application>("aids_tests"); }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  std::unique_ptr<platform::Application> application_;
+};
+[[maybe_unused]] ::testing::Environment* const kApplication =
+    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+constexpr int kElements = 101;
+constexpr int kColors = 102;
+
+class ColorsDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!core::IsRegistered(aids::kColorTemplateType)) aids::RegisterColorTemplateTypes();
+    TheColorScheme() = aids::ColorScheme();
+  }
+  void TearDown() override { TheColorScheme() = aids::ColorScheme(); }
+
+  // In the dialog: element `element` gets colour `color`.
+  static void Pick(Dialog& d, int element, int color) {
+    d.chooseIndex(kElements, element);
+    d.chooseIndex(kColors, color);
+  }
+
+  testsupport::TempFolder folder_;
+  Script script_;
+};
+
+TEST_F(ColorsDialog, OpensOnElementZeroAndOkTakesTheWorkingValues) {
+  script_.onDialog("COLORS_DLG", [](Dialog& d) {
+    EXPECT_EQ(d.count(kElements), 18);
+    EXPECT_EQ(d.lineText(kElements, 17), "DW - Window Background");
+    EXPECT_EQ(d.count(kColors), 16);
+    EXPECT_EQ(d.selectedIndex(kElements), 0);
+    EXPECT_EQ(d.selectedIndex(kColors), 15);
+    d.chooseIndex(kElements, 3);  // labels background: yellow
+    EXPECT_EQ(d.selectedIndex(kColors), 3);
+    EXPECT_EQ(d.focusedControl(), kColors);
+    d.chooseIndex(kColors, 5);
+    Pick(d, 13, 8);
+    d.chooseIndex(kElements, 3);
+    EXPECT_EQ(d.selectedIndex(kColors), 5);
+    d.click(platform::kOk);
+  });
+  EXPECT_TRUE(aids::RunColorsDialog(nullptr));
+  aids::ColorValues expected = aids::ColorScheme::BuiltIn();
+  expected[3] = 5;
+  expected[13] = 8;
+  EXPECT_EQ(TheColorScheme().values(), expected);
+}
+
+TEST_F(ColorsDialog, CancelAfterChangesKeepsTheScheme) {
+  script_.onDialog("COLORS_DLG", [](Dialog& d) {
+    Pick(d, 0, 4);
+    Pick(d, 6, 9);
+    d.click(platform::kCancel);
+  });
+  EXPECT_FALSE(aids::RunColorsDialog(nullptr));
+  EXPECT_EQ(TheColorScheme().values(), aids::ColorScheme::BuiltIn());
+}
+
+// The colours down the middle of the colour list, runs of one colour folded into one.
+std::vector<platform::Color> Bands(const platform::Bitmap& list) {
+  std::vector<platform::Color> bands;
+  for (int y = 0; y < list.height(); ++y) {
+    platform::Color c = list.pixel(list.width() / 2, y);
+    if (bands.empty() || !(bands.back() == c)) bands.push_back(c);
+  }
+  return bands;
+}
+
+bool HasRun(const std::vector<platform::Color>& bands, const std::vector<platform::Color>& run) {
+  return std::search(bands.begin(), bands.end(), run.begin(), run.end()) != bands.end();
+}
+
+TEST_F(ColorsDialog, ColourItemsAreFilledAndOnlyTheSelectedOneOutlined) {
+  using aids::PaletteColor;
+  script_.onDialog("COLORS_DLG", [](Dialog& d) {
+    d.chooseIndex(kElements, 1);  // teal: outlined in black, its neighbours in their own colour
+    auto bands = Bands(platform::testing::Snapshot(d, kColors));
+    EXPECT_TRUE(
+        HasRun(bands, {PaletteColor(9), PaletteColor(10), platform::kBlack, PaletteColor(11),
+                       platform::kBlack, PaletteColor(12), PaletteColor(13)}));
+    d.chooseIndex(kElements, 0);  // black: outlined in white
+    bands = Bands(platform::testing::Snapshot(d, kColors));
+    EXPECT_TRUE(
+        HasRun(bands, {PaletteColor(13), PaletteColor(14), platform::kWhite, platform::kBlack}));
+    d.click(platform::kCancel);
+  });
+  aids::RunColorsDialog(nullptr);
+}
+
+// A template file holding the one template "Dark": the built-in values with element 0 white.
+std::string DarkList() {
+  return Hex(
+      "01 00 01 00 01 00 23 23 04 00 44 61 72 6B "
+      "00 00 00 00 0B 00 00 00 0F 00 00 00 03 00 00 00 01 00 00 00 01 00 00 00 "
+      "01 00 00 00 0F 00 00 00 02 00 00 00 0F 00 00 00 00 00 00 00 0F 00 00 00 "
+      "03 00 00 00 0C 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 00");
+}
+
+TEST_F(ColorsDialog, SavedTemplateComesBackThroughLoad) {
+  int run = 0;
+  script_.onDialog("COLORS_DLG", [&run](Dialog& d) {
+    if (run++ == 0) {
+      Pick(d, 0, 0);
+      d.click(295);  // "&Save", then Cancel: only the file keeps the colours
+      d.click(platform::kCancel);
+    } else {
+      d.click(296);  // "&Load"
+      EXPECT_EQ(d.selectedIndex(kElements), 0);
+      EXPECT_EQ(d.selectedIndex(kColors), 0);
+      EXPECT_EQ(d.focusedControl(), kColors);
+      d.click(platform::kOk);
+    }
+  });
+  script_.onDialog("RPT_SAVE", [](Dialog& d) {
+    d.setText(101, "Dark");
+    d.click(platform::kOk);
+  });
+  script_.onDialog("RPT_LOAD", [](Dialog& d) {
+    EXPECT_EQ(d.count(101), 1);
+    EXPECT_EQ(d.selectedIndex(101), 0);
+    d.click(platform::kOk);
+  });
+  EXPECT_FALSE(aids::RunColorsDialog(nullptr));
+  EXPECT_EQ(TheColorScheme().values(), aids::ColorScheme::BuiltIn());
+  ASSERT_EQ(folder_.read("color_t.lst").size(), 87u);
+  EXPECT_EQ(folder_.read("color_t.lst"), DarkList());
+  EXPECT_TRUE(aids::RunColorsDialog(nullptr));
+  EXPECT_EQ(TheColorScheme().value(0), 0u);
+  EXPECT_EQ(TheColorScheme().value(1), 11u);
+}
+
+}  // namespace
