@@ -1,0 +1,106 @@
+#include "platform/help_viewer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "platform/message_box.h"
+#include "platform/qt/script_state.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_impl.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kContents = "contents";
+
+struct HelpWindow {
+  QPointer<QTextBrowser> browser;
+  HelpView view;
+};
+
+HelpWindow& TheHelpWindow() {
+  static HelpWindow window;
+  return window;
+}
+
+// The source tree this file was compiled from: platform/ is one below its root.
+QString SourceHelpFolder() {
+  const QFileInfo self(QString::fromUtf8(__FILE__));
+  return QDir::cleanPath(self.absolutePath() + "/../resources/help");
+}
+
+QStringList Folders() {
+  const QString program = QCoreApplication::applicationDirPath();
+  return {program, program + "/help", QDir::cleanPath(program + "/../share/car-books/help"),
+          SourceHelpFolder()};
+}
+
+std::optional<QString> FindHelpFile(const std::string& helpFile) {
+  const QString name = qt::ToQt(helpFile);
+  for (const QString& folder : Folders()) {
+    const QFileInfo candidate(QDir(folder), name);
+    if (candidate.isFile() && candidate.isReadable()) return candidate.absoluteFilePath();
+  }
+  return std::nullopt;
+}
+
+QTextBrowser& Browser(Window* owner) {
+  HelpWindow& help = TheHelpWindow();
+  if (!help.browser) {
+    help.browser = new QTextBrowser(TopLevelOf(owner));
+    help.browser->setWindowFlags(Qt::Window);
+    help.browser->setAttribute(Qt::WA_DeleteOnClose);
+    help.browser->setOpenExternalLinks(false);
+    help.browser->resize(640, 560);
+  }
+  return *help.browser;
+}
+
+}  // namespace
+
+std::vector<std::string> HelpFolders() {
+  std::vector<std::string> folders;
+  for (const QString& folder : Folders()) folders.push_back(qt::FromQt(folder));
+  return folders;
+}
+
+bool OpenHelp(Window* owner, const std::string& helpFile) {
+  const std::optional<QString> path = FindHelpFile(helpFile);
+  if (!path) {
+    MessageBox(owner, "The help file " + helpFile + " cannot be found.", "Help", Icon::Exclamation,
+               Buttons::Ok);
+    return false;
+  }
+  QTextBrowser& browser = Browser(owner);
+  browser.setSource(QUrl::fromLocalFile(*path));
+  browser.scrollToAnchor(kContents);
+  browser.setWindowTitle(browser.documentTitle());
+  HelpWindow& help = TheHelpWindow();
+  help.view = {qt::FromQt(*path), qt::FromQt(browser.documentTitle()), kContents, false};
+  if (!testing::UnderTest()) {
+    browser.show();
+    browser.raise();
+    browser.activateWindow();
+  }
+  help.view.visible = browser.isVisible();
+  return true;
+}
+
+std::optional<HelpView> ShownHelp() {
+  HelpWindow& help = TheHelpWindow();
+  if (!help.browser) return std::nullopt;
+  HelpView view = help.view;
+  view.visible = help.browser->isVisible();
+  return view;
+}
+
+void CloseHelp() {
+  HelpWindow& help = TheHelpWindow();
+  if (help.browser) delete help.browser.data();
+}
+
+}  // namespace platform
