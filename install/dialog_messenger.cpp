@@ -11,6 +11,8 @@ platform::Answer DialogMessenger::show(const std::string& text, const Message& k
   return platform::MessageBox(owner_, text, kind.caption, kind.icon, kind.buttons);
 }
 
-void DialogMessenger::beep() { platform::Beep(); }
+void DialogMessenger::beep() {
+  platform::Beep();
+}
 
 }  // namespace install

@@ -6,11 +6,11 @@
 namespace install {
 
 struct ProgramSection {
-  std::string group;          // the Program Manager group of its icon
-  std::string title;          // the caption while its files are copied, and its icon's text
-  std::string subdirectory;   // below the target directory, ending with "\"; empty for one program
-  std::string executable;     // its file name inside its directory
-  long number = 0;            // the section's whole number, greater than 0
+  std::string group;         // the Program Manager group of its icon
+  std::string title;         // the caption while its files are copied, and its icon's text
+  std::string subdirectory;  // below the target directory, ending with "\"; empty for one program
+  std::string executable;    // its file name inside its directory
+  long number = 0;           // the section's whole number, greater than 0
   std::vector<std::string> files;  // as they lie beside the installer
 
   std::string chosenDirectory;  // upgrade: the directory accepted for it

@@ -58,10 +58,17 @@ void InstallDialog::command(int id, int notifyCode) {
 void InstallDialog::continueClicked() {
   if (installation_->copying()) return;
   switch (installation_->continueWith(text(kDirectoryField))) {
-    case Installation::Outcome::Failed: end(platform::kCancel); break;
-    case Installation::Outcome::StayOpen: break;
-    case Installation::Outcome::NextProgram: showProposal(); break;
-    case Installation::Outcome::Copying: startCopying(); break;
+    case Installation::Outcome::Failed:
+      end(platform::kCancel);
+      break;
+    case Installation::Outcome::StayOpen:
+      break;
+    case Installation::Outcome::NextProgram:
+      showProposal();
+      break;
+    case Installation::Outcome::Copying:
+      startCopying();
+      break;
   }
 }
 

@@ -30,7 +30,8 @@ inline constexpr Message kAlreadyRunning{"Install Program is already running.", 
                                          Icon::Information};
 inline constexpr Message kCorruptedList{"Corrupted or missing file!", "ERROR", Icon::Stop};
 inline constexpr Message kInvalidDrive{"Invalid disk drive letter!", "INFO", Icon::Stop};
-inline constexpr Message kNotEnoughSpace{"Not enough space on the hard disk! ", "ERROR", Icon::Stop};
+inline constexpr Message kNotEnoughSpace{"Not enough space on the hard disk! ", "ERROR",
+                                         Icon::Stop};
 inline constexpr Message kInvalidName{
     "Invalid directory name! Please use the following format: C:\\MYDIR\\", "ERROR", Icon::Stop};
 inline constexpr Message kCannotCreate{"Could not create the directory!", "ERROR", Icon::Stop};

@@ -14,9 +14,8 @@ void PutWord(std::string& bytes, std::size_t value) {
 }  // namespace
 
 std::vector<std::string> StarterCategories() {
-  return {"Accessories", "Car wash",  "Fuel",    "Insurance", "Loan payment", "Oil change",
-          "Other",       "Parking",   "Repairs", "Service",   "Taxes",        "Tires",
-          "Tolls"};
+  return {"Accessories", "Car wash", "Fuel",    "Insurance", "Loan payment", "Oil change", "Other",
+          "Parking",     "Repairs",  "Service", "Taxes",     "Tires",        "Tolls"};
 }
 
 std::string CategoryFile(std::vector<std::string> categories) {

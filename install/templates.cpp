@@ -15,8 +15,8 @@ const DialogTemplate& MainTemplate() {
       "MS Sans Serif",
       8,
       {
-          {kWelcome, ControlKind::Static, "Hi! Welcome to Installer for Windows !", 147, 10, 96,
-           17, style::Center},
+          {kWelcome, ControlKind::Static, "Hi! Welcome to Installer for Windows !", 147, 10, 96, 17,
+           style::Center},
           {-1, ControlKind::Static,
            "The program will be installed  to a selected directory on your hard disk. Click on "
            "the OK button if you want to continue or on the CANCEL button to abort the "
@@ -66,8 +66,8 @@ const DialogTemplate& InstallTemplate() {
           {1, ControlKind::DefaultButton, "Continue", 146, 85, 60, 14, 0},
           {2, ControlKind::PushButton, "Exit Installation", 146, 104, 60, 14, 0},
           {-1, ControlKind::Static, "Installation Progress", 4, 85, 121, 33, 0},
-          {-1, ControlKind::Static, "0%                   50%                 100%", 9, 96, 114,
-           8, 0},
+          {-1, ControlKind::Static, "0%                   50%                 100%", 9, 96, 114, 8,
+           0},
           {kProgressBar, ControlKind::Custom, "", 8, 106, 113, 8, 0},
       }};
   return kTemplate;

@@ -47,7 +47,9 @@ std::map<char, std::string> DriveMap() {
   return folders;
 }
 
-char Upper(char letter) { return static_cast<char>(std::toupper(static_cast<unsigned char>(letter))); }
+char Upper(char letter) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
 
 }  // namespace
 
@@ -60,7 +62,9 @@ std::string DriveFolder(char letter) {
   return folder;
 }
 
-bool DriveExists(char letter) { return !DriveFolder(letter).empty(); }
+bool DriveExists(char letter) {
+  return !DriveFolder(letter).empty();
+}
 
 std::optional<std::uint64_t> DriveFreeSpace(char letter) {
   std::string folder = DriveFolder(letter);

@@ -26,7 +26,9 @@ std::string XdgFolder(const char* variable, const char* fallback) {
   return std::string(home ? home : "") + fallback;
 }
 
-std::string ApplicationsFolder() { return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/applications"; }
+std::string ApplicationsFolder() {
+  return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/applications";
+}
 std::string DirectoriesFolder() {
   return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/desktop-directories";
 }
@@ -36,7 +38,7 @@ std::string MergeFolder() {
 
 // Creates the folder and any missing folders above it; true when it exists and can be written.
 bool WritableFolder(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     std::string level = folder.substr(0, slash);
     if (!DirectoryExists(level)) CreateDirectory(level);
     if (slash == std::string::npos) break;
@@ -46,10 +48,10 @@ bool WritableFolder(const std::string& folder) {
 
 // Windows-1252 to UTF-8. The five codes Windows-1252 leaves free become "?".
 std::string ToUtf8(const std::string& text) {
-  static const char16_t high[32] = {
-      0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+  static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
   std::string out;
   for (unsigned char c : text) {
     char32_t code = c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c;
@@ -74,11 +76,20 @@ std::string EscapeValue(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? ' ' : c;
     }
   }
   return out;
@@ -124,7 +135,9 @@ std::string Slug(const std::string& text) {
   return slug + (slug.empty() || slug.ends_with('-') ? "" : "-") + hash;
 }
 
-std::string GroupId(const std::string& group) { return "carbooks-" + Slug(group); }
+std::string GroupId(const std::string& group) {
+  return "carbooks-" + Slug(group);
+}
 
 std::string MergeFile(const std::string& id) {
   return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
@@ -132,10 +145,16 @@ std::string MergeFile(const std::string& id) {
          "<Menu>\n"
          "  <Name>Applications</Name>\n"
          "  <Menu>\n"
-         "    <Name>" + id + "</Name>\n"
-         "    <Directory>" + id + ".directory</Directory>\n"
+         "    <Name>" +
+         id +
+         "</Name>\n"
+         "    <Directory>" +
+         id +
+         ".directory</Directory>\n"
          "    <Include>\n"
-         "      <Category>X-" + id + "</Category>\n"
+         "      <Category>X-" +
+         id +
+         "</Category>\n"
          "    </Include>\n"
          "  </Menu>\n"
          "</Menu>\n";
@@ -146,7 +165,9 @@ std::string MergeFile(const std::string& id) {
 ProgramManagerConversation::ProgramManagerConversation(Callback callback)
     : callback_(std::move(callback)) {}
 
-ProgramManagerConversation::~ProgramManagerConversation() { disconnect(); }
+ProgramManagerConversation::~ProgramManagerConversation() {
+  disconnect();
+}
 
 bool ProgramManagerConversation::connect(const std::string& service, const std::string& topic) {
   disconnect();
@@ -184,7 +205,8 @@ void ProgramManagerConversation::disconnect() {
 bool ProgramManagerConversation::createGroup(const std::string& group) {
   if (group.empty()) return false;
   std::string id = GroupId(group);
-  std::string directory = "[Desktop Entry]\nType=Directory\nName=" + EscapeValue(ToUtf8(group)) + "\n";
+  std::string directory =
+      "[Desktop Entry]\nType=Directory\nName=" + EscapeValue(ToUtf8(group)) + "\n";
   if (!WriteWholeFile(DirectoriesFolder() + "/" + id + ".directory", directory) ||
       !WriteWholeFile(MergeFolder() + "/" + id + ".menu", MergeFile(id)))
     return false;
@@ -217,7 +239,9 @@ bool ProgramManagerConversation::addItem(const std::string& arguments) {
 }
 
 namespace testing {
-void RecordProgramManager(std::vector<std::string>* log) { commandLog = log; }
+void RecordProgramManager(std::vector<std::string>* log) {
+  commandLog = log;
+}
 }  // namespace testing
 
 }  // namespace platform

@@ -1,5 +1,4 @@
 #include "install/file_copier.h"
-
 #include "install/installation.h"
 #include "install_fixture.h"
 #include "platform/file_faults.h"
@@ -27,10 +26,10 @@ TEST_F(CopyingTest, DataFilesAreNeverOverwritten) {
   struct Case {
     const char* name;
     bool data;
-  } cases[] = {{"DATA.DAT", true},   {"data1.rpt", true},   {"car.cat", true},   {"X.Dat", true},
-               {"COLOR.LST", true},  {"a.cnt", true},       {"b.SHR", true},     {"c.cmb", true},
-               {"regtrips.std", true}, {"README.TXT", false}, {"fendal", false},  {"a.b.dat", false},
-               {"x.datx", true},     {"x.da", false},       {"CAR.opt", false}};
+  } cases[] = {{"DATA.DAT", true},     {"data1.rpt", true},   {"car.cat", true}, {"X.Dat", true},
+               {"COLOR.LST", true},    {"a.cnt", true},       {"b.SHR", true},   {"c.cmb", true},
+               {"regtrips.std", true}, {"README.TXT", false}, {"fendal", false}, {"a.b.dat", false},
+               {"x.datx", true},       {"x.da", false},       {"CAR.opt", false}};
   for (const Case& c : cases) EXPECT_EQ(install::IsDataFile(c.name), c.data) << c.name;
 
   fs::path program = driveC_ / "CAR";
@@ -60,8 +59,7 @@ TEST_F(CopyingTest, CompressedFileIsExpandedUnderItsRecordedName) {
 
   fs::path program = driveC_ / "CAR";
   fs::create_directories(program);
-  EXPECT_EQ(install::CopyProgramFile(source_, "fendal.hlp_", program.string() + "/"),
-            "FENDAL.HLP");
+  EXPECT_EQ(install::CopyProgramFile(source_, "fendal.hlp_", program.string() + "/"), "FENDAL.HLP");
   EXPECT_TRUE(Read(program / "FENDAL.HLP") == content) << "expanded byte for byte";
   EXPECT_FALSE(fs::exists(program / "FENDAL.HLP_"));
 }
@@ -73,6 +71,10 @@ TEST_F(CopyingTest, FailedOrMissingSourceLeavesTheOldFile) {
   Write(disk_ / "README.TXT", "new");
   platform::testing::FailNthWrite(1);
   EXPECT_EQ(install::CopyProgramFile(source_, "README.TXT", program.string() + "/"), "");
+  Write(disk_ / "BIG.TXT", std::string(200000, 'x'));
+  Compress(disk_ / "BIG.TXT");
+  platform::testing::FailNthWrite(2);  // while expanding
+  EXPECT_EQ(install::CopyProgramFile(source_, "BIG.TXT_", program.string() + "/"), "");
   platform::testing::ClearFileFaults();
   EXPECT_EQ(Read(program / "README.TXT"), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 1)
@@ -81,7 +83,8 @@ TEST_F(CopyingTest, FailedOrMissingSourceLeavesTheOldFile) {
 
 TEST_F(CopyingTest, ProgressForThreeFilesThenASecondProgram) {
   for (const char* name : {"ONE.EXE", "A.TXT", "B.TXT", "TWO.EXE"}) Write(disk_ / name, name);
-  install::FileList list{false, "C:\\CAR\\",
+  install::FileList list{false,
+                         "C:\\CAR\\",
                          {Program("G", "One", "ONE\\", "ONE.EXE", {"ONE.EXE", "A.TXT", "B.TXT"}),
                           Program("G", "Two", "TWO\\", "TWO.EXE", {"TWO.EXE"})}};
   Installation installation(list, source_, Mode::FirstTime, 0, messenger_);
@@ -109,7 +112,9 @@ TEST_F(CopyingTest, OneProgramWithoutSubdirectoryGoesIntoTheTarget) {
   Write(disk_ / "TRIPS.EXE", "program");
   Write(disk_ / "README.TXT", "text");
   install::FileList list{
-      false, "C:\\TRIPS\\", {Program("Car", "Trip Book", "", "TRIPS.EXE", {"TRIPS.EXE", "README.TXT"})}};
+      false,
+      "C:\\TRIPS\\",
+      {Program("Car", "Trip Book", "", "TRIPS.EXE", {"TRIPS.EXE", "README.TXT"})}};
   Installation installation(list, source_, Mode::FirstTime, 0, messenger_);
   ASSERT_EQ(installation.continueWith(installation.propose().directory), Outcome::Copying);
   TickToTheEnd(installation);

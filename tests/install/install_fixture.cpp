@@ -40,6 +40,11 @@ void InstallTest::SetUp() {
   platform::testing::SetDriveMap({{'C', driveC_.string()}, {'D', driveD_.string()}});
   ::setenv("XDG_DATA_HOME", data_.c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+  // The installer's instance lock lives here, so tests running side by side do not meet.
+  fs::path runtime = root_ / "run";
+  fs::create_directory(runtime);
+  fs::permissions(runtime, fs::perms::owner_all);
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 }
 
 void InstallTest::TearDown() {

@@ -55,11 +55,11 @@ class InstallTest : public ::testing::Test {
   std::vector<fs::path> DesktopEntries();
 
   fs::path root_;
-  fs::path disk_;    // the distribution disk, with the installer's files
-  fs::path driveC_;  // C:
-  fs::path driveD_;  // D:
-  fs::path data_;    // $XDG_DATA_HOME
-  fs::path config_;  // $XDG_CONFIG_HOME
+  fs::path disk_;       // the distribution disk, with the installer's files
+  fs::path driveC_;     // C:
+  fs::path driveD_;     // D:
+  fs::path data_;       // $XDG_DATA_HOME
+  fs::path config_;     // $XDG_CONFIG_HOME
   std::string source_;  // disk_ as the installer's source directory
   RecordingMessenger messenger_;
 };

@@ -2,6 +2,7 @@
 
 #include "install/program_manager_step.h"
 #include "install_fixture.h"
+#include "platform/file_faults.h"
 
 namespace install_test {
 namespace {
@@ -20,7 +21,8 @@ class ProgramManagerTest : public InstallTest {
 TEST_F(ProgramManagerTest, CommandTexts) {
   ProgramSection trips = Program("Car Books", "Trip Book", "", "TRIPS.EXE", {});
   EXPECT_EQ(install::GroupCommand(trips), "[CreateGroup(Car Books)]");
-  EXPECT_EQ(install::ItemCommand("C:\\TRIPS\\", trips), "[AddItem(C:\\TRIPS\\TRIPS.EXE,Trip Book)]");
+  EXPECT_EQ(install::ItemCommand("C:\\TRIPS\\", trips),
+            "[AddItem(C:\\TRIPS\\TRIPS.EXE,Trip Book)]");
 }
 
 TEST_F(ProgramManagerTest, OneConversationPerProgramSkippingThoseInPlace) {
@@ -30,10 +32,10 @@ TEST_F(ProgramManagerTest, OneConversationPerProgramSkippingThoseInPlace) {
   sections[1].inPlace = true;
   install::AddToProgramManager(sections, {"C:\\A\\ONE\\", "C:\\A\\OLD\\", "C:\\A\\TWO\\"},
                                messenger_);
-  EXPECT_EQ(log_, (std::vector<std::string>{
-                      "connect PROGMAN PROGMAN", "[CreateGroup(Car)]",
-                      "[AddItem(C:\\A\\ONE\\ONE,One)]", "disconnect", "connect PROGMAN PROGMAN",
-                      "[CreateGroup(Car)]", "[AddItem(C:\\A\\TWO\\TWO,Two)]", "disconnect"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"connect PROGMAN PROGMAN", "[CreateGroup(Car)]",
+                                            "[AddItem(C:\\A\\ONE\\ONE,One)]", "disconnect",
+                                            "connect PROGMAN PROGMAN", "[CreateGroup(Car)]",
+                                            "[AddItem(C:\\A\\TWO\\TWO,Two)]", "disconnect"}));
   EXPECT_EQ(DesktopEntries().size(), 2u);
   EXPECT_EQ(std::distance(fs::directory_iterator(config_ / "menus" / "applications-merged"),
                           fs::directory_iterator()),
@@ -50,6 +52,15 @@ TEST_F(ProgramManagerTest, NoMenuToWriteWarnsOnceAndStops) {
   EXPECT_EQ(log_, std::vector<std::string>{"connect PROGMAN PROGMAN"});
   EXPECT_EQ(messenger_.shown, std::vector<std::string>{Shown(install::kNoProgramManager)});
   EXPECT_EQ(messenger_.beeps, 1);
+}
+
+TEST_F(ProgramManagerTest, CommandThatCannotBeCarriedOutIsReported) {
+  platform::testing::FailNthWrite(1);
+  install::AddToProgramManager({Program("Car", "One", "", "ONE", {})}, {"C:\\A\\"}, messenger_);
+  platform::testing::ClearFileFaults();
+  EXPECT_EQ(messenger_.shown,
+            std::vector<std::string>{Shown(install::kCannotUpdateProgramManager)});
+  EXPECT_EQ(log_.size(), 4u) << "the item is still sent";
 }
 
 TEST_F(ProgramManagerTest, MenuEntryStartsTheProgramInItsFolder) {
@@ -74,7 +85,8 @@ TEST_F(ProgramManagerTest, MenuEntryStartsTheProgramInItsFolder) {
   EXPECT_NE(Read(merged).find("<Category>" + category + "</Category>"), std::string::npos);
   fs::path directory = *fs::directory_iterator(data_ / "desktop-directories");
   EXPECT_EQ(Read(directory), "[Desktop Entry]\nType=Directory\nName=Car Books\n");
-  EXPECT_EQ(std::system(("desktop-file-validate --no-hints '" + directory.string() + "'").c_str()), 0);
+  EXPECT_EQ(std::system(("desktop-file-validate --no-hints '" + directory.string() + "'").c_str()),
+            0);
 }
 
 TEST_F(ProgramManagerTest, NoTitleOrPathCanAddKeysOrLines) {

@@ -11,7 +11,9 @@ TEST(StarterCategories, WrittenAsTheCategoryListHoldsThem) {
             std::string(reinterpret_cast<const char*>(fuelAndOil), sizeof fuelAndOil));
   std::string starter = install::CategoryFile(install::StarterCategories());
   EXPECT_EQ(starter[0], static_cast<char>(install::StarterCategories().size()));
-  EXPECT_EQ(starter.substr(6, 13), std::string("\x0B\x00" "Accessories", 13));
+  EXPECT_EQ(starter.substr(6, 13), std::string("\x0B\x00"
+                                               "Accessories",
+                                               13));
   for (const std::string& category : install::StarterCategories())
     EXPECT_LE(category.size(), 24u) << category;
 }

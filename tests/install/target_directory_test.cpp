@@ -37,7 +37,7 @@ TEST_F(TargetDirectoryTest, ChecksInTheirOrder) {
       {"b:\\TRIPS\\", 10, &install::kInvalidDrive},
       {"1:\\TRIPS\\", 10, &install::kInvalidDrive},
       {"D:\\TRIPS\\", 1001, &install::kNotEnoughSpace},
-      {"E:\\TRIPS\\", 10, &install::kNotEnoughSpace},  // no such drive
+      {"E:\\TRIPS\\", 10, &install::kNotEnoughSpace},   // no such drive
       {"A:\\MY TRIPS\\", 10, &install::kInvalidDrive},  // the drive is checked first
       {"D:\\MY TRIPS\\", 10, &install::kInvalidName},
       {"D:\\VERYLONGNAME\\", 10, &install::kInvalidName},
@@ -63,10 +63,9 @@ TEST_F(TargetDirectoryTest, ContinueAddsTheBackslashAndCreatesLevelByLevel) {
 }
 
 TEST_F(TargetDirectoryTest, ContinueRefusalsEndTheDialog) {
-  for (const auto& [text, message] :
-       {std::pair{"A:\\TRIPS\\", &install::kInvalidDrive},
-        std::pair{"C:\\MY TRIPS\\", &install::kInvalidName},
-        std::pair{"C:\\VERYLONGNAME\\", &install::kInvalidName}}) {
+  for (const auto& [text, message] : {std::pair{"A:\\TRIPS\\", &install::kInvalidDrive},
+                                      std::pair{"C:\\MY TRIPS\\", &install::kInvalidName},
+                                      std::pair{"C:\\VERYLONGNAME\\", &install::kInvalidName}}) {
     messenger_.shown.clear();
     EXPECT_EQ(FirstTime().continueWith(text), Outcome::Failed) << text;
     EXPECT_EQ(messenger_.shown, std::vector<std::string>{Shown(*message)});

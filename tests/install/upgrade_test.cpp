@@ -1,5 +1,4 @@
 #include "install/earlier_installation.h"
-
 #include "install/installation.h"
 #include "install_fixture.h"
 #include "platform/drives.h"
@@ -19,7 +18,8 @@ class UpgradeTest : public InstallTest {
     InstallTest::SetUp();
     Write(disk_ / "TRIPS.EXE", "new program");
     Write(disk_ / "DATA.DAT", "empty book");
-    list_ = {true, "C:\\CAR\\",
+    list_ = {true,
+             "C:\\CAR\\",
              {Program("Car", "Trip Book", "TRIPS\\", "TRIPS.EXE", {"TRIPS.EXE", "DATA.DAT"})}};
     Write(driveC_ / "OLD" / "TRIPS.EXE", "old program");
     Write(driveC_ / "OLD" / "DATA.DAT", "the user's book");
@@ -36,8 +36,8 @@ TEST_F(UpgradeTest, SearchOrderAndWhatIsSearched) {
   fs::path e = root_ / "e";
   Write(a / "TRIPS.EXE", "on a floppy");
   Write(e / "deep" / "TRIPS.EXE", "on E");
-  platform::testing::SetDriveMap({{'A', a.string()}, {'C', driveC_.string()},
-                                  {'D', driveD_.string()}, {'E', e.string()}});
+  platform::testing::SetDriveMap(
+      {{'A', a.string()}, {'C', driveC_.string()}, {'D', driveD_.string()}, {'E', e.string()}});
   fs::remove_all(driveC_ / "OLD");
   EXPECT_EQ(FindEarlierInstallation("TRIPS.EXE", 'A'), "E:\\deep\\");
   Write(driveD_ / "x" / "y" / "trips.exe", "on D");

@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/application.h"
+#include "tests/support/gtest_script.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // real widgets, no display
+  ::testing::InitGoogleTest(&argc, argv);
+  platform::Application application("install_tests");
+  testsupport::ReportPlatformFailuresToGTest();
+  return RUN_ALL_TESTS();
+}
