@@ -80,6 +80,7 @@ void ColorTemplateList::load(core::ObjectStream& stream) {
 }
 
 void RegisterColorTemplateTypes() {
+  if (core::IsRegistered(kColorTemplateType)) return;
   core::RegisterType(kColorTemplateType, Create<ColorTemplate>);
   core::RegisterType(kColorTemplateListType, Create<ColorTemplateList>);
 }
@@ -92,6 +93,7 @@ void SetColorTemplateFileName(std::string name) {
 }
 
 bool ReadColorTemplateList(const std::string& name, ColorTemplateList& list) {
+  RegisterColorTemplateTypes();
   list.clear();
   std::string bytes;
   if (!platform::ReadWholeFile(name, bytes)) return false;
@@ -102,6 +104,7 @@ bool ReadColorTemplateList(const std::string& name, ColorTemplateList& list) {
 }
 
 bool WriteColorTemplateList(const std::string& name, const ColorTemplateList& list) {
+  RegisterColorTemplateTypes();
   core::ObjectStream stream;
   stream.openBytes({});
   list.store(stream);

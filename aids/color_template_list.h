@@ -47,6 +47,7 @@ class ColorTemplateList : public core::SortedCollection<std::unique_ptr<ColorTem
   void load(core::ObjectStream& stream) override;
 };
 
+// Registers both stream types once; reading and writing the list make sure of it as well.
 void RegisterColorTemplateTypes();
 
 // The template file of the program: "color_t.lst" unless set otherwise.

@@ -3,7 +3,6 @@
 #include "aids/color_scheme.h"
 #include "aids/color_template_dialogs.h"
 #include "aids/color_template_list.h"
-#include "core/type_registry.h"
 #include "platform/dialog.h"
 #include "platform/file_faults.h"
 #include "platform/testing.h"
@@ -45,9 +44,6 @@ ColorValues All(std::uint32_t value) {
 
 class ColorTemplates : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!core::IsRegistered(aids::kColorTemplateType)) aids::RegisterColorTemplateTypes();
-  }
   void TearDown() override { platform::testing::ClearFileFaults(); }
 
   void Save(const std::string& name, std::uint32_t value) {

@@ -8,7 +8,6 @@
 #include "aids/color_scheme.h"
 #include "aids/color_template_list.h"
 #include "aids/palette.h"
-#include "core/type_registry.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/testing.h"
@@ -39,10 +38,7 @@ constexpr int kColors = 102;
 
 class ColorsDialog : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!core::IsRegistered(aids::kColorTemplateType)) aids::RegisterColorTemplateTypes();
-    TheColorScheme() = aids::ColorScheme();
-  }
+  void SetUp() override { TheColorScheme() = aids::ColorScheme(); }
   void TearDown() override { TheColorScheme() = aids::ColorScheme(); }
 
   // In the dialog: element `element` gets colour `color`.
