@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/ansi.h"
 #include "platform/disk.h"
 #include "platform/drives.h"
 #include "platform/file.h"
@@ -44,30 +45,6 @@ bool WritableFolder(const std::string& folder) {
     if (slash == std::string::npos) break;
   }
   return DirectoryExists(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-// Windows-1252 to UTF-8. The five codes Windows-1252 leaves free become "?".
-std::string ToUtf8(const std::string& text) {
-  static const char16_t high[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-  std::string out;
-  for (unsigned char c : text) {
-    char32_t code = c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c;
-    if (code == 0) code = '?';
-    if (code < 0x80) {
-      out += static_cast<char>(code);
-    } else if (code < 0x800) {
-      out += static_cast<char>(0xC0 | (code >> 6));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (code >> 12));
-      out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-  }
-  return out;
 }
 
 // A value of type string or localestring: the escapes of the Desktop Entry format, so that no
@@ -206,7 +183,7 @@ bool ProgramManagerConversation::createGroup(const std::string& group) {
   if (group.empty()) return false;
   std::string id = GroupId(group);
   std::string directory =
-      "[Desktop Entry]\nType=Directory\nName=" + EscapeValue(ToUtf8(group)) + "\n";
+      "[Desktop Entry]\nType=Directory\nName=" + EscapeValue(AnsiToUtf8(group)) + "\n";
   if (!WriteWholeFile(DirectoriesFolder() + "/" + id + ".directory", directory) ||
       !WriteWholeFile(MergeFolder() + "/" + id + ".menu", MergeFile(id)))
     return false;
@@ -230,7 +207,7 @@ bool ProgramManagerConversation::addItem(const std::string& arguments) {
       program.find('=') != std::string::npos)
     return false;
   std::string folder = program.substr(0, program.find_last_of('/') + 1);
-  std::string entry = "[Desktop Entry]\nType=Application\nName=" + EscapeValue(ToUtf8(title)) +
+  std::string entry = "[Desktop Entry]\nType=Application\nName=" + EscapeValue(AnsiToUtf8(title)) +
                       "\nExec=" + EscapeValue(QuoteProgram(program)) +
                       "\nPath=" + EscapeValue(folder) + "\nTerminal=false\n";
   if (!group_.empty()) entry += "Categories=X-" + GroupId(group_) + ";\n";
