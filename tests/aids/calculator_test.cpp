@@ -22,7 +22,16 @@ std::string Press(const std::string& keys) {
 struct Case {
   const char* keys;  // "<" stands for backspace, "_" for "+/-"
   const char* shown;
-  friend void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.keys << '"'; }
+  // Names the case in test lists (Enter spelt out).
+  friend void PrintTo(const Case& c, std::ostream* os) {
+    for (const char* k = c.keys; *k != 0; ++k) {
+      if (*k == '\r') {
+        *os << "Enter";
+      } else {
+        *os << *k;
+      }
+    }
+  }
 };
 
 class CalculatorKeys : public ::testing::TestWithParam<Case> {};
