@@ -15,7 +15,7 @@ void HelpDialog::setUp() {
   setBackground(kHelpBackground);
   placeShadows();
   watch_ = std::make_unique<platform::MoveWatch>(
-      *this, [this] { placeShadows(); }, [this] { placeShadows(); });
+      *this, [this] { followMove(); }, [this] { placeShadows(); });
 }
 
 platform::Rect HelpDialog::shadowBelow() const {
@@ -26,10 +26,15 @@ platform::Rect HelpDialog::shadowRight() const {
   return right_ ? right_->screenRect() : platform::Rect{};
 }
 
+void HelpDialog::followMove() {
+  if (exists() && screenRect() != placedAt_) placeShadows();
+}
+
 void HelpDialog::placeShadows() {
   removeShadows();
   if (!exists()) return;
   const platform::Rect r = screenRect();
+  placedAt_ = r;
   below_ = std::make_unique<platform::ShadowWindow>(platform::Rect{
       r.left + kShadowDepth, r.bottom, r.right + kShadowDepth, r.bottom + kShadowDepth});
   right_ = std::make_unique<platform::ShadowWindow>(platform::Rect{

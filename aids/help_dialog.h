@@ -32,10 +32,13 @@ class HelpDialog : public platform::Dialog {
   // Creates both shadows again at the dialog's present place.
   void placeShadows();
   void removeShadows();
+  // Only a move to another place makes them again.
+  void followMove();
 
   std::unique_ptr<platform::ShadowWindow> below_;
   std::unique_ptr<platform::ShadowWindow> right_;
   std::unique_ptr<platform::MoveWatch> watch_;
+  platform::Rect placedAt_;
 };
 
 // Runs help resource `helpNumber` (aids/help_resources.h) modally to `owner`; the result is not

@@ -44,12 +44,6 @@ bool ShadowWindow::isVisible() const {
   return impl_->widget->isVisible();
 }
 
-bool ShadowWindow::acceptsInput() const {
-  const QWidget& w = *impl_->widget;
-  return w.isEnabled() || w.focusPolicy() != Qt::NoFocus ||
-         !w.testAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 struct MoveWatch::Impl : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == target && event->type() == QEvent::Move && moved) moved();

@@ -21,7 +21,6 @@ class ShadowWindow {
 
   Rect screenRect() const;
   bool isVisible() const;
-  bool acceptsInput() const;  // focus or mouse; never true
 
   struct Impl;
 
