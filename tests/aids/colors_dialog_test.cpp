@@ -8,7 +8,6 @@
 #include "aids/color_scheme.h"
 #include "aids/color_template_list.h"
 #include "aids/palette.h"
-#include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/testing.h"
 #include "tests/support/hex.h"
@@ -19,19 +18,6 @@ using aids::TheColorScheme;
 using platform::Dialog;
 using platform::testing::Script;
 using testsupport::Hex;
-
-// Widgets need the application object, one for the whole run of the test program.
-// (It belongs in main.cpp once the test program has one there.)
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { application_ = std::make_unique<platform::Application>("aids_tests"); }
-  void TearDown() override { application_.reset(); }
-
- private:
-  std::unique_ptr<platform::Application> application_;
-};
-[[maybe_unused]] ::testing::Environment* const kApplication =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 constexpr int kElements = 101;
 constexpr int kColors = 102;

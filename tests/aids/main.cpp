@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "core/book_types.h"
+#include "platform/application.h"
 #include "tests/support/gtest_script.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   testsupport::ReportPlatformFailuresToGTest();
   core::RegisterBookTypes();
+  // Widgets need the application object, one for the whole run.
+  platform::Application application("aids_tests");
   return RUN_ALL_TESTS();
 }
