@@ -1,5 +1,7 @@
 #include "core/book_window.h"
 
+#include <algorithm>
+
 #include "core/book_frame.h"
 #include "platform/file_dialog.h"
 
@@ -82,6 +84,10 @@ void BookWindow::lastPage() {
   const int last = dataFile_->count() - 1;
   firstIndex_ = last < 0 ? 0 : last - last % toc_->recordsPerSpread();
   showTableOfContents();
+}
+
+int BookWindow::recordIndexOfButton(int id) const {
+  return std::min(firstIndex_ + toc_->buttonIndex(id), dataFile_->count());
 }
 
 void BookWindow::loadOtherBook() {

@@ -80,6 +80,9 @@ class BookWindow : public platform::Dialog {
   void previousPage();
   void nextPage();
   void lastPage();
+  // The record a summary button stands for: every empty button stands for the position after
+  // the last record.
+  int recordIndexOfButton(int id) const;
   // The Load command: another data file in place of the open one.
   void loadOtherBook();
 

@@ -14,7 +14,6 @@
 namespace fendal {
 namespace {
 
-constexpr const char* kTitle = "Fendal";
 constexpr int kGood = 0;
 constexpr int kNoFrame = -1;
 constexpr int kNoAccelerators = -1;
@@ -34,6 +33,14 @@ void RegisterFendalTypes() {
   core::RegisterBookTypes();
 }
 
+int CreateMainWindow(core::BookFrame& frame) {
+  if (!frame.create(std::make_unique<FendalBookWindow>(kTitle))) return kNoFrame;
+  const platform::AcceleratorTable hotKeys = HotKeys();
+  if (hotKeys.empty()) return kNoAccelerators;
+  frame.setAccelerators(hotKeys);
+  return kGood;
+}
+
 int RunFendal(platform::Application& app) {
   if (platform::PreviousInstance("fendal")) {
     platform::MessageBox(nullptr, "Program is already running.", "INFO",
@@ -42,12 +49,8 @@ int RunFendal(platform::Application& app) {
   }
   aids::LoadColorScheme(kColorFile);
   core::BookFrame frame(kTitle);
-  int status = kGood;
-  if (!frame.create(std::make_unique<FendalBookWindow>(kTitle))) status = kNoFrame;
-  const platform::AcceleratorTable hotKeys = HotKeys();
-  if (status == kGood && hotKeys.empty()) status = kNoAccelerators;
+  const int status = CreateMainWindow(frame);
   if (status != kGood) return ReportStartError(status);
-  frame.setAccelerators(hotKeys);
   return app.run();
 }
 

@@ -5,7 +5,17 @@ namespace platform {
 class Application;
 }
 
+namespace core {
+class BookFrame;
+}
+
 namespace fendal {
+
+inline constexpr const char* kTitle = "Fendal";
+
+// The first instance's start: the book window in `frame`, then the accelerator table "HOTKEYS".
+// Returns the start-up status: 0 good, otherwise the error code to report.
+int CreateMainWindow(core::BookFrame& frame);
 
 // Registers the stream types of the program; once, before anything else.
 void RegisterFendalTypes();

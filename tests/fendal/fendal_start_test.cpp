@@ -14,6 +14,7 @@
 #include "fendal/fendal_book_window.h"
 #include "platform/application.h"
 #include "platform/testing.h"
+#include "tests/fendal/book_fixture.h"
 #include "tests/support/hex.h"
 
 namespace fendal {
@@ -25,10 +26,7 @@ using testsupport::Hex;
 using testsupport::TempFolder;
 using testsupport::ToHex;
 
-platform::Application& App() {
-  static platform::Application app("FendalTest");
-  return app;
-}
+using testing::App;
 
 // Starts the book in the current folder, as the program does, and closes its frame.
 void StartAndClose() {
