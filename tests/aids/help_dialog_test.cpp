@@ -147,4 +147,15 @@ TEST(HelpViewer, MissingHelpFileIsReported) {
   EXPECT_EQ(script.boxes()[0].icon, platform::Icon::Exclamation);
 }
 
+TEST(HelpViewer, GuideOpensAtItsContents) {
+  platform::testing::Script script;
+  ASSERT_TRUE(platform::OpenHelp(nullptr, "fendal.html"));
+  const auto shown = platform::ShownHelp();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->title, "Fendal Help");
+  EXPECT_EQ(shown->anchor, "contents");
+  platform::CloseHelp();
+  EXPECT_FALSE(platform::ShownHelp());
+}
+
 }  // namespace
