@@ -27,7 +27,7 @@ constexpr int kWidth = 220;
 constexpr int kMargin = 6;
 constexpr int kTextWidth = kWidth - 4 * kMargin;
 constexpr int kLineHeight = 9;
-constexpr int kCharactersPerLine = 40;  // a safe estimate of what wraps into kTextWidth
+constexpr int kCharactersPerLine = 46;  // a safe estimate of what wraps into kTextWidth
 constexpr int kButtonWidth = 40;
 constexpr int kButtonHeight = 14;
 

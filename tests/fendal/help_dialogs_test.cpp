@@ -1,0 +1,123 @@
+// The expense book's right-click help: every control shows its own help dialog, and each
+// right-page control of the detail spread the one of its left-page twin.
+#include "fendal/help_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "aids/help_button.h"
+#include "aids/help_controls.h"
+#include "aids/help_edit.h"
+#include "aids/help_resources.h"
+#include "platform/testing.h"
+#include "tests/fendal/book_fixture.h"
+
+namespace {
+
+using platform::ControlKind;
+
+struct Case {
+  int control;
+  ControlKind kind;
+  const char* caption;
+};
+
+const Case kCases[] = {
+    {208, ControlKind::Edit, "DATE"},
+    {209, ControlKind::Edit, "DATE"},
+    {204, ControlKind::Edit, "NOTE HEADER"},
+    {206, ControlKind::Edit, "NOTE HEADER"},
+    {207, ControlKind::Edit, "EXPENSE/SERVICE DESCRIPTION"},
+    {215, ControlKind::ComboEditable, "CATEGORY"},
+    {211, ControlKind::Edit, "COST OF SERVICE/PURCHASE"},
+    {217, ControlKind::Edit, "TOTAL EXPENSE"},
+    {213, ControlKind::Edit, "ODOMETER STATE"},
+    {223, ControlKind::Edit, "IMPORTANT NOTES"},
+    {219, ControlKind::Edit, "PHONE"},
+    {351, ControlKind::PushButton, "CALL"},
+    {143, ControlKind::PushButton, "CALENDAR"},
+    {138, ControlKind::PushButton, "DELETE"},
+    {118, ControlKind::PushButton, "PRINT"},
+    {135, ControlKind::PushButton, "PAGE DOWN"},
+    {136, ControlKind::PushButton, "PAGE UP"},
+    {113, ControlKind::PushButton, "SEARCH"},
+};
+
+// A spread with the controls of the cases, each with the help number the program gives it.
+class Spread : public platform::Dialog {
+ public:
+  Spread() : Dialog(Template()) {
+    for (const Case& c : kCases) {
+      const int number = fendal::HelpNumberOf(c.control);
+      if (c.kind == ControlKind::PushButton) {
+        help_.add(std::make_unique<aids::HelpButton>(c.control, number));
+      } else {
+        help_.add(std::make_unique<aids::HelpEdit>(c.control, number));
+      }
+    }
+    createModeless(nullptr);
+  }
+  void rightClick(int id, platform::Point) override { help_.rightClick(*this, id); }
+
+ private:
+  static platform::DialogTemplate Template() {
+    platform::DialogTemplate t;
+    t.name = "SPREAD";
+    t.cx = 300;
+    t.cy = 200;
+    int y = 2;
+    for (const Case& c : kCases) {
+      t.controls.push_back({c.control, c.kind, "", 4, y, 60, 10});
+      y += 11;
+    }
+    return t;
+  }
+  aids::HelpControls help_;
+};
+
+TEST(ExpenseBookHelp, RightClickShowsTheHelpOfTheControlOrOfItsLeftPageTwin) {
+  fendal::testing::App();
+  fendal::RegisterHelpDialogs();
+  platform::testing::Script script;
+  std::string caption;
+  for (const fendal::HelpText& help : fendal::HelpTexts()) {
+    script.onDialog(std::to_string(help.number), [&](platform::Dialog& d) {
+      caption = d.caption();
+      d.click(platform::kOk);
+    });
+  }
+  Spread spread;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.control);
+    caption.clear();
+    spread.rightClickControl(c.control);
+    EXPECT_EQ(caption, c.caption);
+  }
+}
+
+TEST(ExpenseBookHelp, HelpDialogHoldsItsTextsInAShadedPanelAndOneOkButton) {
+  fendal::RegisterHelpDialogs();
+  const platform::DialogTemplate* exit = aids::FindHelpResource(116);
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->caption, "EXIT");
+  std::vector<std::string> texts;
+  int frames = 0;
+  int buttons = 0;
+  for (const platform::ControlTemplate& c : exit->controls) {
+    if (c.kind == ControlKind::Static) texts.push_back(c.text);
+    if (c.kind == ControlKind::Frame) ++frames;
+    if (c.id == platform::kOk) ++buttons;
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Exit push button terminates the application.\nAll data will be "
+                       "automatically saved in a file.",
+                       "The program creates backup files. The extension for backup files is "
+                       "'$$$'."}));
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(aids::FindHelpResource(135)->caption, "PAGE DOWN");
+}
+
+}  // namespace
