@@ -1,0 +1,430 @@
+#include "core/detail_spread.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/amount_field.h"
+#include "core/book_window.h"
+#include "core/date_field.h"
+#include "core/toc_page.h"
+#include "platform/message_box.h"
+
+namespace core {
+namespace {
+
+constexpr std::size_t kMaxFieldText = 4095;
+
+bool IsPageCommand(int id) {
+  switch (id) {
+    case spread::New:
+    case spread::PageUp:
+    case spread::PageDown:
+    case spread::First:
+    case spread::Last:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The caret goes back to where the refused character was typed.
+int CaretAfterUndo(int caret, std::size_t typedLength, std::size_t keptLength) {
+  const int grown = static_cast<int>(typedLength) - static_cast<int>(keptLength);
+  return std::max(0, caret - std::max(grown, 0));
+}
+
+}  // namespace
+
+DetailSpread::DetailSpread(platform::DialogTemplate dialogTemplate, std::vector<DetailField> fields,
+                           DataFile& dataFile, int index, DateFormat format)
+    : platform::Dialog(std::move(dialogTemplate)),
+      fields_(std::move(fields)),
+      dataFile_(dataFile),
+      format_(format),
+      picture_(DatePicture(format)),
+      accepted_(2 * fields_.size()) {
+  openAt(index);
+}
+
+DetailSpread::~DetailSpread() = default;
+
+int DetailSpread::fieldId(int page, int field) const {
+  const DetailField& f = fields_[static_cast<std::size_t>(field)];
+  return page == kLeft ? f.leftId : f.rightId;
+}
+
+const DetailField* DetailSpread::fieldOf(int id, int* page) const {
+  for (const DetailField& f : fields_) {
+    if (f.leftId == id || f.rightId == id) {
+      if (page != nullptr) *page = f.leftId == id ? kLeft : kRight;
+      return &f;
+    }
+  }
+  return nullptr;
+}
+
+void DetailSpread::openAt(int index) {
+  first_ = std::max(index, 0);
+  openFocus_ = first_ % 2 == 1 ? kRight : kLeft;
+  first_ -= first_ % 2;
+}
+
+void DetailSpread::setUp() {
+  for (const DetailField& f : fields_) {
+    if (f.kind == FieldKind::Date) {
+      for (int id : {f.leftId, f.rightId}) setTextLimit(id, kDateFieldLimit);
+    } else if (f.kind == FieldKind::Amount) {
+      for (int id : {f.leftId, f.rightId}) setTextLimit(id, kAmountFieldLimit);
+    }
+  }
+  showPage();
+  focusPage(openFocus_);
+}
+
+void DetailSpread::focusPage(int page) {
+  focus(fieldId(page, 0));
+}
+
+void DetailSpread::setFieldText(int id, const std::string& text) {
+  ++settingText_;
+  setText(id, text);
+  --settingText_;
+  int page = kLeft;
+  const DetailField* f = fieldOf(id, &page);
+  if (f != nullptr) {
+    const auto at = static_cast<std::size_t>(page * fieldsPerPage() + (f - fields_.data()));
+    accepted_[at] = text;
+  }
+}
+
+void DetailSpread::showPage() {
+  const int count = dataFile_.count();
+  for (int page : {kLeft, kRight}) {
+    const int index = first_ + page;
+    const BookRecord* record = index < count ? &dataFile_.recordAt(index) : nullptr;
+    shown_[static_cast<std::size_t>(page)] = record;
+    for (int n = 0; n < fieldsPerPage(); ++n) {
+      std::string text = record != nullptr ? record->field(n) : std::string();
+      if (fields_[static_cast<std::size_t>(n)].kind == FieldKind::Date) {
+        StorageToDisplay(text, format_);
+      }
+      setFieldText(fieldId(page, n), text);
+    }
+  }
+  enableControl(spread::PageUp, first_ > 0);
+  enableControl(spread::PageDown, first_ + 1 < count);
+  setText(spread::LeftPageLabel, PageLabel(first_ + 1));
+  setText(spread::RightPageLabel, PageLabel(first_ + 2));
+  if (pendingHit_.field >= 0) startTimer(spread::SearchHitTimer, spread::SearchHitDelay);
+}
+
+void DetailSpread::clearPage(int page) {
+  for (int n = 0; n < fieldsPerPage(); ++n) setFieldText(fieldId(page, n), {});
+}
+
+int DetailSpread::indexOfShown(int page) const {
+  const BookRecord* record = shown_[static_cast<std::size_t>(page)];
+  if (record == nullptr) return -1;
+  RecordCollection& book = dataFile_.records();
+  const int expected = first_ + page;
+  if (expected < book.count() && &book.record(expected) == record) return expected;
+  // The record moved since it was shown (a changed date): the book order finds it.
+  int lo = 0;
+  int hi = book.count() - 1;
+  while (lo <= hi) {
+    const int mid = lo + (hi - lo) / 2;
+    const int c = CompareRecords(book.record(mid), *record, BookSortKey());
+    if (c == 0 || &book.record(mid) == record) return mid;
+    if (c < 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  return -1;
+}
+
+RecordPtr DetailSpread::takeShown(int page) {
+  const int index = indexOfShown(page);
+  shown_[static_cast<std::size_t>(page)] = nullptr;
+  if (index < 0) return nullptr;
+  RecordPtr record = dataFile_.remove(index);
+  record->clearFields();
+  return record;
+}
+
+void DetailSpread::fillRecord(BookRecord& record, int page) const {
+  for (int n = 0; n < fieldsPerPage(); ++n) {
+    std::string value = text(fieldId(page, n));
+    if (fields_[static_cast<std::size_t>(n)].kind == FieldKind::Date) {
+      DisplayToStorage(value, format_);
+    }
+    if (value.size() > kMaxFieldText) value.resize(kMaxFieldText);
+    record.appendField(std::move(value));
+  }
+}
+
+bool DetailSpread::storeGenericPage() {
+  // Only the records that the page shows are replaced; a spot whose record failed an earlier
+  // check is a new entry now.
+  // A record that the filter took out of view since it was stored stays as it is.
+  std::array<RecordPtr, 2> records;
+  std::array<bool, 2> outOfView{};
+  for (int page : {kRight, kLeft}) {
+    const auto h = static_cast<std::size_t>(page);
+    const bool shown = shown_[h] != nullptr;
+    records[h] = takeShown(page);
+    outOfView[h] = shown && !records[h];
+  }
+  bool passed = true;
+  for (int page : {kLeft, kRight}) {
+    if (outOfView[static_cast<std::size_t>(page)]) continue;
+    RecordPtr& record = records[static_cast<std::size_t>(page)];
+    if (!record) record = std::make_unique<BookRecord>(fieldsPerPage());
+    fillRecord(*record, page);
+    if (!recordCheck(*record)) {
+      passed = false;
+      continue;  // destroyed: its data remains only in the controls
+    }
+    const BookRecord* kept = record.get();
+    if (dataFile_.addRecord(std::move(record)) >= 0) {
+      shown_[static_cast<std::size_t>(page)] = kept;
+    }
+  }
+  return passed;
+}
+
+bool DetailSpread::fieldsValid() {
+  for (int page : {kLeft, kRight}) {
+    for (const DetailField& f : fields_) {
+      const int id = page == kLeft ? f.leftId : f.rightId;
+      const std::string value = text(id);
+      std::string error;
+      if (f.kind == FieldKind::Date && !DateFieldValid(value, picture_)) {
+        error = PictureErrorText(picture_);
+      } else if (f.kind == FieldKind::Amount && !AmountFieldValid(value)) {
+        error = AmountRangeErrorText();
+      }
+      if (error.empty()) continue;
+      platform::MessageBox(this, error, kValidatorCaption, platform::Icon::Exclamation,
+                           platform::Buttons::Ok);
+      focus(id);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DetailSpread::close() {
+  if (!fieldsValid() || !leavePageCheck()) return false;
+  end(platform::kOk);
+  return true;
+}
+
+void DetailSpread::activated() {
+  focusPage(kLeft);
+}
+
+void DetailSpread::newEntry() {
+  openAt(dataFile_.count());
+  showPage();
+  focusPage(openFocus_);
+}
+
+void DetailSpread::pageUp() {
+  first_ = std::max(first_ - 2, 0);
+  showPage();
+  focusPage(kLeft);
+}
+
+void DetailSpread::pageDown() {
+  if (first_ + 1 < dataFile_.count()) first_ += 2;
+  showPage();
+  focusPage(kLeft);
+}
+
+void DetailSpread::firstEntry() {
+  first_ = 0;
+  showPage();
+  focusPage(kLeft);
+}
+
+void DetailSpread::lastEntry() {
+  if (dataFile_.count() == 0) return;
+  openAt(dataFile_.count() - 1);
+  showPage();
+  focusPage(openFocus_);
+}
+
+void DetailSpread::deletePage(int page) {
+  if (platform::MessageBox(this, "Are you sure that you want to Delete the item?", "CONFIRM",
+                           platform::Icon::Question,
+                           platform::Buttons::YesNo) != platform::Answer::Yes) {
+    return;
+  }
+  const int index = indexOfShown(page);
+  if (index >= 0) {
+    dataFile_.removeAndDestroy(index);
+    shown_[static_cast<std::size_t>(page)] = nullptr;
+    recordDeleted();
+    showPage();
+  } else {
+    // A new spot: nothing in the book, only the page is emptied.
+    clearPage(page);
+  }
+  focusPage(page);
+}
+
+void DetailSpread::putDate(int page, std::string stored) {
+  StorageToDisplay(stored, format_);
+  setFieldText(fieldId(page, 0), stored);
+}
+
+void DetailSpread::today(int page) {
+  putDate(page, TodayText());
+}
+
+void DetailSpread::calendar(int page) {
+  openCalendar(page);
+  focusPage(page);
+}
+
+void DetailSpread::showSearchHit(const SearchHit& hit) {
+  pendingHit_ = hit;
+  first_ = hit.record - hit.record % 2;
+  showPage();
+}
+
+void DetailSpread::selectSearchHit() {
+  const SearchHit hit = pendingHit_;
+  pendingHit_ = {};
+  if (hit.field < 0 || hit.field >= fieldsPerPage()) return;
+  const int page = hit.record == first_ ? kLeft : kRight;
+  const int id = fieldId(page, hit.field);
+  focus(id);
+  if (fields_[static_cast<std::size_t>(hit.field)].kind != FieldKind::Combo) {
+    setSelection(id, {hit.position, hit.position + hit.length});
+  }
+}
+
+void DetailSpread::timer(int id) {
+  if (id != spread::SearchHitTimer) return platform::Dialog::timer(id);
+  stopTimer(id);
+  selectSearchHit();
+}
+
+void DetailSpread::fieldChanged(const DetailField& field, int id) {
+  int page = kLeft;
+  fieldOf(id, &page);
+  const auto at = static_cast<std::size_t>(page * fieldsPerPage() + (&field - fields_.data()));
+  std::string& kept = accepted_[at];
+  const std::string typed = text(id);
+  if (settingText_ > 0) {
+    kept = typed;
+    return;
+  }
+  std::optional<std::string> allowed = typed;
+  if (field.kind == FieldKind::Date) {
+    allowed = PictureInput(picture_, typed, typed.size() > kept.size());
+  } else {
+    const auto accepts = field.kind == FieldKind::Amount ? IsAmountCharacter : field.accepts;
+    if (accepts != nullptr && !std::all_of(typed.begin(), typed.end(), accepts)) allowed.reset();
+  }
+  if (!allowed) {
+    const int caret = CaretAfterUndo(caretPosition(id), typed.size(), kept.size());
+    setFieldText(id, kept);
+    setSelection(id, {caret, caret});
+    return;
+  }
+  if (*allowed != typed) {
+    setFieldText(id, *allowed);
+    setSelection(id, {-1, -1});
+  }
+  kept = *allowed;
+  // A new record being typed: paging on becomes possible once both dates hold text.
+  if (kept.size() <= 1 && !text(fieldId(kLeft, 0)).empty() && !text(fieldId(kRight, 0)).empty()) {
+    enableControl(spread::PageDown, true);
+  }
+}
+
+void DetailSpread::fieldLeft(const DetailField& field, int id) {
+  if (field.kind != FieldKind::Amount) return;
+  const std::string value = text(id);
+  const std::string shown = AmountFieldOnLeave(value);
+  if (shown != value) setFieldText(id, shown);
+  amountFieldLeft(id);
+}
+
+void DetailSpread::command(int id, int notifyCode) {
+  int page = kLeft;
+  if (const DetailField* field = fieldOf(id, &page)) {
+    if (notifyCode == platform::notify::Change) fieldChanged(*field, id);
+    if (notifyCode == platform::notify::SetFocus) setSelection(id, {0, 0});
+    if (notifyCode == platform::notify::KillFocus) fieldLeft(*field, id);
+    return;
+  }
+  if (IsPageCommand(id)) {
+    if (!leavePageCheck()) return;
+    switch (id) {
+      case spread::New:
+        return newEntry();
+      case spread::PageUp:
+        return pageUp();
+      case spread::PageDown:
+        return pageDown();
+      case spread::First:
+        return firstEntry();
+      default:
+        return lastEntry();
+    }
+  }
+  switch (id) {
+    case spread::TableOfContents:
+    case platform::kOk:
+      close();
+      return;
+    case platform::kCancel:
+      return;  // Escape does not leave the spread
+    case spread::DeleteLeft:
+    case spread::DeleteRight:
+      return deletePage(id == spread::DeleteLeft ? kLeft : kRight);
+    case spread::TodayLeft:
+    case spread::TodayRight:
+      return today(id == spread::TodayLeft ? kLeft : kRight);
+    case spread::CalendarLeft:
+    case spread::CalendarRight:
+      return calendar(id == spread::CalendarLeft ? kLeft : kRight);
+    case spread::Search:
+    case spread::FindNext:
+      return search(id == spread::FindNext);
+    default:
+      platform::Dialog::command(id, notifyCode);
+  }
+}
+
+void DetailSpread::rightClick(int id, platform::Point screen) {
+  if (id == platform::kNoControl) return showHelp(spread::Help);
+  platform::Dialog::rightClick(id, screen);
+}
+
+std::intptr_t DetailSpread::message(int number, std::intptr_t wParam, std::intptr_t lParam) {
+  if (number == spread::CalendarLeftDate || number == spread::CalendarRightDate) {
+    // The text lives on the calendar's stack: it is copied here.
+    if (lParam == 0) return 0;
+    putDate(number == spread::CalendarLeftDate ? kLeft : kRight,
+            std::string(reinterpret_cast<const char*>(lParam)));
+    return 0;
+  }
+  return platform::Dialog::message(number, wParam, lParam);
+}
+
+void RunDetailSpread(BookWindow& book, DetailSpread& spread) {
+  book.enable(false);
+  book.show(false);
+  spread.runModal(&book);
+  book.show(true);
+  book.enable(true);
+  book.showTableOfContents();
+}
+
+}  // namespace core

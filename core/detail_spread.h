@@ -1,0 +1,175 @@
+#pragma once
+// The detail spread: two consecutive records of the book side by side as the left and right page,
+// every field in its own control, run modally in place of the table of contents. The program
+// gives the dialog template, the field controls of a page and three hooks (store page, leave-page
+// check, record check); the engine shows, stores, pages, adds and deletes records.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/data_file.h"
+#include "core/date_text.h"
+#include "platform/dialog.h"
+
+namespace core {
+
+class BookWindow;
+
+// Controls and commands of every detail spread.
+namespace spread {
+constexpr int LeftPage = 127;
+constexpr int RightPage = 128;
+constexpr int Spine = 803;
+constexpr int First = 122;
+constexpr int PageUp = 136;
+constexpr int PageDown = 135;
+constexpr int Last = 123;
+constexpr int New = 131;
+constexpr int Search = 113;
+constexpr int FindNext = 115;  // hidden; Alt+X repeats the last search
+constexpr int DeleteLeft = 112;
+constexpr int DeleteRight = 138;
+constexpr int PrintLeft = 150;
+constexpr int PrintRight = 118;
+constexpr int CalendarLeft = 142;
+constexpr int CalendarRight = 143;
+constexpr int TodayLeft = 140;   // hidden; Alt+1
+constexpr int TodayRight = 141;  // hidden; Alt+2
+constexpr int TableOfContents = 144;
+constexpr int LeftPageLabel = 270;
+constexpr int RightPageLabel = 271;
+// Help shown by a right click outside the controls.
+constexpr int Help = 133;
+// The calendar's date for the left or the right page: the long parameter points at "yyyy/mm/dd".
+constexpr int CalendarLeftDate = platform::kFirstUserMessage + 501;   // 1525
+constexpr int CalendarRightDate = platform::kFirstUserMessage + 502;  // 1526
+// The one-shot timer that selects a search hit once the page is shown.
+constexpr int SearchHitTimer = 1;
+constexpr int SearchHitDelay = 200;
+}  // namespace spread
+
+constexpr int kLeft = 0;
+constexpr int kRight = 1;
+
+// How a field moves between its control and the record.
+enum class FieldKind {
+  Date,    // shown through StorageToDisplay, typed against the entry picture
+  Text,    // single or multi-line text
+  Amount,  // digits, "+", ",", "."; formatted when the focus leaves it; range-checked
+  Combo,   // the edit text of a drop-down combo box
+};
+
+// One field of a page: its control on the left and on the right page. `accepts`, when given,
+// refuses any other typed character without a message.
+struct DetailField {
+  int leftId;
+  int rightId;
+  FieldKind kind;
+  bool (*accepts)(char c) = nullptr;
+};
+
+// A search hit to select once the page is shown: the record, the field and the found text.
+struct SearchHit {
+  int record = -1;
+  int field = -1;
+  int position = 0;
+  int length = 0;
+};
+
+class DetailSpread : public platform::Dialog {
+ public:
+  // Field 0 of `fields` is the date, the sort key. The spread opens on record `index` (the
+  // position after the last record for a new entry); `format` is the date format in force.
+  DetailSpread(platform::DialogTemplate dialogTemplate, std::vector<DetailField> fields,
+               DataFile& dataFile, int index, DateFormat format);
+  ~DetailSpread() override;
+
+  int firstIndex() const { return first_; }
+  int fieldsPerPage() const { return static_cast<int>(fields_.size()); }
+  int fieldId(int page, int field) const;
+  DataFile& dataFile() const { return dataFile_; }
+  DateFormat dateFormat() const { return format_; }
+
+  // Shows the records first index and first index + 1 (or empty pages) and the page labels.
+  void showPage();
+  void clearPage(int page);
+  // The record that page `page` shows, or none for an empty spot.
+  const BookRecord* shownRecord(int page) const { return shown_[static_cast<std::size_t>(page)]; }
+
+  // The OK path (the "Tableo&f" command, also when the frame closes): every field valid and the
+  // leave-page check passed end the spread. False when it stays open.
+  bool close();
+  // The frame was activated while the spread runs.
+  void activated();
+  // Pages to the hit's record and selects the found text once the page is shown.
+  void showSearchHit(const SearchHit& hit);
+
+  void setUp() override;
+  void command(int id, int notifyCode) override;
+  void rightClick(int id, platform::Point screen) override;
+  std::intptr_t message(int number, std::intptr_t wParam, std::intptr_t lParam) override;
+  void timer(int id) override;
+
+ protected:
+  // Hooks. The store page of the program calls storeGenericPage() and returns its result.
+  virtual bool storePage() { return storeGenericPage(); }
+  // Stores the page and says whether the user may leave it.
+  virtual bool leavePageCheck() { return storePage(); }
+  virtual bool recordCheck(const BookRecord& record) const = 0;
+  // A record was deleted from the book (before the page is shown again).
+  virtual void recordDeleted() {}
+  // The calendar for page `page`; its date comes back as message 1525 or 1526.
+  virtual void openCalendar(int page) { (void)page; }
+  // Search (113) and Find Next (115).
+  virtual void search(bool findNext) { (void)findNext; }
+  virtual void showHelp(int number) { (void)number; }
+  // The focus left an amount field (after it was formatted).
+  virtual void amountFieldLeft(int id) { (void)id; }
+
+  // Takes the shown records out, rebuilds them from the controls, keeps those that pass the
+  // record check (in sort order) and destroys the others. True when both passed.
+  bool storeGenericPage();
+  // The first field of page `page` gets the focus.
+  void focusPage(int page);
+
+ private:
+  const DetailField* fieldOf(int id, int* page) const;
+  void openAt(int index);
+  void newEntry();
+  void pageUp();
+  void pageDown();
+  void firstEntry();
+  void lastEntry();
+  void deletePage(int page);
+  void today(int page);
+  void calendar(int page);
+  void putDate(int page, std::string stored);
+  bool fieldsValid();
+  void fieldChanged(const DetailField& field, int id);
+  void fieldLeft(const DetailField& field, int id);
+  void setFieldText(int id, const std::string& text);
+  // Where the record that page `page` shows now is in the book, or -1.
+  int indexOfShown(int page) const;
+  RecordPtr takeShown(int page);
+  void fillRecord(BookRecord& record, int page) const;
+  void selectSearchHit();
+
+  std::vector<DetailField> fields_;
+  DataFile& dataFile_;
+  DateFormat format_;
+  std::string picture_;
+  int first_ = 0;
+  int openFocus_ = kLeft;
+  std::array<const BookRecord*, 2> shown_{};
+  // The last accepted text of each field control, to undo what its input rule refuses.
+  std::vector<std::string> accepted_;
+  int settingText_ = 0;
+  SearchHit pendingHit_;
+};
+
+// Runs the spread in place of the table of contents: the book window is hidden and disabled while
+// it runs, then shown again with its table of contents.
+void RunDetailSpread(BookWindow& book, DetailSpread& spread);
+
+}  // namespace core
