@@ -12,6 +12,7 @@
 #include "fendal/book_dialog.h"
 #include "fendal/record_popup.h"
 #include "fendal/toc_summary_button.h"
+#include "platform/help_viewer.h"
 #include "platform/message_box.h"
 
 namespace fendal {
@@ -20,6 +21,9 @@ namespace {
 // The command buttons of the table of contents; each shows its own help on a right click.
 constexpr int kCommandButtons[] = {116, 121, 119, 113, 110, 111, 122,
                                    123, 131, 137, 117, 260, 264, 267};
+
+// The expense book's guide, opened at its contents by "&Help".
+constexpr const char* kHelpFile = "fendal.html";
 
 }  // namespace
 
@@ -71,7 +75,9 @@ void FendalBookWindow::showHelp(int number) {
   aids::ShowHelp(this, number);
 }
 
-void FendalBookWindow::help() {}
+void FendalBookWindow::help() {
+  platform::OpenHelp(this, kHelpFile);
+}
 
 platform::DialogTemplate FendalBookWindow::aboutTemplate() const {
   return AboutDialogTemplate();

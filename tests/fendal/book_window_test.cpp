@@ -1,0 +1,164 @@
+// The expense book's window: the popup of a summary button, Delete Record and Load.
+#include <gtest/gtest.h>
+
+#include "aids/help_resources.h"
+#include "core/expense_record.h"
+#include "fendal/record_popup.h"
+#include "platform/file_faults.h"
+#include "platform/popup_menu.h"
+#include "tests/fendal/book_fixture.h"
+
+namespace fendal::testing {
+namespace {
+
+using platform::Answer;
+using platform::PopupMenu;
+
+constexpr const char* kConfirm = "Are you sure that you want to Delete the item?";
+
+std::vector<std::string> Lines(const PopupMenu& menu) {
+  std::vector<std::string> lines;
+  for (const PopupMenu::Item& item : menu.items()) {
+    lines.push_back(item.text + (item.enabled ? "" : " (disabled)"));
+    if (item.submenu) {
+      for (const PopupMenu::Item& line : item.submenu->items()) lines.push_back("  " + line.text);
+    }
+  }
+  return lines;
+}
+
+TEST(RecordPopup, QuickViewShowsTheEntryAndAbsentFieldsLeaveTheirLabel) {
+  core::BookRecord record;
+  for (const char* field : {"1998/02/14", "", "Oil change", "Oil", "35.50", "1,234.00"}) {
+    record.appendField(field);
+  }
+  const std::vector<std::string> expected = {"Quick Record View", "  Date: 14/02/1998",
+                                             "  Header: ",        "  Category: Oil",
+                                             "  Cost: 35.50",     "  Total: 1,234.00",
+                                             "  Odometer: ",      "Print Record (disabled)",
+                                             "Delete Record",     "Help"};
+  EXPECT_EQ(Lines(RecordPopup(record, core::DateFormat::DayMonthYear)), expected);
+}
+
+TEST(SummaryPopup, OpensOnAShownEntryOnly) {
+  BookFixture book(31);
+  book.window().click(110);
+  std::vector<std::string> shown;
+  book.script().onPopupMenu([&](const PopupMenu& menu) {
+    shown = Lines(menu);
+    return 0;
+  });
+  book.rightClick(160);
+  ASSERT_EQ(shown.size(), 10u);
+  EXPECT_EQ(shown[1], "  Date: " + EntryDate(30));
+  EXPECT_EQ(shown[2], "  Header: Entry 31");
+  shown.clear();
+  // An empty button has no popup.
+  book.rightClick(161);
+  EXPECT_TRUE(shown.empty());
+}
+
+TEST(SummaryPopup, HelpShowsTheSummaryButtonsHelp) {
+  BookFixture book(2);
+  if (aids::FindHelpResource(kSummaryButtonHelp) == nullptr) {
+    aids::RegisterHelpResource(
+        kSummaryButtonHelp, {"",
+                             "HELP",
+                             100,
+                             40,
+                             "MS Sans Serif",
+                             8,
+                             {{1, platform::ControlKind::DefaultButton, "OK", 30, 20, 40, 14, 0}}});
+  }
+  book.script().onPopupMenu([](const PopupMenu&) { return kPopupHelp; });
+  book.script().onDialog("160", [](platform::Dialog& d) { d.click(1); });
+  book.rightClick(161);
+  EXPECT_EQ(book.script().dialogsRun(), std::vector<std::string>{"160"});
+}
+
+struct DeleteCase {
+  const char* name;
+  int entries;
+  int pageDowns;
+  int button;
+  Answer answer;
+  int countAfter;
+  std::string labelsAfter;
+  std::string firstDateAfter;
+};
+
+class DeleteRecord : public ::testing::TestWithParam<DeleteCase> {};
+
+TEST_P(DeleteRecord, AsksThenDeletesAndTheTotalsFollow) {
+  const DeleteCase& c = GetParam();
+  BookFixture book(c.entries);
+  for (int n = 0; n < c.pageDowns; ++n) book.window().click(110);
+  book.script().onPopupMenu([](const PopupMenu&) { return kDeleteRecord; });
+  book.script().answer(kConfirm, "CONFIRM", c.answer);
+  book.rightClick(c.button);
+  ASSERT_EQ(book.script().boxes().size(), 1u);
+  EXPECT_EQ(book.script().boxes()[0].icon, platform::Icon::Question);
+  core::DataFile& data = book.window().dataFile();
+  EXPECT_EQ(data.count(), c.countAfter);
+  EXPECT_EQ(book.pageLabels(), c.labelsAfter);
+  EXPECT_EQ(book.date(160), c.firstDateAfter);
+  // Costs are 1.00, 1.01, ...: the last total is their sum.
+  int cents = 0;
+  for (int i = 0; i < data.count(); ++i) {
+    const std::string& cost = data.recordAt(i).field(core::kExpenseCost);
+    cents += std::stoi(cost.substr(0, cost.find('.'))) * 100 +
+             std::stoi(cost.substr(cost.find('.') + 1));
+  }
+  const std::string total = data.recordAt(data.count() - 1).field(core::kExpenseTotal);
+  char expected[32];
+  std::snprintf(expected, sizeof expected, "%d.%02d", cents / 100, cents % 100);
+  EXPECT_EQ(total, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popup, DeleteRecord,
+                         ::testing::Values(DeleteCase{"NoKeepsTheEntry", 31, 0, 161, Answer::No, 31,
+                                                      "   1|   2", EntryDate(0)},
+                                           DeleteCase{"FirstEntry", 31, 0, 160, Answer::Yes, 30,
+                                                      "   1|   2", EntryDate(1)},
+                                           DeleteCase{"OnlyEntryOfTheLastSpreadGoesBack", 31, 1,
+                                                      160, Answer::Yes, 30, "   1|   2",
+                                                      EntryDate(0)},
+                                           DeleteCase{"FirstOfTwoOnTheLastSpreadStays", 32, 1, 160,
+                                                      Answer::Yes, 31, "   3|   4", EntryDate(31)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Load, OpensTheChosenBookAndNamesItInTheCaption) {
+  BookFixture book(31);
+  book.window().click(110);
+  book.script().cancelFileDialog();
+  book.window().click(137);
+  EXPECT_EQ(book.window().dataFile().count(), 31);
+  EXPECT_EQ(book.pageLabels(), "   3|   4");
+
+  book.script().answer("Cannot open the data file!\rA new file will be created.", "WARNING",
+                       Answer::Ok);
+  book.script().chooseFile(book.folder().file("other.dat"));
+  book.window().click(137);
+  ASSERT_EQ(book.script().fileDialogs().size(), 2u);
+  EXPECT_EQ(book.script().fileDialogs()[1].pattern, "*.dat");
+  EXPECT_EQ(book.window().dataFile().count(), 0);
+  EXPECT_EQ(book.pageLabels(), "   1|   2");
+  EXPECT_EQ(book.frame().caption(), "Fendal - " + book.folder().file("OTHER.DAT"));
+  // The book left was saved first.
+  EXPECT_TRUE(book.folder().exists("DATA.$$$"));
+}
+
+TEST(Load, ABookThatCannotBeSavedStaysOpen) {
+  BookFixture book(3);
+  const std::string caption = book.frame().caption();
+  book.script().chooseFile(book.folder().file("other.dat"));
+  book.script().answer("Error Saving data to a file!", "ERROR", Answer::Ok);
+  platform::testing::FailNthWrite(1);
+  book.window().click(137);
+  platform::testing::ClearFileFaults();
+  EXPECT_EQ(book.window().dataFile().count(), 3);
+  EXPECT_EQ(book.frame().caption(), caption);
+}
+
+}  // namespace
+}  // namespace fendal::testing
