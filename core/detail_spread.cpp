@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "core/amount_field.h"
 #include "core/book_window.h"
@@ -115,7 +116,7 @@ void DetailSpread::showPage() {
   enableControl(spread::PageDown, first_ + 1 < count);
   setText(spread::LeftPageLabel, PageLabel(first_ + 1));
   setText(spread::RightPageLabel, PageLabel(first_ + 2));
-  if (pendingHit_.field >= 0) startTimer(spread::SearchHitTimer, spread::SearchHitDelay);
+  if (pendingHit_) startTimer(spread::SearchHitTimer, spread::SearchHitDelay);
 }
 
 void DetailSpread::clearPage(int page) {
@@ -291,19 +292,25 @@ void DetailSpread::calendar(int page) {
 
 void DetailSpread::showSearchHit(const SearchHit& hit) {
   pendingHit_ = hit;
-  first_ = hit.record - hit.record % 2;
+  first_ = hit.spreadFirstIndex();
   showPage();
 }
 
+void DetailSpread::search(bool findNext) {
+  const auto leavePage = [this] { return leavePageCheck(); };
+  const std::optional<SearchHit> hit = findNext
+                                           ? FindNext(this, dataFile_.records(), leavePage)
+                                           : SearchFromSpread(this, dataFile_.records(), leavePage);
+  if (hit) showSearchHit(*hit);
+}
+
 void DetailSpread::selectSearchHit() {
-  const SearchHit hit = pendingHit_;
-  pendingHit_ = {};
-  if (hit.field < 0 || hit.field >= fieldsPerPage()) return;
-  const int page = hit.record == first_ ? kLeft : kRight;
-  const int id = fieldId(page, hit.field);
+  const std::optional<SearchHit> hit = std::exchange(pendingHit_, std::nullopt);
+  if (!hit || hit->fieldIndex < 0 || hit->fieldIndex >= fieldsPerPage()) return;
+  const int id = fieldId(hit->recordIndex == first_ ? kLeft : kRight, hit->fieldIndex);
   focus(id);
-  if (fields_[static_cast<std::size_t>(hit.field)].kind != FieldKind::Combo) {
-    setSelection(id, {hit.position, hit.position + hit.length});
+  if (fields_[static_cast<std::size_t>(hit->fieldIndex)].kind != FieldKind::Combo) {
+    setSelection(id, {hit->position, hit->position + hit->length});
   }
 }
 

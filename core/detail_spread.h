@@ -5,11 +5,13 @@
 // check, record check); the engine shows, stores, pages, adds and deletes records.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/data_file.h"
 #include "core/date_text.h"
+#include "core/search_command.h"
 #include "platform/dialog.h"
 
 namespace core {
@@ -69,14 +71,6 @@ struct DetailField {
   bool (*accepts)(char c) = nullptr;
 };
 
-// A search hit to select once the page is shown: the record, the field and the found text.
-struct SearchHit {
-  int record = -1;
-  int field = -1;
-  int position = 0;
-  int length = 0;
-};
-
 class DetailSpread : public platform::Dialog {
  public:
   // Field 0 of `fields` is the date, the sort key. The spread opens on record `index` (the
@@ -121,8 +115,6 @@ class DetailSpread : public platform::Dialog {
   virtual void recordDeleted() {}
   // The calendar for page `page`; its date comes back as message 1525 or 1526.
   virtual void openCalendar(int page) { (void)page; }
-  // Search (113) and Find Next (115).
-  virtual void search(bool findNext) { (void)findNext; }
   virtual void showHelp(int number) { (void)number; }
   // The focus left an amount field (after it was formatted).
   virtual void amountFieldLeft(int id) { (void)id; }
@@ -153,6 +145,7 @@ class DetailSpread : public platform::Dialog {
   int indexOfShown(int page) const;
   RecordPtr takeShown(int page);
   void fillRecord(BookRecord& record, int page) const;
+  void search(bool findNext);
   void selectSearchHit();
 
   std::vector<DetailField> fields_;
@@ -165,7 +158,7 @@ class DetailSpread : public platform::Dialog {
   // The last accepted text of each field control, to undo what its input rule refuses.
   std::vector<std::string> accepted_;
   int settingText_ = 0;
-  SearchHit pendingHit_;
+  std::optional<SearchHit> pendingHit_;
 };
 
 // Runs the spread in place of the table of contents: the book window is hidden and disabled while
