@@ -2,12 +2,15 @@
 
 #include <cstdio>
 
+#include "aids/bitmap_resources.h"
 #include "aids/color_scheme.h"
 #include "core/book_frame.h"
 #include "core/book_types.h"
 #include "fendal/fendal_book_window.h"
+#include "fendal/help_dialogs.h"
 #include "fendal/hot_keys.h"
 #include "platform/application.h"
+#include "platform/bitmap.h"
 #include "platform/message_box.h"
 #include "platform/previous_instance.h"
 
@@ -33,8 +36,14 @@ void RegisterFendalTypes() {
   core::RegisterBookTypes();
 }
 
+void LoadResources() {
+  platform::SetBitmapProvider(aids::BookBitmap);
+  RegisterHelpDialogs();
+}
+
 int CreateMainWindow(core::BookFrame& frame) {
   if (!frame.create(std::make_unique<FendalBookWindow>(kTitle))) return kNoFrame;
+  frame.setIcon(aids::ProgramIcon());
   const platform::AcceleratorTable hotKeys = HotKeys();
   if (hotKeys.empty()) return kNoAccelerators;
   frame.setAccelerators(hotKeys);
@@ -42,6 +51,7 @@ int CreateMainWindow(core::BookFrame& frame) {
 }
 
 int RunFendal(platform::Application& app) {
+  LoadResources();
   if (platform::PreviousInstance("fendal")) {
     platform::MessageBox(nullptr, "Program is already running.", "INFO",
                          platform::Icon::Information, platform::Buttons::Ok);

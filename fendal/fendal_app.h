@@ -13,6 +13,8 @@ namespace fendal {
 
 inline constexpr const char* kTitle = "Fendal";
 
+// Makes the program's pictures and help dialogs known; once, before any window.
+void LoadResources();
 // The first instance's start: the book window in `frame`, then the accelerator table "HOTKEYS".
 // Returns the start-up status: 0 good, otherwise the error code to report.
 int CreateMainWindow(core::BookFrame& frame);

@@ -5,6 +5,7 @@
 #include "aids/help_dialog.h"
 #include "aids/options.h"
 #include "aids/options_dialog.h"
+#include "aids/spine_bitmap.h"
 #include "aids/summary_button.h"
 #include "core/expense_record.h"
 #include "core/running_total.h"
@@ -81,6 +82,10 @@ void FendalBookWindow::help() {
 
 platform::DialogTemplate FendalBookWindow::aboutTemplate() const {
   return AboutDialogTemplate();
+}
+
+void FendalBookWindow::attachSpine(platform::Size size) {
+  attach(core::kSpine, std::make_unique<aids::SpineBitmap>(size));
 }
 
 void FendalBookWindow::command(int id, int notifyCode) {

@@ -35,6 +35,7 @@ class FendalBookWindow : public core::BookWindow {
   void help() override;
   platform::DialogTemplate aboutTemplate() const override;
   void summaryPopup(platform::Point screen) override;
+  void attachSpine(platform::Size size) override;
 
  private:
   void options();

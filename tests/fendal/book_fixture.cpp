@@ -53,6 +53,7 @@ void ResetSettings() {
 
 BookFixture::BookFixture(int entries) {
   App();
+  LoadResources();
   ResetSettings();
   WriteBook(entries);
   script_ = std::make_unique<platform::testing::Script>();

@@ -1,7 +1,6 @@
 // The expense book's window: the popup of a summary button, Delete Record and Load.
 #include <gtest/gtest.h>
 
-#include "aids/help_resources.h"
 #include "core/expense_record.h"
 #include "fendal/record_popup.h"
 #include "platform/file_faults.h"
@@ -60,16 +59,6 @@ TEST(SummaryPopup, OpensOnAShownEntryOnly) {
 
 TEST(SummaryPopup, HelpShowsTheSummaryButtonsHelp) {
   BookFixture book(2);
-  if (aids::FindHelpResource(kSummaryButtonHelp) == nullptr) {
-    aids::RegisterHelpResource(
-        kSummaryButtonHelp, {"",
-                             "HELP",
-                             100,
-                             40,
-                             "MS Sans Serif",
-                             8,
-                             {{1, platform::ControlKind::DefaultButton, "OK", 30, 20, 40, 14, 0}}});
-  }
   book.script().onPopupMenu([](const PopupMenu&) { return kPopupHelp; });
   book.script().onDialog("160", [](platform::Dialog& d) { d.click(1); });
   book.rightClick(161);
