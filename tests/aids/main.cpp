@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/book_types.h"
 #include "platform/application.h"
 #include "tests/support/gtest_script.h"
@@ -8,7 +10,9 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   testsupport::ReportPlatformFailuresToGTest();
   core::RegisterBookTypes();
-  // Widgets need the application object, one for the whole run.
+  // Widgets need the application object, one for the whole run, also when the test list is read
+  // at build time without a display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   platform::Application application("aids_tests");
   return RUN_ALL_TESTS();
 }
