@@ -14,8 +14,10 @@
 namespace fendal::testing {
 
 platform::Application& App() {
-  static platform::Application app("FendalTest");
-  return app;
+  // Kept to the end of the process: destroyed among the exit handlers, it would outlive parts of
+  // the toolkit that it still releases.
+  static auto* app = new platform::Application("FendalTest");
+  return *app;
 }
 
 std::string EntryDate(int i) {
