@@ -12,6 +12,7 @@
 #include "core/date_field.h"
 #include "core/expense_record.h"
 #include "platform/dialog.h"
+#include "platform/message_box.h"
 
 namespace aids {
 namespace {
@@ -70,6 +71,8 @@ class FiltersDialog : public platform::Dialog {
   std::string storedDate(int id) const;
   // Keeps a date field to its picture as the user types.
   void followPicture(int id);
+  // A defined period's date fields are empty or complete; the first that is not is reported.
+  bool periodComplete();
   void addCategory();
   void deleteCategory();
   void accept();
@@ -120,6 +123,7 @@ void FiltersDialog::command(int id, int code) {
     case kFiltersHelp:
       return ShowFiltersHelp(this);
     case platform::kOk:
+      if (!periodComplete()) return;
       accept();
       break;
     case platform::kCancel:
@@ -193,6 +197,18 @@ void FiltersDialog::followPicture(int id) {
     correcting_ = false;
   }
   last = result;
+}
+
+bool FiltersDialog::periodComplete() {
+  if (ProgramFilterSettings().allDates) return true;
+  for (int id : {kFromDate, kToDate}) {
+    if (core::DateFieldValid(text(id), picture_)) continue;
+    platform::MessageBox(this, core::PictureErrorText(picture_), core::kValidatorCaption,
+                         platform::Icon::Exclamation, platform::Buttons::Ok);
+    focus(id);
+    return false;
+  }
+  return true;
 }
 
 void FiltersDialog::addCategory() {

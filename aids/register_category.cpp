@@ -7,6 +7,11 @@ namespace aids {
 
 void RegisterCategory(platform::Dialog* spread, const std::string& text) {
   if (text.empty() || Categories().indexOf(text) >= 0) return;
+  // A full list (from a car.cat at the collection limit) takes no more.
+  if (Categories().count() >= core::kMaxCollectionSize ||
+      FilterCategories().count() >= core::kMaxCollectionSize) {
+    return;
+  }
   if (spread != nullptr) {
     for (int id : {kLeftCategoryField, kRightCategoryField}) spread->addString(id, text);
   }

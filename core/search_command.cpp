@@ -55,7 +55,8 @@ std::optional<SearchHit> SearchFromTableOfContents(platform::Window* owner,
   SearchState& state = ProgramSearchState();
   const std::optional<SearchRequest> request = RunSearchDialog(owner, state.text);
   if (!request) return std::nullopt;
-  state.resetPosition();
+  // An empty text leaves the position alone: it is only reported.
+  if (!request->text.empty()) state.resetPosition();
   Keep(*request, state);
   return SearchCommand(owner, book, state);
 }
@@ -65,7 +66,7 @@ std::optional<SearchHit> SearchFromSpread(platform::Window* owner, const RecordC
   SearchState& state = ProgramSearchState();
   const std::optional<SearchRequest> request = RunSearchDialog(owner, state.text);
   if (!request) return std::nullopt;
-  if (!SameText(request->text, state.text)) state.resetPosition();
+  if (!request->text.empty() && !SameText(request->text, state.text)) state.resetPosition();
   Keep(*request, state);
   return FindNext(owner, book, leavePage);
 }

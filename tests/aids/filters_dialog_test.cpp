@@ -238,6 +238,21 @@ TEST_F(FiltersDialogTest, TheDateFieldsFollowThePicture) {
       platform::kCancel);
 }
 
+TEST_F(FiltersDialogTest, OkRefusesAnIncompleteDate) {
+  const std::string error = "Input does not conform to picture:\n    ####/##/##";
+  script.answer(error, "Validator", platform::Answer::Ok);
+  EXPECT_TRUE(Edit([this](Dialog& d) {
+    DefinePeriod(d, "1996/01/01", "1996/12");
+    d.click(platform::kOk);
+    EXPECT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(d.focusedControl(), kToDate);
+    d.setText(kToDate, "1996/12/31");
+  }));
+  ASSERT_EQ(script.boxes().size(), 1u);
+  EXPECT_EQ(script.boxes()[0].icon, platform::Icon::Exclamation);
+  EXPECT_EQ(ProgramFilterSettings().toDate, "1996/12/31");
+}
+
 TEST_F(FiltersDialogTest, TheCalendarsFillTheirDateFields) {
   SetCurrentDateFormat(DateFormat::DayMonthYear);
   platform::testing::SetToday({1996, 9, 29});

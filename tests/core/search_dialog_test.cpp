@@ -155,14 +155,16 @@ TEST_F(SearchCommandTest, NothingIsSearchedWhenThePageMayNotBeLeft) {
 }
 
 TEST_F(SearchCommandTest, AnEmptyTextIsReportedAndKeepsThePosition) {
+  ProgramSearchState().text = "oil";
   ProgramSearchState().recordIndex = 1;
   ProgramSearchState().position = 2;
   Answer("");
   script.answer(kNoSearchText, "INFORMATION", platform::Answer::Ok);
   EXPECT_EQ(FromSpread(), std::nullopt);
   EXPECT_EQ(Next(), std::nullopt);
-  ASSERT_EQ(script.boxes().size(), 2u);
-  EXPECT_EQ(script.boxes()[1].text, kNoSearchText);
+  EXPECT_EQ(SearchFromTableOfContents(nullptr, book), std::nullopt);
+  ASSERT_EQ(script.boxes().size(), 3u);
+  for (const auto& box : script.boxes()) EXPECT_EQ(box.text, kNoSearchText);
   EXPECT_EQ(ProgramSearchState().recordIndex, 1);
   EXPECT_EQ(ProgramSearchState().position, 2);
 }
