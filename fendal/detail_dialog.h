@@ -1,0 +1,42 @@
+#pragma once
+// The expense book's detail spread template "DETAIL_DLG": two pages of nine fields each, the
+// spine between them and the tool bar below.
+#include "platform/dialog_template.h"
+
+namespace fendal {
+
+// Field controls of the left page; the right page's twins follow in the same order.
+namespace detail {
+constexpr int LeftDate = 208;
+constexpr int LeftHeader = 204;
+constexpr int LeftDescription = 205;
+constexpr int LeftCategory = 214;
+constexpr int LeftCost = 210;
+constexpr int LeftTotal = 216;
+constexpr int LeftOdometer = 212;
+constexpr int LeftPlace = 222;
+constexpr int LeftPhone = 218;
+constexpr int RightDate = 209;
+constexpr int RightHeader = 206;
+constexpr int RightDescription = 207;
+constexpr int RightCategory = 215;
+constexpr int RightCost = 211;
+constexpr int RightTotal = 217;
+constexpr int RightOdometer = 213;
+constexpr int RightPlace = 223;
+constexpr int RightPhone = 219;
+// The expense book's own commands.
+constexpr int CallLeft = 350;
+constexpr int CallRight = 351;
+constexpr int Calculator = 261;
+constexpr int Categories = 234;
+constexpr int Record = 263;
+// The tool bar's frame, the separators and the labels carry ids so that they take colours.
+constexpr int ToolBarFrame = 930;
+constexpr int FirstLabel = 940;
+constexpr int LastLabel = 959;
+}  // namespace detail
+
+platform::DialogTemplate DetailDialogTemplate();
+
+}  // namespace fendal

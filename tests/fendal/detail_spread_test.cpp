@@ -1,0 +1,446 @@
+// The expense book's detail spread: opening and New, paging with a changed date, the leave-page
+// question, blank pages, when balances are recomputed, Delete, the validity checks, Today and the
+// calendar, Record, new categories and right-click help.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "aids/category_list.h"
+#include "aids/options.h"
+#include "core/date_field.h"
+#include "core/expense_record.h"
+#include "fendal/detail_dialog.h"
+#include "fendal/expense_record_page.h"
+#include "platform/clock.h"
+#include "tests/fendal/book_fixture.h"
+
+namespace fendal::testing {
+namespace {
+
+using platform::Answer;
+namespace spread = core::spread;
+
+constexpr const char* kConfirmDelete = "Are you sure that you want to Delete the item?";
+
+// A book of `entries` entries whose categories Fuel and Oil are known, and the spread run on it.
+class Spread {
+ public:
+  explicit Spread(int entries) : book_(entries) {
+    for (const char* category : {"Fuel", "Oil"}) {
+      aids::Categories().insert(category);
+      aids::FilterCategories().insert(category);
+    }
+  }
+
+  // Runs the spread on entry `index`; `work` drives it and ends it.
+  void run(int index, const std::function<void(ExpenseRecordPage&)>& work) {
+    book_.script().onDialog(
+        "DETAIL_DLG", [&work](platform::Dialog& d) { work(static_cast<ExpenseRecordPage&>(d)); });
+    RunExpenseDetailSpread(book_.window(), index);
+  }
+
+  BookFixture& book() { return book_; }
+  platform::testing::Script& script() { return book_.script(); }
+  core::DataFile& data() { return book_.window().dataFile(); }
+  // Field `field` of every entry, in book order.
+  std::vector<std::string> column(int field) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < data().count(); ++i) texts.push_back(data().recordAt(i).field(field));
+    return texts;
+  }
+
+ private:
+  BookFixture book_;
+};
+
+using Texts = std::vector<std::string>;
+
+// Both pages' dates, as shown.
+std::string Dates(const platform::Dialog& d) {
+  return d.text(detail::LeftDate) + "|" + d.text(detail::RightDate);
+}
+
+struct OpenCase {
+  const char* name;
+  int entries;
+  int index;
+  int command;  // pressed after opening, 0 for none
+  std::string dates;
+  int focus;
+  bool pageUp;
+  bool pageDown;
+  std::string labels;
+};
+
+class SpreadOpening : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(SpreadOpening, ShowsTheSpreadWithTheFocusOnItsPage) {
+  const OpenCase& c = GetParam();
+  Spread spread(c.entries);
+  spread.run(c.index, [&](ExpenseRecordPage& d) {
+    if (c.command != 0) d.click(c.command);
+    EXPECT_EQ(Dates(d), c.dates);
+    EXPECT_EQ(d.focusedControl(), c.focus);
+    EXPECT_EQ(d.isControlEnabled(spread::PageUp), c.pageUp);
+    EXPECT_EQ(d.isControlEnabled(spread::PageDown), c.pageDown);
+    EXPECT_EQ(d.text(spread::LeftPageLabel) + "|" + d.text(spread::RightPageLabel), c.labels);
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.data().count(), c.entries);
+  EXPECT_TRUE(spread.book().window().isVisible());
+}
+
+const std::string k6 = EntryDate(6) + "|" + EntryDate(7);
+const std::string kLeftOnly2 = EntryDate(2) + "|";
+const std::string kLeftOnly4 = EntryDate(4) + "|";
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, SpreadOpening,
+    ::testing::Values(
+        OpenCase{"EighthEntryOnTheRight", 8, 7, 0, k6, 209, true, true, "   7|   8"},
+        OpenCase{"NewOnThree", 3, 3, 0, kLeftOnly2, 209, true, false, "   3|   4"},
+        OpenCase{"NewOnFour", 4, 4, 0, "|", 208, true, false, "   5|   6"},
+        OpenCase{"EmptyBook", 0, 0, 0, "|", 208, false, false, "   1|   2"},
+        OpenCase{"IndexBeyondTheBook", 2, 9, 0, "|", 208, true, false, "   3|   4"},
+        OpenCase{"NewButtonOnThree", 3, 0, spread::New, kLeftOnly2, 209, true, false, "   3|   4"},
+        OpenCase{"NewButtonOnFour", 4, 0, spread::New, "|", 208, true, false, "   5|   6"},
+        OpenCase{"LastOnFive", 5, 0, spread::Last, kLeftOnly4, 208, true, false, "   5|   6"},
+        OpenCase{"FirstFromTheEighth", 8, 7, spread::First, EntryDate(0) + "|" + EntryDate(1), 208,
+                 false, true, "   1|   2"},
+        OpenCase{"PageUpFromTheEighth", 8, 7, spread::PageUp, EntryDate(4) + "|" + EntryDate(5),
+                 208, true, true, "   5|   6"},
+        OpenCase{"TwoEntries", 2, 0, 0, EntryDate(0) + "|" + EntryDate(1), 208, false, true,
+                 "   1|   2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpreadPaging, EscapeLeavesTheSpreadOpen) {
+  Spread spread(2);
+  spread.run(0, [](ExpenseRecordPage& d) {
+    d.pressKey({platform::key::Escape});
+    EXPECT_TRUE(d.isVisible());
+    d.click(spread::TableOfContents);
+  });
+}
+
+TEST(SpreadPaging, AChangedDateMovesItsEntryAndTheNextSpreadFollowsTheNewOrder) {
+  Spread spread(4);
+  spread.run(0, [](ExpenseRecordPage& d) {
+    d.setText(detail::LeftDate, "");
+    d.type(detail::LeftDate, "19980215");  // the picture fills in the slashes
+    EXPECT_EQ(d.text(detail::LeftDate), "1998/02/15");
+    d.click(spread::PageDown);
+    EXPECT_EQ(Dates(d), EntryDate(3) + "|1998/02/15");
+    EXPECT_EQ(d.text(detail::RightHeader), "Entry 1");
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.column(core::kExpenseHeader),
+            (Texts{"Entry 2", "Entry 3", "Entry 4", "Entry 1"}));
+}
+
+TEST(SpreadPaging, PageDownIsUsableOnceBothDatesOfANewSpreadAreTyped) {
+  Spread spread(2);
+  spread.script().answer(kIncompleteEntryQuestion, "WARNING", Answer::Yes);
+  spread.run(2, [](ExpenseRecordPage& d) {
+    EXPECT_FALSE(d.isControlEnabled(spread::PageDown));
+    d.type(detail::LeftDate, "19990101");
+    d.type(detail::RightDate, "19990102");
+    d.type(detail::LeftHeader, "A");
+    EXPECT_TRUE(d.isControlEnabled(spread::PageDown));
+    d.click(spread::TableOfContents);
+  });
+}
+
+TEST(SpreadLeavePage, NoKeepsTheIncompletePageAndStoringAgainReplacesOnlyWhatItShows) {
+  Spread spread(3);
+  spread.script().answer(kIncompleteEntryQuestion, "WARNING", Answer::No);
+  spread.run(0, [&](ExpenseRecordPage& d) {
+    d.setText(detail::LeftCost, "");
+    d.click(spread::PageDown);
+    EXPECT_EQ(spread.script().boxes().size(), 1u);
+    EXPECT_EQ(d.firstIndex(), 0);
+    EXPECT_EQ(d.text(detail::LeftHeader), "Entry 1");
+    // The failed entry is out of the book until the page is stored again.
+    EXPECT_EQ(spread.data().count(), 2);
+    d.setText(detail::RightHeader, "Second");
+    d.type(detail::LeftCost, "7");
+    d.focus(detail::RightHeader);  // the cost is formatted as the focus leaves it
+    d.click(spread::PageDown);
+    EXPECT_EQ(d.firstIndex(), 2);
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.column(core::kExpenseHeader), (Texts{"Entry 1", "Second", "Entry 3"}));
+  EXPECT_EQ(spread.column(core::kExpenseCost), (Texts{"7.00", "1.01", "1.02"}));
+  EXPECT_EQ(spread.column(core::kExpenseTotal), (Texts{"7.00", "8.01", "9.03"}));
+  EXPECT_GE(spread.script().beeps(), 1);
+}
+
+TEST(SpreadLeavePage, YesLeavesThePageWithoutTheIncompleteEntry) {
+  Spread spread(3);
+  spread.script().answer(kIncompleteEntryQuestion, "WARNING", Answer::Yes);
+  spread.run(0, [](ExpenseRecordPage& d) {
+    d.setText(detail::RightCategory, "");
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.script().boxes().size(), 1u);
+  EXPECT_EQ(spread.column(core::kExpenseHeader), (Texts{"Entry 1", "Entry 3"}));
+}
+
+TEST(SpreadLeavePage, ABlankedPageRemovesItsEntryWithoutAQuestion) {
+  Spread spread(3);
+  spread.run(0, [](ExpenseRecordPage& d) {
+    for (int field = 0; field < core::kExpenseFieldCount; ++field) {
+      d.setText(d.fieldId(core::kLeft, field), "");
+    }
+    d.click(spread::PageDown);
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_TRUE(spread.script().boxes().empty());
+  EXPECT_EQ(spread.column(core::kExpenseHeader), (Texts{"Entry 2", "Entry 3"}));
+}
+
+struct RecomputeCase {
+  const char* name;
+  int field;
+  std::string text;
+  std::string lastTotal;  // "0.00": not computed again
+};
+
+class SpreadRecompute : public ::testing::TestWithParam<RecomputeCase> {};
+
+TEST_P(SpreadRecompute, BalancesFollowACostChangeOnly) {
+  const RecomputeCase& c = GetParam();
+  Spread spread(3);
+  // A stale balance shows whether the totals were computed again.
+  spread.data().recordAt(2).replaceField(core::kExpenseTotal, "0.00");
+  spread.run(0, [&](ExpenseRecordPage& d) {
+    d.setText(c.field, c.text);
+    d.click(spread::PageDown);
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.data().recordAt(2).field(core::kExpenseTotal), c.lastTotal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SpreadRecompute,
+    ::testing::Values(RecomputeCase{"Header", detail::LeftHeader, "Changed", "0.00"},
+                      RecomputeCase{"SameCost", detail::RightCost, "1.01", "0.00"},
+                      RecomputeCase{"LeftCost", detail::LeftCost, "2.00", "4.03"},
+                      RecomputeCase{"RightCost", detail::RightCost, "0.01", "2.03"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpreadRecord, StoresANewEntryShowsItsBalanceAndBeepsTwice) {
+  Spread spread(2);
+  spread.run(2, [&](ExpenseRecordPage& d) {
+    d.type(detail::LeftDate, "19990101");
+    d.type(detail::LeftCategory, "Fuel");
+    d.type(detail::LeftCost, "10");
+    d.click(detail::Record);
+    EXPECT_EQ(d.firstIndex(), 2);
+    EXPECT_EQ(d.text(detail::LeftTotal), "12.01");
+    EXPECT_EQ(spread.script().beeps(), 2);
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.data().count(), 3);
+}
+
+TEST(SpreadRecord, AnEntryThatFailsItsCheckIsDroppedOnlyAfterTheQuestion) {
+  Spread spread(2);
+  spread.script().answer(kIncompleteEntryQuestion, "WARNING", Answer::No);
+  spread.run(0, [&](ExpenseRecordPage& d) {
+    d.setText(detail::LeftCategory, "");
+    d.click(detail::Record);
+    EXPECT_EQ(spread.script().boxes().size(), 1u);
+    EXPECT_EQ(d.text(detail::LeftHeader), "Entry 1");
+    d.setText(detail::LeftCategory, "Oil");
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.column(core::kExpenseCategory), (Texts{"Oil", "Oil"}));
+}
+
+TEST(SpreadDelete, OnANewSpotOnlyThatPageIsCleared) {
+  Spread spread(3);
+  spread.script().answer(kConfirmDelete, "CONFIRM", Answer::Yes);
+  spread.run(3, [&](ExpenseRecordPage& d) {
+    d.type(detail::RightHeader, "Not stored");
+    d.setText(detail::LeftHeader, "Kept on the page");
+    d.click(spread::DeleteRight);
+    EXPECT_EQ(d.text(detail::RightHeader), "");
+    EXPECT_EQ(d.text(detail::LeftHeader), "Kept on the page");
+    EXPECT_EQ(d.focusedControl(), detail::RightDate);
+    EXPECT_EQ(spread.data().count(), 3);
+    d.click(spread::TableOfContents);
+  });
+}
+
+TEST(SpreadDelete, ARecordGoesAndTheBalancesAreComputedAgain) {
+  Spread spread(4);
+  spread.script().answer(kConfirmDelete, "CONFIRM", Answer::Yes);
+  spread.run(0, [&](ExpenseRecordPage& d) {
+    d.click(spread::DeleteLeft);
+    EXPECT_EQ(Dates(d), EntryDate(1) + "|" + EntryDate(2));
+    EXPECT_EQ(d.text(detail::RightTotal), "2.03");
+    EXPECT_EQ(d.focusedControl(), detail::LeftDate);
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.column(core::kExpenseTotal), (Texts{"1.01", "2.03", "3.06"}));
+}
+
+TEST(SpreadDelete, NoKeepsTheRecord) {
+  Spread spread(2);
+  spread.script().answer(kConfirmDelete, "CONFIRM", Answer::No);
+  spread.run(0, [](ExpenseRecordPage& d) {
+    d.click(spread::DeleteRight);
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.data().count(), 2);
+}
+
+struct ValidityCase {
+  const char* name;
+  int field;
+  std::string text;
+  std::string message;
+};
+
+class SpreadValidity : public ::testing::TestWithParam<ValidityCase> {};
+
+TEST_P(SpreadValidity, AnInvalidFieldKeepsTheSpreadOpenWithTheFocusOnIt) {
+  const ValidityCase& c = GetParam();
+  Spread spread(2);
+  spread.script().answer(c.message, "Validator", Answer::Ok);
+  spread.run(0, [&](ExpenseRecordPage& d) {
+    d.setText(c.field, c.text);
+    d.click(spread::TableOfContents);
+    ASSERT_EQ(spread.script().boxes().size(), 1u);
+    EXPECT_EQ(spread.script().boxes()[0].icon, platform::Icon::Exclamation);
+    EXPECT_EQ(d.focusedControl(), c.field);
+    EXPECT_TRUE(d.isVisible());
+    d.setText(c.field, "1998/03/01");
+    if (c.field != detail::LeftDate && c.field != detail::RightDate) d.setText(c.field, "5");
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.script().boxes().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, SpreadValidity,
+    ::testing::Values(ValidityCase{"PartDate", detail::RightDate, "1998/02",
+                                   "Input does not conform to picture:\n    ####/##/##"},
+                      ValidityCase{"CostTooLarge", detail::LeftCost, "1234567",
+                                   "Value is not in the range 0 to 999999."},
+                      ValidityCase{"OdometerTooLarge", detail::RightOdometer, "1,000,000",
+                                   "Value is not in the range 0 to 999999."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpreadInput, RefusedCharactersAndTheAmountFormatWhenTheFocusLeaves) {
+  Spread spread(0);
+  spread.run(0, [](ExpenseRecordPage& d) {
+    d.type(detail::LeftCost, "1a2 3,4+5");
+    d.type(detail::LeftPhone, "(555) 01-2x");
+    d.type(detail::LeftDate, "1998a/0");
+    d.type(detail::LeftOdometer, "12000");
+    d.type(detail::RightOdometer, "1234567");
+    d.focus(detail::LeftHeader);
+    // Not a number, or out of range: left as typed.
+    EXPECT_EQ(d.text(detail::LeftCost), "123,4+5");
+    EXPECT_EQ(d.text(detail::RightOdometer), "1234567");
+    EXPECT_EQ(d.text(detail::LeftOdometer), "12,000.00");
+    EXPECT_EQ(d.text(detail::LeftPhone), "(555)01-2");
+    EXPECT_EQ(d.text(detail::LeftDate), "1998/0");
+    for (int id : {detail::LeftCost, detail::LeftPhone, detail::LeftDate, detail::LeftOdometer,
+                   detail::RightOdometer}) {
+      d.setText(id, "");
+    }
+    d.click(spread::TableOfContents);
+  });
+}
+
+struct TodayCase {
+  const char* name;
+  core::DateFormat format;
+  int command;
+  int field;
+  std::string shown;
+};
+
+class SpreadToday : public ::testing::TestWithParam<TodayCase> {};
+
+TEST_P(SpreadToday, PutsTheDateInTheDisplayForm) {
+  const TodayCase& c = GetParam();
+  Spread spread(0);
+  aids::SetCurrentDateFormat(c.format);
+  platform::testing::SetToday({1999, 12, 31});
+  spread.script().onDialog("CALENDAR", [](platform::Dialog& d) { d.click(106); });
+  spread.run(0, [&](ExpenseRecordPage& d) {
+    d.command(c.command, platform::notify::Clicked);
+    EXPECT_EQ(d.text(c.field), c.shown);
+    d.setText(c.field, "");
+    d.click(spread::TableOfContents);
+  });
+  platform::testing::ClearToday();
+  aids::SetCurrentDateFormat(core::DateFormat::YearMonthDay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SpreadToday,
+                         ::testing::Values(TodayCase{"AltOne", core::DateFormat::YearMonthDay,
+                                                     spread::TodayLeft, 208, "1999/12/31"},
+                                           TodayCase{"AltTwo", core::DateFormat::DayMonthYear,
+                                                     spread::TodayRight, 209, "31/12/1999"},
+                                           TodayCase{"CalendarLeft", core::DateFormat::MonthDayYear,
+                                                     spread::CalendarLeft, 208, "12/31/1999"},
+                                           TodayCase{"CalendarRight",
+                                                     core::DateFormat::YearMonthDay,
+                                                     spread::CalendarRight, 209, "1999/12/31"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpreadCategories, ANewCategoryJoinsTheListsAndBothFields) {
+  Spread spread(0);
+  spread.run(0, [](ExpenseRecordPage& d) {
+    d.type(detail::LeftDate, "19990101");
+    d.type(detail::LeftCategory, "Tires");
+    d.type(detail::LeftCost, "80");
+    d.click(detail::Record);
+    for (int id : {detail::LeftCategory, detail::RightCategory}) {
+      EXPECT_EQ(d.count(id), 3) << id;
+      EXPECT_EQ(d.lineText(id, 2), "Tires") << id;
+    }
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_GE(aids::Categories().indexOf("Tires"), 0);
+  EXPECT_GE(aids::FilterCategories().indexOf("Tires"), 0);
+  EXPECT_EQ(spread.column(core::kExpenseCategory), (Texts{"Tires"}));
+}
+
+struct HelpCase {
+  const char* name;
+  int control;
+  std::string help;
+};
+
+class SpreadHelp : public ::testing::TestWithParam<HelpCase> {};
+
+TEST_P(SpreadHelp, ARightClickShowsTheLeftTwinsHelp) {
+  const HelpCase& c = GetParam();
+  Spread spread(0);
+  spread.script().onDialog(c.help, [](platform::Dialog& d) { d.click(platform::kOk); });
+  spread.run(0, [&](ExpenseRecordPage& d) {
+    if (c.control == platform::kNoControl) {
+      d.rightClick(platform::kNoControl, {});
+    } else {
+      d.rightClickControl(c.control);
+    }
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.script().dialogsRun().back(), c.help);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, SpreadHelp,
+                         ::testing::Values(HelpCase{"RightCost", detail::RightCost, "210"},
+                                           HelpCase{"RightCall", detail::CallRight, "350"},
+                                           HelpCase{"RightCategory", detail::RightCategory, "214"},
+                                           HelpCase{"Record", detail::Record, "263"},
+                                           HelpCase{"Outside", platform::kNoControl, "133"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace fendal::testing
