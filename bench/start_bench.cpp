@@ -1,0 +1,110 @@
+// A program's start up to its first shown window, measured in a fresh child process each time:
+// the expense book opened on a full book up to its first spread, beside the toolkit's start of an
+// empty dialog of the same size. Both children start the application object and end once their
+// window is shown, so the ratio is that of the two starts.
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/book_frame.h"
+#include "core/data_file_messages.h"
+#include "core/expense_record.h"
+#include "core/running_total.h"
+#include "fendal/fendal_app.h"
+#include "fendal/fendal_book_window.h"
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/frame_window.h"
+#include "platform/testing.h"
+
+namespace {
+
+constexpr int kFullBook = 16380;
+
+// Writes DATA.dat of `count` entries into a fresh folder and makes it the current directory.
+void MakeBookFolder(int count) {
+  const auto folder = std::filesystem::temp_directory_path() / ("start_bench_" + std::to_string(count));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  platform::testing::SetFailureHandler([](const std::string&) {});
+  platform::testing::Script script;
+  core::DataFile book(fendal::kBookKind, 1);
+  book.load();
+  for (int i = 0; i < count; ++i) {
+    auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1960 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
+    for (const char* field : {static_cast<const char*>(date), "Service at the garage", "Oil filter and brakes",
+                              "Service", "35.50", "", "123456.00", "Main Street 12", "555-1234"})
+      record->appendField(field);
+    book.addRecord(std::move(record));
+  }
+  core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);
+  book.save();
+}
+
+template <typename Start>
+void RunInChild(benchmark::State& state, Start start) {
+  for (auto _ : state) {
+    pid_t child = fork();
+    if (child == 0) {
+      start();
+      std::_Exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the child failed");
+  }
+}
+
+void BM_StartEmptyDialog(benchmark::State& state) {
+  RunInChild(state, [] {
+    platform::Application app("StartBench");
+    platform::DialogTemplate empty;
+    empty.name = "EMPTY";
+    empty.cx = 342;
+    empty.cy = 268;
+    platform::FrameWindow frame("Empty");
+    frame.create(std::make_unique<platform::Dialog>(empty));
+    platform::Application::processEvents();
+  });
+}
+
+void BM_StartFendal(benchmark::State& state) {
+  // The book is written by a child of its own, so that the parent's heap, which every child
+  // shares, stays as small as a fresh program's.
+  const int entries = static_cast<int>(state.range(0));
+  pid_t writer = fork();
+  if (writer == 0) {
+    MakeBookFolder(entries);
+    std::_Exit(0);
+  }
+  waitpid(writer, nullptr, 0);
+  std::filesystem::current_path(std::filesystem::temp_directory_path() / ("start_bench_" + std::to_string(entries)));
+  RunInChild(state, [] {
+    platform::Application app("StartBench");
+    fendal::LoadResources();
+    core::BookFrame frame(fendal::kTitle);
+    fendal::CreateMainWindow(frame);
+    platform::Application::processEvents();
+  });
+}
+
+}  // namespace
+
+BENCHMARK(BM_StartEmptyDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartFendal)->Arg(0)->Arg(kFullBook)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  fendal::RegisterFendalTypes();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
