@@ -442,5 +442,24 @@ INSTANTIATE_TEST_SUITE_P(Controls, SpreadHelp,
                                            HelpCase{"Outside", platform::kNoControl, "133"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(SpreadSearch, TheHitIsSelectedTwoHundredMillisecondsAfterItsPageIsShown) {
+  Spread spread(6);
+  spread.script().onDialog("SEARCH_DLG", [](platform::Dialog& d) {
+    d.setText(100, "try 4");
+    d.click(platform::kOk);
+  });
+  spread.run(0, [&](ExpenseRecordPage& d) {
+    d.click(spread::Search);
+    EXPECT_EQ(d.firstIndex(), 2);
+    const auto timers = spread.script().pendingTimers();
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ(timers[0].milliseconds, 200);
+    spread.script().fireTimers();
+    EXPECT_EQ(d.focusedControl(), detail::RightHeader);
+    EXPECT_EQ(d.selection(detail::RightHeader), (platform::Selection{2, 7}));
+    d.click(spread::TableOfContents);
+  });
+}
+
 }  // namespace
 }  // namespace fendal::testing
