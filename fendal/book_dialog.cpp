@@ -53,7 +53,7 @@ platform::DialogTemplate BookDialogTemplate() {
       {113, ControlKind::PushButton, "&Search", 6, 244, 38, kButtonHeight, style::Disabled});
   c.push_back({267, ControlKind::PushButton, "Op&tions", 46, 244, 38, kButtonHeight, 0});
   c.push_back(
-      {260, ControlKind::PushButton, "&Filters", 86, 244, 36, kButtonHeight, style::Disabled});
+      {260, ControlKind::PushButton, "&Filters", 86, 244, 36, kButtonHeight});
   c.push_back(
       {264, ControlKind::PushButton, "Su&mmary", 124, 244, 38, kButtonHeight, style::Disabled});
   c.push_back(

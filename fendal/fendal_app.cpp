@@ -1,5 +1,7 @@
 #include "fendal/fendal_app.h"
 
+#include "aids/color_template_list.h"
+
 #include <cstdio>
 
 #include "aids/bitmap_resources.h"
@@ -34,6 +36,7 @@ int ReportStartError(int status) {
 
 void RegisterFendalTypes() {
   core::RegisterBookTypes();
+  aids::RegisterColorTemplateTypes();
 }
 
 void LoadResources() {

@@ -2,6 +2,8 @@
 
 #include "aids/category_list.h"
 #include "aids/color_scheme.h"
+#include "aids/display_filter.h"
+#include "aids/filters_dialog.h"
 #include "aids/help_dialog.h"
 #include "aids/options.h"
 #include "aids/options_dialog.h"
@@ -56,6 +58,8 @@ void FendalBookWindow::remainingSetUp() {
 
 void FendalBookWindow::closingSteps() {
   aids::SaveColorScheme(kColorFile);
+  // Every entry goes back into the book before anything is written.
+  aids::RestoreHiddenEntries(dataFile().records());
   aids::SaveCategories();
   aids::SaveOptions(kOptionsFile);
 }
@@ -89,11 +93,24 @@ void FendalBookWindow::attachSpine(platform::Size size) {
 }
 
 void FendalBookWindow::command(int id, int notifyCode) {
-  if (id == kOptionsCommand) {
-    options();
-    return;
+  switch (id) {
+    case kOptionsCommand:
+      options();
+      return;
+    case kFiltersCommand:
+      filters();
+      return;
+    default:
+      core::BookWindow::command(id, notifyCode);
   }
-  core::BookWindow::command(id, notifyCode);
+}
+
+void FendalBookWindow::beforeLoad() { aids::ResetFilterForNewBook(dataFile().records()); }
+
+void FendalBookWindow::filters() {
+  if (!aids::EditFilters(this, dataFile().records())) return;
+  setFirstIndex(0);
+  showTableOfContents();
 }
 
 void FendalBookWindow::options() {
@@ -136,7 +153,10 @@ void FendalBookWindow::deleteRecord(int index) {
     setFirstIndex(firstIndex() - spread);
   }
   dataFile().removeAndDestroy(index);
+  // The totals cover every entry, hidden or not; then the filter applies again.
+  aids::RestoreHiddenEntries(dataFile().records());
   core::ComputeRunningTotals(dataFile().records(), core::kExpenseCost, core::kExpenseTotal);
+  aids::ApplyExpenseFilter(dataFile().records());
   showTableOfContents();
 }
 

@@ -14,6 +14,7 @@ inline constexpr const char* kOptionsFile = "CAR.opt";
 
 // The expense book's own commands.
 constexpr int kOptionsCommand = 267;
+constexpr int kFiltersCommand = 260;
 
 class FendalBookWindow : public core::BookWindow {
  public:
@@ -36,9 +37,11 @@ class FendalBookWindow : public core::BookWindow {
   platform::DialogTemplate aboutTemplate() const override;
   void summaryPopup(platform::Point screen) override;
   void attachSpine(platform::Size size) override;
+  void beforeLoad() override;
 
  private:
   void options();
+  void filters();
 
   std::shared_ptr<const platform::Font> summaryFont_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "aids/category_list.h"
 #include "aids/color_scheme.h"
 #include "aids/options.h"
 #include "core/data_file_messages.h"
@@ -45,6 +46,11 @@ void WriteBook(int count) {
   }
   core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);
   book.save();
+  // The book's categories, so that the display filter lets every entry through.
+  if (count == 0) return;
+  aids::Categories().insert("Fuel");
+  aids::Categories().insert("Oil");
+  aids::SaveCategories();
 }
 
 void ResetSettings() {
