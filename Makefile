@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 
 PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev libqt6serialport6-dev qt6-serialport-dev \
            libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
-           libgl-dev
+           libgl-dev fonts-liberation
 
 .PHONY: deps build run test clean
 

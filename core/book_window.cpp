@@ -153,7 +153,18 @@ void BookWindow::command(int id, int notifyCode) {
     case command::Help:
       help();
       return;
+    case command::New:
+      openDetailSpread(dataFile().count(), nullptr);
+      return;
+    case command::Search:
+      if (std::optional<SearchHit> hit = SearchFromTableOfContents(this, dataFile().records()))
+        openDetailSpread(hit->recordIndex, &*hit);
+      return;
     default:
+      if (tableOfContents().buttonIndex(id) >= 0) {
+        openDetailSpread(recordIndexOfButton(id), nullptr);
+        return;
+      }
       platform::Dialog::command(id, notifyCode);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "core/data_file.h"
 #include "core/date_text.h"
+#include "core/search_command.h"
 #include "core/toc_page.h"
 #include "platform/color.h"
 #include "platform/dialog.h"
@@ -117,6 +118,9 @@ class BookWindow : public platform::Dialog {
   virtual void beforeLoad() {}
   // A summary button asked for its popup menu.
   virtual void summaryPopup(platform::Point screen) { (void)screen; }
+  // Runs the program's detail spread on entry `index` in place of the table of contents, with the
+  // text that a search found there selected when `hit` is given.
+  virtual void openDetailSpread(int index, const SearchHit* hit) = 0;
 
   BookFrame* frame() const { return frame_; }
 

@@ -50,7 +50,7 @@ platform::DialogTemplate BookDialogTemplate() {
   c.push_back({123, ControlKind::PushButton, "L&ast", 314, 224, 25, kButtonHeight, 0});
   // Tool bar; the commands whose dialogs are not part of the program yet stay disabled.
   c.push_back(
-      {113, ControlKind::PushButton, "&Search", 6, 244, 38, kButtonHeight, style::Disabled});
+      {113, ControlKind::PushButton, "&Search", 6, 244, 38, kButtonHeight});
   c.push_back({267, ControlKind::PushButton, "Op&tions", 46, 244, 38, kButtonHeight, 0});
   c.push_back(
       {260, ControlKind::PushButton, "&Filters", 86, 244, 36, kButtonHeight});
@@ -58,7 +58,7 @@ platform::DialogTemplate BookDialogTemplate() {
       {264, ControlKind::PushButton, "Su&mmary", 124, 244, 38, kButtonHeight, style::Disabled});
   c.push_back(
       {117, ControlKind::PushButton, "&Print", 168, 244, 36, kButtonHeight, style::Disabled});
-  c.push_back({131, ControlKind::PushButton, "Ne&w", 206, 244, 36, kButtonHeight, style::Disabled});
+  c.push_back({131, ControlKind::PushButton, "Ne&w", 206, 244, 36, kButtonHeight});
   c.push_back({137, ControlKind::PushButton, "L&oad", 244, 244, 36, kButtonHeight, 0});
   c.push_back({116, ControlKind::PushButton, "E&xit", 299, 244, 38, kButtonHeight, 0});
   // Labels, page numbers, spine and the frames behind them.

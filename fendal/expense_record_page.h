@@ -46,6 +46,6 @@ void RecomputeRunningTotals(core::RecordCollection& book);
 
 // Runs the expense book's detail spread on entry `index` (the position after the last entry for a
 // new one) in place of the table of contents.
-void RunExpenseDetailSpread(core::BookWindow& book, int index);
+void RunExpenseDetailSpread(core::BookWindow& book, int index, const core::SearchHit* hit = nullptr);
 
 }  // namespace fendal

@@ -10,9 +10,9 @@
 #include "aids/spine_bitmap.h"
 #include "aids/summary_button.h"
 #include "core/expense_record.h"
-#include "core/running_total.h"
 #include "fendal/about_dialog.h"
 #include "fendal/book_dialog.h"
+#include "fendal/expense_record_page.h"
 #include "fendal/record_popup.h"
 #include "fendal/toc_summary_button.h"
 #include "platform/help_viewer.h"
@@ -105,6 +105,10 @@ void FendalBookWindow::command(int id, int notifyCode) {
   }
 }
 
+void FendalBookWindow::openDetailSpread(int index, const core::SearchHit* hit) {
+  RunExpenseDetailSpread(*this, index, hit);
+}
+
 void FendalBookWindow::beforeLoad() { aids::ResetFilterForNewBook(dataFile().records()); }
 
 void FendalBookWindow::filters() {
@@ -153,10 +157,7 @@ void FendalBookWindow::deleteRecord(int index) {
     setFirstIndex(firstIndex() - spread);
   }
   dataFile().removeAndDestroy(index);
-  // The totals cover every entry, hidden or not; then the filter applies again.
-  aids::RestoreHiddenEntries(dataFile().records());
-  core::ComputeRunningTotals(dataFile().records(), core::kExpenseCost, core::kExpenseTotal);
-  aids::ApplyExpenseFilter(dataFile().records());
+  RecomputeRunningTotals(dataFile().records());
   showTableOfContents();
 }
 

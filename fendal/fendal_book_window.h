@@ -38,6 +38,7 @@ class FendalBookWindow : public core::BookWindow {
   void summaryPopup(platform::Point screen) override;
   void attachSpine(platform::Size size) override;
   void beforeLoad() override;
+  void openDetailSpread(int index, const core::SearchHit* hit) override;
 
  private:
   void options();

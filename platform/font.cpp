@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/qt/font_impl.h"
+#include "platform/qt/old_faces.h"
 #include "platform/qt/text.h"
 
 namespace platform {
@@ -11,9 +12,7 @@ namespace platform {
 namespace {
 
 QFont MakeFont(const FontSpec& spec) {
-  QFont f(qt::ToQt(spec.face));
-  f.setStyleHint(QFont::SansSerif);  // what a missing face falls back to
-  if (spec.height > 0) f.setPixelSize(spec.height);
+  QFont f = qt::OldFace(qt::ToQt(spec.face), 0, spec.height);
   f.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
   f.setItalic(spec.italic);
   f.setUnderline(spec.underline);

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/old_faces.h"
 #include "platform/message_box.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/text.h"
@@ -140,8 +141,7 @@ void Dialog::Controls::build(QWidget* parent, Mode m) {
 void Dialog::Controls::measure() {
   if (measured || QApplication::instance() == nullptr) return;
   const DialogTemplate& t = dialog.dialogTemplate();
-  font = QFont(ToQt(t.fontFace), t.fontPoints);
-  font.setStyleHint(QFont::SansSerif);
+  font = qt::OldFace(ToQt(t.fontFace), t.fontPoints);
   const QFontMetrics metrics(font);
   // The average width of the letters, rounded, as the dialog units expect.
   const int letters = metrics.horizontalAdvance(

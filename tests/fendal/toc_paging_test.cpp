@@ -1,6 +1,8 @@
 // Paging the table of contents: spreads of 30 entries, the page labels and the paging buttons.
 #include <gtest/gtest.h>
 
+#include "core/detail_spread.h"
+
 #include <variant>
 #include <vector>
 
@@ -109,9 +111,16 @@ TEST(TocButtons, EveryEmptyButtonStandsForThePositionAfterTheLast) {
   EXPECT_EQ(book.window().recordIndexOfButton(161), 31);
   EXPECT_EQ(book.window().recordIndexOfButton(164), 32);
   EXPECT_EQ(book.window().recordIndexOfButton(189), 32);
-  // Clicking one opens nothing yet.
+  // Clicking one opens the detail spread on a new entry after the last: 32 is even, so the
+  // spread starts there.
+  int shownFirst = -1;
+  book.script().onDialog("DETAIL_DLG", [&](platform::Dialog& spread) {
+    shownFirst = static_cast<core::DetailSpread&>(spread).firstIndex();
+    spread.end(1);
+  });
   book.window().click(164);
-  EXPECT_TRUE(book.script().dialogsRun().empty());
+  EXPECT_EQ(shownFirst, 32);
+  EXPECT_EQ(book.window().dataFile().count(), 32);
 }
 
 }  // namespace

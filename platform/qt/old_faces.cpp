@@ -1,0 +1,43 @@
+#include "platform/qt/old_faces.h"
+
+namespace platform::qt {
+namespace {
+
+struct Substitute {
+  const char* oldFace;
+  const char* face;
+  double scale;  // the substitute's size for one unit of the old face's
+};
+
+// Liberation Sans is a little narrower than the old sans face: one size up it has the old face's
+// average letter width (7 pixels at 8 points) and still fits its digits into the old columns.
+constexpr Substitute kSubstitutes[] = {
+    {"MS Sans Serif", "Liberation Sans", 9.0 / 8.0},
+    {"Times New Roman", "Liberation Serif", 1.0},
+    {"Courier New", "Liberation Mono", 1.0},
+    {"Arial", "Liberation Sans", 1.0},
+};
+
+}  // namespace
+
+QFont OldFace(const QString& face, double points, int pixels) {
+  double scale = 1.0;
+  QString family = face;
+  for (const Substitute& s : kSubstitutes) {
+    if (face.compare(QLatin1String(s.oldFace), Qt::CaseInsensitive) == 0) {
+      family = QLatin1String(s.face);
+      scale = s.scale;
+      break;
+    }
+  }
+  QFont font(family);
+  font.setStyleHint(QFont::SansSerif);  // what a missing face falls back to
+  if (pixels > 0) {
+    font.setPixelSize(static_cast<int>(pixels * scale + 0.5));
+  } else if (points > 0) {
+    font.setPointSizeF(points * scale);
+  }
+  return font;
+}
+
+}  // namespace platform::qt
