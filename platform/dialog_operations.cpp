@@ -377,7 +377,10 @@ void Dialog::type(int id, const std::string& text) {
     QWidget* target =
         controls_->widget->focusWidget() != nullptr ? controls_->widget->focusWidget() : w;
     const bool enter = ch == '\n';
-    const int k = enter ? key::Enter : (ch.toUpper().unicode() < 128 ? ch.toUpper().unicode() : 0);
+    // Letters, digits and the space share their key codes with their characters; every other
+    // character (".", "-", ...) is typed as text alone, since its code names another key.
+    const bool plain = ch.unicode() < 128 && (ch.isLetterOrNumber() || ch == ' ');
+    const int k = enter ? key::Enter : (plain ? ch.toUpper().unicode() : 0);
     auto press =
         qt::MakeKeyEvent(QEvent::KeyPress, {k, NoModifier}, enter ? QString() : QString(ch));
     QApplication::sendEvent(target, press.get());

@@ -389,7 +389,11 @@ bool Dialog::Controls::pressMnemonic(QChar letter) {
   for (std::size_t step = 0; step < n; ++step) {
     const std::size_t k = (start + step) % n;
     const Control& c = list[k];
-    if (!Usable(c.widget) || qt::MnemonicOf(c.text) != letter) continue;
+    if (qt::MnemonicOf(c.text) != letter) continue;
+    // A hidden push button still answers its mnemonic (the programs keep hidden buttons for
+    // Alt+key commands); every other control must be visible.
+    const bool hiddenButton = c.widget->isHidden() && IsButton(c.kind);
+    if (!c.widget->isEnabled() || (!hiddenButton && !Usable(c.widget))) continue;
     if (IsLabel(c.kind)) {
       // A label's mnemonic moves the focus to the control after it.
       for (std::size_t j = k + 1; j < n; ++j) {

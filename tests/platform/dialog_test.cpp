@@ -121,6 +121,10 @@ TEST(Dialog, MnemonicsPressTheirControls) {
     EXPECT_EQ(dlg.check(203), kChecked);
     dlg.pressKey({'N', Alt});  // a label's letter focuses the field after it
     EXPECT_EQ(dlg.focusedControl(), 201);
+    dlg.showControl(101, false);  // a hidden button still answers its letter
+    d.commands.clear();
+    dlg.pressKey({'S', Alt});
+    EXPECT_TRUE(d.saw(101, notify::Clicked));
     dlg.end(kOk);
   });
 }
@@ -133,6 +137,9 @@ TEST(Dialog, TextsAndLimits) {
     EXPECT_EQ(dlg.text(202), "one\r\ntwo\r\nthree");
     dlg.setText(201, "caf\xE9 \x80");  // Windows-1252 survives the toolkit
     EXPECT_EQ(dlg.text(201), "caf\xE9 \x80");
+    dlg.setText(201, "");
+    dlg.type(201, "1.5-2");  // characters whose codes name other keys are typed as text
+    EXPECT_EQ(dlg.text(201), "1.5-2");
     dlg.setText(201, "");
     dlg.setTextLimit(201, 4);
     dlg.type(201, "abcdef");
