@@ -1,5 +1,7 @@
 #include "core/book_frame.h"
 
+#include "core/detail_spread.h"
+
 namespace core {
 
 bool BookFrame::create(std::unique_ptr<BookWindow> book) {
@@ -10,8 +12,23 @@ bool BookFrame::create(std::unique_ptr<BookWindow> book) {
 }
 
 bool BookFrame::canClose() {
-  if (BookWindow* window = book()) window->closeBook();
+  BookWindow* window = book();
+  if (window == nullptr) return true;
+  if (DetailSpread* spread = window->openSpread()) {
+    if (spread->close()) window->requestCloseAfterSpread();
+    return false;
+  }
+  window->closeBook();
   return true;
+}
+
+void BookFrame::activated() {
+  BookWindow* window = book();
+  if (window != nullptr && window->openSpread() != nullptr) {
+    window->openSpread()->activated();
+    return;
+  }
+  platform::FrameWindow::activated();
 }
 
 }  // namespace core

@@ -17,7 +17,10 @@ class BookFrame : public platform::FrameWindow {
   bool create(std::unique_ptr<BookWindow> book);
   BookWindow* book() const { return static_cast<BookWindow*>(client()); }
 
+  // While a detail spread runs, its OK path runs first; once it has ended, the frame closes.
   bool canClose() override;
+  // While a detail spread runs, the activation goes to it.
+  void activated() override;
 };
 
 }  // namespace core

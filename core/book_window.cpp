@@ -1,5 +1,7 @@
 #include "core/book_window.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "core/book_frame.h"
@@ -120,6 +122,11 @@ void BookWindow::applyTocColours(const TocColours& colours) {
     showTableOfContents();
   }
   repaint();
+}
+
+void BookWindow::closeIfRequested() {
+  if (!std::exchange(closeAfterSpread_, false) || frame_ == nullptr) return;
+  frame_->close();
 }
 
 int BookWindow::helpNumber(int id) const {

@@ -16,6 +16,7 @@
 namespace core {
 
 class BookFrame;
+class DetailSpread;
 
 // Commands of every book window.
 namespace command {
@@ -87,6 +88,14 @@ class BookWindow : public platform::Dialog {
   // The Load command: another data file in place of the open one.
   void loadOtherBook();
 
+  // The detail spread that runs in place of the table of contents, or none.
+  DetailSpread* openSpread() const { return openSpread_; }
+  void setOpenSpread(DetailSpread* spread) { openSpread_ = spread; }
+  // A close request that came while the spread ran: the frame closes once the spread has ended.
+  void requestCloseAfterSpread() { closeAfterSpread_ = true; }
+  // After the spread: closes the frame when that was asked for meanwhile.
+  void closeIfRequested();
+
   void applyTocColours(const TocColours& colours);
   // A right click on control `id` shows the help with this number (0: none).
   void setHelpNumber(int id, int number) { helpNumbers_[id] = number; }
@@ -134,6 +143,8 @@ class BookWindow : public platform::Dialog {
   int firstIndex_ = 0;
   std::map<int, int> helpNumbers_;
   BookFrame* frame_ = nullptr;
+  DetailSpread* openSpread_ = nullptr;
+  bool closeAfterSpread_ = false;
 };
 
 }  // namespace core

@@ -428,10 +428,13 @@ std::intptr_t DetailSpread::message(int number, std::intptr_t wParam, std::intpt
 void RunDetailSpread(BookWindow& book, DetailSpread& spread) {
   book.enable(false);
   book.show(false);
+  book.setOpenSpread(&spread);
   spread.runModal(&book);
+  book.setOpenSpread(nullptr);
   book.show(true);
   book.enable(true);
   book.showTableOfContents();
+  book.closeIfRequested();
 }
 
 }  // namespace core
