@@ -1,7 +1,10 @@
 #pragma once
 // One entry of a book: its field texts and a sequence number that orders entries created or
-// loaded in this run (never written).
+// loaded in this run (never written). A record read from a file keeps its field texts packed as
+// they were stored until one of them is asked for, so that a whole book is read with one block
+// of memory an entry, and written back unchanged without being taken apart.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/field_list.h"
@@ -17,22 +20,33 @@ class BookRecord : public Streamable {
   explicit BookRecord(int fieldCountHint = 0);
 
   std::int32_t sequence() const { return sequence_; }
-  int fieldCount() const { return fields_.count(); }
-  const FieldList& fields() const { return fields_; }
+  int fieldCount() const { return packed_ ? packed_->count : fields_.count(); }
+  const FieldList& fields() const;
   // The text of field i; empty when the field is absent or beyond the last one.
   const std::string& field(int i) const;
   bool isEmpty(int i) const { return field(i).empty(); }
 
   void appendField(std::string text);
   void replaceField(int i, std::string text);
-  void clearFields() { fields_.clear(); }
+  void clearFields();
 
   std::uint16_t typeNumber() const override { return kBookRecordType; }
-  void store(ObjectStream& stream) const override { fields_.store(stream); }
-  void load(ObjectStream& stream) override { fields_.load(stream); }
+  void store(ObjectStream& stream) const override;
+  void load(ObjectStream& stream) override;
 
  private:
-  FieldList fields_;
+  // The field list as the stream held it: its counters and its texts as Str16s.
+  struct Packed {
+    int count = 0;
+    int limit = 0;
+    int delta = 0;
+    std::string texts;
+  };
+  // Takes the packed texts apart into the field list.
+  void unpack() const;
+
+  mutable FieldList fields_;
+  mutable std::unique_ptr<Packed> packed_;
   std::int32_t sequence_;
 };
 

@@ -231,6 +231,44 @@ std::string ObjectStream::readStr16() {
   return status_ == stOk ? text : std::string();
 }
 
+void ObjectStream::readPackedStr16(std::string& packed) {
+  std::uint16_t length = readWord();
+  if (status_ != stOk) return;
+  const char word[2] = {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
+  if (!writing_ && file_ && buffer_.size() - bufferRead_ >= length) {
+    packed.append(word, 2).append(buffer_.data() + bufferRead_, length);
+    bufferRead_ += length;
+    return;
+  }
+  if (length > static_cast<std::size_t>(std::max<std::int64_t>(remaining(), 0))) {
+    fail(stReadError);
+    return;
+  }
+  std::size_t at = packed.size();
+  packed.append(word, 2).resize(at + 2 + length);
+  read(packed.data() + at + 2, length);
+}
+
+void ObjectStream::readPackedStr16s(int count, std::string& packed) {
+  if (status_ == stOk && !writing_ && file_) {
+    // Walk the lengths inside the buffer; when every text is there, take them at once.
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(buffer_.data());
+    std::size_t at = bufferRead_;
+    int found = 0;
+    for (; found < count && at + 2 <= buffer_.size(); ++found) {
+      std::size_t next = at + 2 + (data[at] | (data[at + 1] << 8));
+      if (next > buffer_.size()) break;
+      at = next;
+    }
+    if (found == count) {
+      packed.assign(buffer_.data() + bufferRead_, at - bufferRead_);
+      bufferRead_ = at;
+      return;
+    }
+  }
+  for (int i = 0; i < count && status_ == stOk; ++i) readPackedStr16(packed);
+}
+
 void ObjectStream::writeStr16(const std::string& text) {
   std::size_t length = std::min<std::size_t>(text.size(), 65535);
   writeWord(static_cast<std::uint16_t>(length));

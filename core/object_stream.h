@@ -68,6 +68,11 @@ class ObjectStream {
   void writeStr8(const std::string& text);
   std::string readStr16();
   void writeStr16(const std::string& text);
+  // Appends a Str16 as it stands on the stream (its length word, then its characters) to
+  // `packed`, checking its length as readStr16 does.
+  void readPackedStr16(std::string& packed);
+  // Reads `count` Str16s as they stand into `packed`, in one piece when they are all in the buffer.
+  void readPackedStr16s(int count, std::string& packed);
   double readReal48();
   void writeReal48(double value);
 
