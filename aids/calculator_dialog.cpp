@@ -1,5 +1,7 @@
 #include "aids/calculator_dialog.h"
 
+#include <string_view>
+
 #include <memory>
 
 #include "platform/clipboard.h"
@@ -58,6 +60,12 @@ class CalculatorDisplay : public platform::CustomControl {
   }
 
   bool key(platform::KeyStroke stroke) override {
+    // The operators come as the characters they type, whatever Shift it took to type them.
+    if (stroke.typed != 0 && std::string_view("+-*/=%._").find(stroke.typed) != std::string_view::npos &&
+        (stroke.modifiers & (platform::Ctrl | platform::Alt)) == 0) {
+      owner_.keyboard(stroke.typed);
+      return true;
+    }
     const int code = stroke.key;
     const bool typed = (code >= '0' && code <= '9') || code == 'C' || code == platform::key::Back;
     if (stroke.modifiers != platform::NoModifier || !typed) return false;

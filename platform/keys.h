@@ -28,7 +28,12 @@ enum Modifier : unsigned { NoModifier = 0, Shift = 1, Ctrl = 2, Alt = 4 };
 struct KeyStroke {
   int key = 0;
   unsigned modifiers = NoModifier;
-  friend bool operator==(const KeyStroke&, const KeyStroke&) = default;
+  // The Windows-1252 character the key typed ("+" for Shift+=), or 0. Two strokes are the same key
+  // whatever they typed.
+  char typed = 0;
+  friend bool operator==(const KeyStroke& a, const KeyStroke& b) {
+    return a.key == b.key && a.modifiers == b.modifiers;
+  }
 };
 
 }  // namespace platform

@@ -68,7 +68,10 @@ KeyStroke ToKeyStroke(const QKeyEvent& event) {
   if (m & Qt::ShiftModifier || event.key() == Qt::Key_Backtab) modifiers |= Shift;
   if (m & Qt::ControlModifier) modifiers |= Ctrl;
   if (m & Qt::AltModifier) modifiers |= Alt;
-  return {FromQtKey(event.key()), modifiers};
+  const QString text = event.text();
+  const std::string ansi = text.size() == 1 && text[0].isPrint() ? qt::FromQt(text) : std::string();
+  const char typed = ansi.size() == 1 ? ansi[0] : 0;
+  return {FromQtKey(event.key()), modifiers, typed};
 }
 
 std::unique_ptr<QKeyEvent> MakeKeyEvent(QEvent::Type type, KeyStroke stroke, const QString& text) {
@@ -78,7 +81,8 @@ std::unique_ptr<QKeyEvent> MakeKeyEvent(QEvent::Type type, KeyStroke stroke, con
   if (stroke.modifiers & Alt) m |= Qt::AltModifier;
   int qtKey = ToQtKey(stroke.key);
   if (qtKey == Qt::Key_Tab && (stroke.modifiers & Shift)) qtKey = Qt::Key_Backtab;
-  return std::make_unique<QKeyEvent>(type, qtKey, m, text);
+  const QString typed = text.isEmpty() && stroke.typed != 0 ? qt::ToQt(std::string(1, stroke.typed)) : text;
+  return std::make_unique<QKeyEvent>(type, qtKey, m, typed);
 }
 
 QValidator::State AnsiValidator::validate(QString& input, int&) const {

@@ -74,7 +74,8 @@ TEST_F(CalculatorDialogTest, ButtonsAndKeyboardReachTheSameKeys) {
   bool flashed = false;
   script.onDialog("CALC", [&](platform::Dialog& d) {
     EXPECT_EQ(d.caption(), " Calc");
-    for (int id : {'1', '2', '+'}) d.click(id);
+    for (int id : {'1', '2'}) d.click(id);
+    d.pressKey({0, platform::Shift, '+'});  // an operator typed on the keyboard
     d.pressKey({'3', platform::NoModifier});  // typed: its button flashes
     flashed = !d.isControlEnabled('3');
     script.fireTimers();
