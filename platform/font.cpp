@@ -11,24 +11,24 @@ namespace platform {
 
 namespace {
 
-QFont MakeFont(const FontSpec& spec) {
-  QFont f = qt::OldFace(qt::ToQt(spec.face), 0, spec.height);
-  f.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, 100, 900)));
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
+QFont MakeFont(const FontSpec& fontSpec) {
+  QFont f = qt::OldFace(qt::ToQt(fontSpec.face), 0, fontSpec.height);
+  f.setWeight(static_cast<QFont::Weight>(std::clamp(fontSpec.weight, 100, 900)));
+  f.setItalic(fontSpec.italic);
+  f.setUnderline(fontSpec.underline);
   return f;
 }
 
 }  // namespace
 
-Font::Font(const FontSpec& spec) : spec_(spec), impl_(std::make_unique<Impl>()) {
-  impl_->font = MakeFont(spec);
+Font::Font(const FontSpec& fontSpec) : fontSpec_(fontSpec), impl_(std::make_unique<Impl>()) {
+  impl_->font = MakeFont(fontSpec);
 }
 
-Font::Font(const Font& other) : spec_(other.spec_), impl_(std::make_unique<Impl>(*other.impl_)) {}
+Font::Font(const Font& other) : fontSpec_(other.fontSpec_), impl_(std::make_unique<Impl>(*other.impl_)) {}
 
 Font& Font::operator=(const Font& other) {
-  spec_ = other.spec_;
+  fontSpec_ = other.fontSpec_;
   *impl_ = *other.impl_;
   return *this;
 }

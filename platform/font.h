@@ -19,19 +19,19 @@ struct FontSpec {
 
 class Font {
  public:
-  explicit Font(const FontSpec& spec = {});
+  explicit Font(const FontSpec& fontSpec = {});
   Font(const Font& other);
   Font& operator=(const Font& other);
   ~Font();
 
-  const FontSpec& spec() const { return spec_; }
+  const FontSpec& fontSpec() const { return fontSpec_; }
   std::string actualFace() const;  // the face the machine uses for it
 
   struct Impl;
   Impl& impl() const { return *impl_; }
 
  private:
-  FontSpec spec_;
+  FontSpec fontSpec_;
   std::unique_ptr<Impl> impl_;
 };
 
