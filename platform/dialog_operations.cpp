@@ -224,7 +224,8 @@ void Dialog::setControlColors(int id, Color text, Color back) {
     p.setColor(role, ToQColor(back));
   }
   w->setPalette(p);
-  w->setAutoFillBackground(qobject_cast<QLabel*>(w) != nullptr);
+  // Labels and frames (shaded panels among them) paint their own background in that colour.
+  w->setAutoFillBackground(qobject_cast<QFrame*>(w) != nullptr);
 }
 
 void Dialog::setBackground(Color back) {
