@@ -3,7 +3,7 @@ BUILD    ?= build
 BOOK_DIR ?= $(HOME)/CarBooks
 CMAKE_FLAGS ?=
 
-PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev libqt6serialport6-dev qt6-serialport-dev \
+PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev qt6-serialport-dev \
            libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
            libgl-dev fonts-liberation
 
