@@ -6,14 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/book_folder.h"
 #include "core/book_frame.h"
-#include "core/data_file_messages.h"
-#include "core/expense_record.h"
-#include "core/running_total.h"
 #include "fendal/fendal_app.h"
 #include "fendal/fendal_book_window.h"
 #include "platform/application.h"
@@ -25,28 +22,6 @@ namespace {
 
 constexpr int kFullBook = 16380;
 
-// Writes DATA.dat of `count` entries into a fresh folder and makes it the current directory.
-void MakeBookFolder(int count) {
-  const auto folder = std::filesystem::temp_directory_path() / ("start_bench_" + std::to_string(count));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
-  platform::testing::SetFailureHandler([](const std::string&) {});
-  platform::testing::Script script;
-  core::DataFile book(fendal::kBookKind, 1);
-  book.load();
-  for (int i = 0; i < count; ++i) {
-    auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1960 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
-    for (const char* field : {static_cast<const char*>(date), "Service at the garage", "Oil filter and brakes",
-                              "Service", "35.50", "", "123456.00", "Main Street 12", "555-1234"})
-      record->appendField(field);
-    book.addRecord(std::move(record));
-  }
-  core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);
-  book.save();
-}
 
 template <typename Start>
 void RunInChild(benchmark::State& state, Start start) {
@@ -81,11 +56,12 @@ void BM_StartFendal(benchmark::State& state) {
   const int entries = static_cast<int>(state.range(0));
   pid_t writer = fork();
   if (writer == 0) {
-    MakeBookFolder(entries);
+    bench::MakeBookFolder("start_bench_", entries);
     std::_Exit(0);
   }
   waitpid(writer, nullptr, 0);
-  std::filesystem::current_path(std::filesystem::temp_directory_path() / ("start_bench_" + std::to_string(entries)));
+  std::filesystem::current_path(std::filesystem::temp_directory_path() /
+                                ("start_bench_" + std::to_string(entries)));
   RunInChild(state, [] {
     platform::Application app("StartBench");
     fendal::LoadResources();

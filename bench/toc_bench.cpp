@@ -2,14 +2,11 @@
 // an empty dialog of the same size in a frame; and paging through books of two sizes, per page.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "bench/book_folder.h"
 #include "core/book_frame.h"
-#include "core/data_file_messages.h"
-#include "core/expense_record.h"
-#include "core/running_total.h"
 #include "fendal/fendal_app.h"
 #include "fendal/fendal_book_window.h"
 #include "platform/application.h"
@@ -20,31 +17,6 @@ namespace {
 
 constexpr int kFullBook = 16380;
 
-// A folder holding DATA.dat of `count` entries, made the current directory.
-void MakeBookFolder(int count) {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("toc_bench_" + std::to_string(count));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
-  platform::testing::Script script;
-  script.answer(core::data_file_messages::kCannotOpen, "WARNING", platform::Answer::Ok);
-  core::DataFile book(fendal::kBookKind, 1);
-  book.load();
-  for (int i = 0; i < count; ++i) {
-    auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1960 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
-    for (const char* field :
-         {static_cast<const char*>(date), "Service at the garage", "Oil filter and brakes",
-          "Service", "35.50", "", "123456.00", "Main Street 12", "555-1234"}) {
-      record->appendField(field);
-    }
-    book.addRecord(std::move(record));
-  }
-  core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);
-  book.save();
-}
 
 // The book window's frame, left without saving: the benchmark only opens and pages.
 std::unique_ptr<core::BookFrame> OpenBook() {
@@ -55,7 +27,7 @@ std::unique_ptr<core::BookFrame> OpenBook() {
 }
 
 void BM_OpenBookToFirstSpread(benchmark::State& state) {
-  MakeBookFolder(static_cast<int>(state.range(0)));
+  bench::MakeBookFolder("toc_bench_", static_cast<int>(state.range(0)));
   for (auto _ : state) {
     auto frame = OpenBook();
     benchmark::DoNotOptimize(frame->book()->dataFile().count());
@@ -85,7 +57,7 @@ BENCHMARK(BM_EmptyDialogInFrame)->Unit(benchmark::kMillisecond);
 
 // From the first spread to the last and back, one page at a time; the time is per page shown.
 void BM_PagingPerPage(benchmark::State& state) {
-  MakeBookFolder(static_cast<int>(state.range(0)));
+  bench::MakeBookFolder("toc_bench_", static_cast<int>(state.range(0)));
   auto frame = OpenBook();
   core::BookWindow& window = *frame->book();
   const int spreads = (window.dataFile().count() + 29) / 30;
