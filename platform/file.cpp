@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <climits>
 #include <vector>
 
@@ -84,6 +85,29 @@ bool File::open(const std::string& name, OpenMode mode) {
     return false;
   }
   return true;
+}
+
+bool File::createBeside(const std::string& name, std::string& temporary) {
+  close();
+  error_ = 0;
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string base = ResolveName(name) + kTemporaryInfix;
+  unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(::time(nullptr));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string candidate = base;
+    for (int i = 0; i < 6; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      candidate += kLetters[(seed >> 16) % (sizeof kLetters - 1)];
+    }
+    fd_ = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      temporary = candidate;
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  error_ = errno;
+  return false;
 }
 
 long File::read(void* destination, std::size_t n) {
@@ -200,14 +224,14 @@ bool LinkFile(const std::string& existing, const std::string& newName) {
 
 bool WriteWholeFile(const std::string& name, const std::string& content) {
   std::string target = ResolveName(name);
-  std::string temporary = target + ".~new";
+  std::string temporary;
   File file;
-  bool ok = file.open(temporary, OpenMode::Create) &&
+  bool ok = file.createBeside(target, temporary) &&
             file.write(content.data(), content.size()) == static_cast<long>(content.size()) &&
             file.flushToDisk();
   ok = file.close() == 0 && ok;
   if (ok && RenameFile(temporary, target)) return true;
-  DeleteFile(temporary);
+  if (!temporary.empty()) DeleteFile(temporary);
   return false;
 }
 

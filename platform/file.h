@@ -19,6 +19,11 @@ class File {
   // Opens the file; Create creates it or truncates it to zero length. False on failure
   // (error() tells the operating system's code).
   bool open(const std::string& name, OpenMode mode);
+  // Creates and opens a new file beside `name` under a name that no file had (never through a link
+  // planted in the folder): the name is `name` + kTemporaryInfix + six characters, given back in
+  // `temporary`.
+  bool createBeside(const std::string& name, std::string& temporary);
+  static constexpr const char* kTemporaryInfix = ".~new";
   bool isOpen() const { return fd_ >= 0; }
 
   // Both return the number of bytes moved, or -1 on an operating system error.
