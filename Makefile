@@ -7,7 +7,7 @@ PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev qt6-serialport-dev \
            libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
            libgl-dev fonts-liberation
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -27,8 +27,15 @@ run: build
 	mkdir -p "$(BOOK_DIR)"
 	cd "$(BOOK_DIR)" && "$(CURDIR)/$(BUILD)/fendal/fendal"
 
-test: build
+# The tests build with warnings as errors; the setting stays in $(BUILD) for later builds there.
+test: deps $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DCARBOOKS_WERROR=ON >/dev/null
+	cmake --build $(BUILD)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(nproc)
+
+# Formats every C++ file of the tree with the committed .clang-format (Debian: clang-format).
+format:
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i --style=file
 
 clean:
 	rm -rf $(BUILD)
