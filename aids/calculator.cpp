@@ -63,9 +63,11 @@ void Calculator::key(int code) {
   }
 }
 
+// The display is set to "0" as one character: GCC 12 at -O3 takes the assignment of a literal
+// for an overlapping copy (-Wrestrict).
 void Calculator::clear() {
   status_ = Status::First;
-  number_ = "0";
+  number_.assign(1, '0');
   negative_ = false;
   pending_ = '=';
 }
@@ -84,7 +86,7 @@ void Calculator::point() {
 void Calculator::backspace() {
   beginNumber();
   if (number_.size() == 1) {
-    number_ = "0";
+    number_.assign(1, '0');
   } else {
     number_.pop_back();
   }
@@ -126,7 +128,7 @@ void Calculator::operation(int op) {
 void Calculator::beginNumber() {
   if (status_ != Status::First) return;
   status_ = Status::Valid;
-  number_ = "0";
+  number_.assign(1, '0');
   negative_ = false;
 }
 

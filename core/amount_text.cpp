@@ -131,9 +131,11 @@ std::int32_t AmountToCents(const std::string& text) {
 std::string CentsToAmount(std::int64_t cents) {
   bool negative = cents < 0;
   std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  std::string fraction = std::to_string(magnitude % 100);
-  if (fraction.size() < 2) fraction.insert(0, 1, '0');
-  std::string text = (negative ? "-" : "") + std::to_string(magnitude / 100) + "." + fraction;
+  // Built by appending: GCC 12 at -O3 takes an insertion at the front for an overlapping copy.
+  std::string text = negative ? "-" : "";
+  text += std::to_string(magnitude / 100);
+  text += magnitude % 100 < 10 ? ".0" : ".";
+  text += std::to_string(magnitude % 100);
   FormatAmount(text);
   return text;
 }

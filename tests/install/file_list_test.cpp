@@ -52,7 +52,7 @@ TEST_F(FileListTest, MarkerAndTerminators) {
   // ends the list; a file ending without a final CR LF still gives its last line.
   std::vector<std::string> lines = {"INSTS", "C:\\CAR\\"};
   for (int i = 0; i < 8; ++i) {
-    std::vector<std::string> section = Section("P" + std::to_string(i), {"A.TXT"}, "<< >>");
+    std::vector<std::string> section = Section('P' + std::to_string(i), {"A.TXT"}, "<< >>");
     lines.insert(lines.end(), section.begin(), section.end());
   }
   lines.push_back("garbage after the eighth section");

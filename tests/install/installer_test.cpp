@@ -104,7 +104,7 @@ TEST_F(InstallerTest, InstallsTheDiskAndTheMenuEntryStartsTheProgram) {
   std::map<std::string, std::string> entry = OnlyDesktopEntry();
   EXPECT_EQ(entry["Name"], "Expense Book");
   EXPECT_EQ(entry["Path"], home().string() + "/");
-  ASSERT_EQ(entry["Exec"], "\"" + (home() / "fendal").string() + "\"");
+  ASSERT_EQ(entry["Exec"], '"' + (home() / "fendal").string() + '"');
   // Started as the menu starts it, the program runs in its folder until it is stopped.
   pid_t child = ::fork();
   if (child == 0) {

@@ -75,7 +75,7 @@ TEST_F(ProgramManagerTest, MenuEntryStartsTheProgramInItsFolder) {
   std::map<std::string, std::string> entry = OnlyDesktopEntry();
   EXPECT_EQ(entry["Type"], "Application");
   EXPECT_EQ(entry["Name"], "Trip Book");
-  EXPECT_EQ(entry["Exec"], "\"" + (driveC_ / "TRIPS" / "TRIPS.EXE").string() + "\"");
+  EXPECT_EQ(entry["Exec"], '"' + (driveC_ / "TRIPS" / "TRIPS.EXE").string() + '"');
   EXPECT_EQ(entry["Path"], (driveC_ / "TRIPS").string() + "/");
   ASSERT_TRUE(entry["Categories"].starts_with("X-carbooks-car-books-"));
 
