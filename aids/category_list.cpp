@@ -1,5 +1,6 @@
 #include "aids/category_list.h"
 
+#include "aids/aids_state.h"
 #include "core/object_stream.h"
 #include "platform/file.h"
 
@@ -20,13 +21,11 @@ void KeepInOrder(CategoryList& list) {
 }  // namespace
 
 CategoryList& Categories() {
-  static CategoryList list;
-  return list;
+  return TheAidsState().categories;
 }
 
 FilterCategorySet& FilterCategories() {
-  static FilterCategorySet set;
-  return set;
+  return TheAidsState().filterCategories;
 }
 
 void LoadCategories() {

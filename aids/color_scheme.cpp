@@ -1,5 +1,6 @@
 #include "aids/color_scheme.h"
 
+#include "aids/aids_state.h"
 #include "aids/palette.h"
 #include "core/object_stream.h"
 #include "platform/file.h"
@@ -69,8 +70,7 @@ platform::Color ColorScheme::color(int element) const {
 }
 
 ColorScheme& TheColorScheme() {
-  static ColorScheme scheme;
-  return scheme;
+  return TheAidsState().colorScheme;
 }
 
 bool LoadColorScheme(const std::string& fileName) {

@@ -1,5 +1,6 @@
 #include "aids/color_template_list.h"
 
+#include "aids/aids_state.h"
 #include "core/collection_stream.h"
 #include "core/object_stream.h"
 #include "core/type_registry.h"
@@ -10,8 +11,6 @@ namespace {
 
 // Type number, an empty name and the eighteen values.
 constexpr int kMinTemplateBytes = 2 + 2 + kColorSchemeBytes;
-
-std::string fileName = "color_t.lst";
 
 char Upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -86,10 +85,10 @@ void RegisterColorTemplateTypes() {
 }
 
 const std::string& ColorTemplateFileName() {
-  return fileName;
+  return TheAidsState().colorTemplateFile;
 }
 void SetColorTemplateFileName(std::string name) {
-  fileName = std::move(name);
+  TheAidsState().colorTemplateFile = std::move(name);
 }
 
 bool ReadColorTemplateList(const std::string& name, ColorTemplateList& list) {

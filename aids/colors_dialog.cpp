@@ -13,8 +13,6 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr int kElementList = 101;
-constexpr int kColorList = 102;
 constexpr int kLoad = 296;
 constexpr int kSave = 295;
 constexpr int kOutlineWidth = 3;

@@ -9,6 +9,10 @@ class Window;
 
 namespace aids {
 
+// The list of scheme elements and the list of palette colours.
+constexpr int kElementList = 101;
+constexpr int kColorList = 102;
+
 platform::DialogTemplate ColorsDialogTemplate();
 
 // Runs the dialog; true when it ended with OK and the scheme took the working values.

@@ -1,15 +1,15 @@
 #include "aids/display_filter.h"
 
+#include "aids/aids_state.h"
+
 namespace aids {
 
 FilterSettings& ProgramFilterSettings() {
-  static FilterSettings settings;
-  return settings;
+  return TheAidsState().filterSettings;
 }
 
 core::HiddenList& ProgramHiddenList() {
-  static core::HiddenList hidden;
-  return hidden;
+  return TheAidsState().hiddenEntries;
 }
 
 bool PassesFilter(const core::BookRecord& entry, const FilterSettings& settings, int dateField,

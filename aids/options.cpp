@@ -1,12 +1,11 @@
 #include "aids/options.h"
 
+#include "aids/aids_state.h"
 #include "core/object_stream.h"
 #include "platform/file.h"
 
 namespace aids {
 namespace {
-
-core::DateFormat currentFormat = core::DateFormat::YearMonthDay;
 
 bool IsSet(const ExpenseBookOptions& options, int word) {
   return options.words[static_cast<std::size_t>(word)] == 1;
@@ -15,15 +14,14 @@ bool IsSet(const ExpenseBookOptions& options, int word) {
 }  // namespace
 
 ExpenseBookOptions& TheOptions() {
-  static ExpenseBookOptions options;
-  return options;
+  return TheAidsState().options;
 }
 
 core::DateFormat CurrentDateFormat() {
-  return currentFormat;
+  return TheAidsState().dateFormat;
 }
 void SetCurrentDateFormat(core::DateFormat format) {
-  currentFormat = format;
+  TheAidsState().dateFormat = format;
 }
 
 core::DateFormat DeriveDateFormat(const ExpenseBookOptions& options, core::DateFormat current) {

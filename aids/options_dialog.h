@@ -8,6 +8,9 @@ class Window;
 
 namespace aids {
 
+// The button that opens the colours dialog.
+constexpr int kSetColors = 145;
+
 // What the options dialog changed, so that the book window can follow: a new date format shows
 // the book again from its first entry; new colours repaint the table of contents.
 struct OptionsChanges {

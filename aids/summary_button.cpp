@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "aids/aids_state.h"
 #include "aids/help_dialog.h"
 #include "platform/dialog.h"
 #include "platform/drawing_context.h"
@@ -18,8 +19,7 @@ std::weak_ptr<const platform::Font>& SharedFont() {
 }
 
 int& LastPopupButton() {
-  static int id = 0;
-  return id;
+  return TheAidsState().lastPopupButton;
 }
 
 // A button made before the book window's font falls back on a font of its own.

@@ -4,14 +4,16 @@
 
 #include "core/collection_stream.h"
 #include "core/object_stream.h"
+#include "core/program_state.h"
 
 namespace core {
 namespace {
-std::int32_t sequenceCounter = 0;
 const std::string kAbsent;
 }  // namespace
 
-std::int32_t NextSequenceNumber() { return ++sequenceCounter; }
+std::int32_t NextSequenceNumber() {
+  return ++TheProgramState().lastSequenceNumber;
+}
 
 BookRecord::BookRecord(int fieldCountHint) : fields_(fieldCountHint), sequence_(NextSequenceNumber()) {}
 

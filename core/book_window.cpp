@@ -25,6 +25,7 @@ void BookWindow::createBook() {
   dataFile_ = setUpBook();
   dataFile_->setOwner(this);
   dataFile_->load();
+  ProgramSearchState() = SearchState();
   remainingSetUp();
 }
 

@@ -1,6 +1,7 @@
 #include "core/data_file.h"
 
 #include "core/data_file_messages.h"
+#include "core/program_state.h"
 #include "core/year2000_conversion.h"
 #include "platform/file.h"
 #include "platform/message_box.h"
@@ -34,8 +35,7 @@ DataFile::DataFile(std::string bookKind, int fieldCount)
     : bookKind_(std::move(bookKind)), fieldCount_(fieldCount), fileName_(platform::FullPath("DATA.dat")) {}
 
 ReservedBlock& DataFile::reservedBlock() {
-  static ReservedBlock block{};
-  return block;
+  return TheProgramState().reservedBlock;
 }
 
 std::string DataFile::BackupName(const std::string& fileName) {

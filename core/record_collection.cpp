@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/collection_stream.h"
+#include "core/program_state.h"
 
 namespace core {
 namespace {
@@ -15,8 +16,7 @@ constexpr int kMinRecordBytes = 2;
 }  // namespace
 
 SortKey& BookSortKey() {
-  static SortKey key;
-  return key;
+  return TheProgramState().sortKey;
 }
 
 int CompareFieldTexts(const std::string& a, const std::string& b) {

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "core/program_state.h"
+
 namespace core {
 namespace {
 
@@ -21,8 +23,7 @@ int FindFolded(const std::string& field, const std::string& upperText, std::size
 }  // namespace
 
 SearchState& ProgramSearchState() {
-  static SearchState state;
-  return state;
+  return TheProgramState().search;
 }
 
 void ScopeFields(SearchScope scope, int& firstField, int& lastField) {

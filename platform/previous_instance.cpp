@@ -40,4 +40,8 @@ bool PreviousInstance(const std::string& program) {
   return false;
 }
 
+void testing::ReleaseInstanceLocks() {
+  HeldLocks().clear();
+}
+
 }  // namespace platform

@@ -9,4 +9,10 @@ namespace platform {
 // again from the same process gives false.
 bool PreviousInstance(const std::string& program);
 
+namespace testing {
+// Gives up every instance lock this process holds, as if it had ended: a test that runs again in
+// the same process starts as a first instance.
+void ReleaseInstanceLocks();
+}  // namespace testing
+
 }  // namespace platform

@@ -50,8 +50,6 @@ class CategoriesDialogTest : public ::testing::Test {
   void SetUp() override {
     script = std::make_unique<Script>();
     book = core::RecordCollection();
-    Categories() = CategoryList();
-    FilterCategories() = FilterCategorySet();
     for (const char* c : {"Fuel", "Oil", "Wax"}) {
       Categories().insert(c);
       FilterCategories().insert(c);

@@ -13,8 +13,6 @@ using testsupport::Hex;
 
 class ColorSchemeFile : public ::testing::Test {
  protected:
-  void SetUp() override { TheColorScheme() = aids::ColorScheme(); }
-  void TearDown() override { TheColorScheme() = aids::ColorScheme(); }
   testsupport::TempFolder folder_;
 };
 

@@ -19,18 +19,12 @@ using platform::Dialog;
 using platform::testing::Script;
 using testsupport::Hex;
 
-constexpr int kElements = 101;
-constexpr int kColors = 102;
-
 class ColorsDialog : public ::testing::Test {
  protected:
-  void SetUp() override { TheColorScheme() = aids::ColorScheme(); }
-  void TearDown() override { TheColorScheme() = aids::ColorScheme(); }
-
   // In the dialog: element `element` gets colour `color`.
   static void Pick(Dialog& d, int element, int color) {
-    d.chooseIndex(kElements, element);
-    d.chooseIndex(kColors, color);
+    d.chooseIndex(aids::kElementList, element);
+    d.chooseIndex(aids::kColorList, color);
   }
 
   testsupport::TempFolder folder_;
@@ -39,18 +33,18 @@ class ColorsDialog : public ::testing::Test {
 
 TEST_F(ColorsDialog, OpensOnElementZeroAndOkTakesTheWorkingValues) {
   script_.onDialog("COLORS_DLG", [](Dialog& d) {
-    EXPECT_EQ(d.count(kElements), 18);
-    EXPECT_EQ(d.lineText(kElements, 17), "DW - Window Background");
-    EXPECT_EQ(d.count(kColors), 16);
-    EXPECT_EQ(d.selectedIndex(kElements), 0);
-    EXPECT_EQ(d.selectedIndex(kColors), 15);
-    d.chooseIndex(kElements, 3);  // labels background: yellow
-    EXPECT_EQ(d.selectedIndex(kColors), 3);
-    EXPECT_EQ(d.focusedControl(), kColors);
-    d.chooseIndex(kColors, 5);
+    EXPECT_EQ(d.count(aids::kElementList), 18);
+    EXPECT_EQ(d.lineText(aids::kElementList, 17), "DW - Window Background");
+    EXPECT_EQ(d.count(aids::kColorList), 16);
+    EXPECT_EQ(d.selectedIndex(aids::kElementList), 0);
+    EXPECT_EQ(d.selectedIndex(aids::kColorList), 15);
+    d.chooseIndex(aids::kElementList, 3);  // labels background: yellow
+    EXPECT_EQ(d.selectedIndex(aids::kColorList), 3);
+    EXPECT_EQ(d.focusedControl(), aids::kColorList);
+    d.chooseIndex(aids::kColorList, 5);
     Pick(d, 13, 8);
-    d.chooseIndex(kElements, 3);
-    EXPECT_EQ(d.selectedIndex(kColors), 5);
+    d.chooseIndex(aids::kElementList, 3);
+    EXPECT_EQ(d.selectedIndex(aids::kColorList), 5);
     d.click(platform::kOk);
   });
   EXPECT_TRUE(aids::RunColorsDialog(nullptr));
@@ -87,13 +81,14 @@ bool HasRun(const std::vector<platform::Color>& bands, const std::vector<platfor
 TEST_F(ColorsDialog, ColourItemsAreFilledAndOnlyTheSelectedOneOutlined) {
   using aids::PaletteColor;
   script_.onDialog("COLORS_DLG", [](Dialog& d) {
-    d.chooseIndex(kElements, 1);  // teal: outlined in black, its neighbours in their own colour
-    auto bands = Bands(platform::testing::Snapshot(d, kColors));
+    d.chooseIndex(aids::kElementList,
+                  1);  // teal: outlined in black, its neighbours in their own colour
+    auto bands = Bands(platform::testing::Snapshot(d, aids::kColorList));
     EXPECT_TRUE(
         HasRun(bands, {PaletteColor(9), PaletteColor(10), platform::kBlack, PaletteColor(11),
                        platform::kBlack, PaletteColor(12), PaletteColor(13)}));
-    d.chooseIndex(kElements, 0);  // black: outlined in white
-    bands = Bands(platform::testing::Snapshot(d, kColors));
+    d.chooseIndex(aids::kElementList, 0);  // black: outlined in white
+    bands = Bands(platform::testing::Snapshot(d, aids::kColorList));
     EXPECT_TRUE(
         HasRun(bands, {PaletteColor(13), PaletteColor(14), platform::kWhite, platform::kBlack}));
     d.click(platform::kCancel);
@@ -119,9 +114,9 @@ TEST_F(ColorsDialog, SavedTemplateComesBackThroughLoad) {
       d.click(platform::kCancel);
     } else {
       d.click(296);  // "&Load"
-      EXPECT_EQ(d.selectedIndex(kElements), 0);
-      EXPECT_EQ(d.selectedIndex(kColors), 0);
-      EXPECT_EQ(d.focusedControl(), kColors);
+      EXPECT_EQ(d.selectedIndex(aids::kElementList), 0);
+      EXPECT_EQ(d.selectedIndex(aids::kColorList), 0);
+      EXPECT_EQ(d.focusedControl(), aids::kColorList);
       d.click(platform::kOk);
     }
   });

@@ -75,7 +75,6 @@ TEST_F(DisplayFilterTest, TotalsCountHiddenEntriesAndANewBookShowsAllDates) {
   EXPECT_EQ(book.count(), 5);
   EXPECT_TRUE(ProgramFilterSettings().allDates);
   EXPECT_EQ(ProgramFilterSettings().fromDate, "1997/01/01");
-  ProgramFilterSettings() = {};
 }
 
 }  // namespace

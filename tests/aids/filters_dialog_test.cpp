@@ -62,10 +62,8 @@ std::tuple<bool, std::string, std::string> Fields(const FilterSettings& s) {
 class FiltersDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Categories() = CategoryList();
     for (const char* c : {"Fuel", "Fuel Oil", "Oil", "Wax"}) Categories().insert(c);
     PassEverything();
-    SetCurrentDateFormat(DateFormat::YearMonthDay);
     book.addRecord(Entry("1996/01/01", "Fuel", "10.00"), core::kExpenseFieldCount);
     book.addRecord(Entry("1996/12/31", "Oil", "20.00"), core::kExpenseFieldCount);
     book.addRecord(Entry("1997/01/01", "Fuel Oil", "30.00"), core::kExpenseFieldCount);
@@ -73,10 +71,7 @@ class FiltersDialogTest : public ::testing::Test {
     core::ComputeRunningTotals(book, core::kExpenseCost, core::kExpenseTotal);
     for (const auto& r : book) totals[r->field(core::kExpenseDate)] = r->field(core::kExpenseTotal);
   }
-  void TearDown() override {
-    RestoreHiddenEntries(book);
-    SetCurrentDateFormat(DateFormat::YearMonthDay);
-  }
+  void TearDown() override { RestoreHiddenEntries(book); }
 
   static void PassEverything() {
     FilterCategories() = FilterCategorySet();

@@ -16,13 +16,6 @@ using platform::testing::Script;
 
 class OptionsDialog : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    aids::TheOptions() = {};
-    aids::SetCurrentDateFormat(DateFormat::YearMonthDay);
-    aids::TheColorScheme() = aids::ColorScheme();
-  }
   // Runs the options dialog with `work` done in it.
   aids::OptionsChanges Run(std::function<void(Dialog&)> work) {
     script_.onDialog("OPTIONS_DLG", std::move(work));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program_state.h"
 #include "tests/support/hex.h"
 
 namespace {
@@ -11,12 +12,6 @@ using testsupport::Hex;
 
 class OptionsFile : public ::testing::Test {
  protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    aids::TheOptions() = {};
-    aids::SetCurrentDateFormat(DateFormat::YearMonthDay);
-  }
   testsupport::TempFolder folder_;
 };
 
@@ -55,7 +50,7 @@ TEST_F(OptionsFile, BlocksAsRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Reset();
+    core::TheProgramState().reset();  // each case as a fresh start
     aids::SetCurrentDateFormat(DateFormat::DayMonthYear);
     folder_.write("car.OPT", c.bytes);
     EXPECT_EQ(aids::LoadOptions("CAR.opt"), c.read);

@@ -63,7 +63,6 @@ TEST(RecordCollection, CompareOnAShortRecord) {
   EXPECT_EQ(CompareRecords(*longer, *shorter, BookSortKey()), 1);
   BookSortKey() = {0, 0};
   EXPECT_EQ(CompareRecords(*shorter, *longer, BookSortKey()), -1);
-  BookSortKey() = {};
 }
 
 TEST(ExpenseRecord, RecordCheck) {

@@ -51,7 +51,6 @@ std::optional<Hit> Where(const std::optional<SearchHit>& hit) {
 class SearchCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ProgramSearchState() = SearchState();
     book.appendLoaded(Entry({"1998/02/01", "Oil change", "OIL and oil"}));
     book.appendLoaded(Entry({"1998/03/01", "", "Tyres"}));
     book.appendLoaded(Entry({"1999/01/01", "soil"}));

@@ -1,7 +1,8 @@
-// The expense book's window: the popup of a summary button, Delete Record and Load.
+// The expense book's window: its creation, the popup of a summary button, Delete Record and Load.
 #include <gtest/gtest.h>
 
 #include "core/expense_record.h"
+#include "core/search.h"
 #include "fendal/record_popup.h"
 #include "platform/file_faults.h"
 #include "platform/popup_menu.h"
@@ -28,6 +29,15 @@ std::vector<std::string> Lines(const PopupMenu& menu) {
     }
   }
   return lines;
+}
+
+TEST(BookWindow, CreationResetsTheSearchState) {
+  core::ProgramSearchState() = {"oil", core::SearchScope::NoteHeader, 2, 1, 3};
+  BookFixture book(3);
+  const core::SearchState& state = core::ProgramSearchState();
+  EXPECT_EQ(state.text, "");
+  EXPECT_EQ(state.scope, core::SearchScope::AllFields);
+  EXPECT_EQ(state.recordIndex + state.fieldIndex + state.position, 0);
 }
 
 TEST(RecordPopup, QuickViewShowsTheEntryAndAbsentFieldsLeaveTheirLabel) {

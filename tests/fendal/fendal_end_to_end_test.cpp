@@ -2,6 +2,8 @@
 // popup, the options and colours changed, left with Exit; the files it leaves, byte for byte.
 #include <gtest/gtest.h>
 
+#include "aids/colors_dialog.h"
+#include "aids/options_dialog.h"
 #include "fendal/record_popup.h"
 #include "tests/fendal/book_fixture.h"
 
@@ -52,13 +54,13 @@ TEST(FendalEndToEnd, PagedDeletedConfiguredAndLeft) {
 
     // Day/month/year dates and red summary buttons, at once.
     book.script().onDialog("COLORS_DLG", [](platform::Dialog& d) {
-      d.chooseIndex(101, 1);  // summary button background
-      d.chooseIndex(102, 5);  // red
+      d.chooseIndex(aids::kElementList, 1);  // summary button background
+      d.chooseIndex(aids::kColorList, 5);    // red
       d.click(platform::kOk);
     });
     book.script().onDialog("OPTIONS_DLG", [](platform::Dialog& d) {
       d.click(107);
-      d.click(145);
+      d.click(aids::kSetColors);
       d.click(platform::kOk);
     });
     window.click(kOptionsCommand);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "platform/application.h"
+#include "platform/previous_instance.h"
+#include "tests/support/fresh_start.h"
 #include "tests/support/gtest_script.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +12,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   platform::Application application("platform_tests");
   testsupport::ReportPlatformFailuresToGTest();
+  testsupport::StartEveryTestFresh(platform::testing::ReleaseInstanceLocks);
   return RUN_ALL_TESTS();
 }
