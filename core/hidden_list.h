@@ -1,6 +1,13 @@
 #pragma once
 // Records taken out of view by the display filter live in a second collection, the hidden list,
 // until they are returned to the book.
+//
+// A record is owned by the book or by the hidden list, never both, and moves between them whole.
+// Indices of the table of contents, the detail spread and search count only the book's records.
+// Hiding starts by returning what is hidden, so a new filter always starts from the whole book.
+// The hidden records go back, each in sort order, before anything that needs the whole book: the
+// running totals (after which the filter is applied again), the save at exit, Load and every new
+// filter.
 #include <functional>
 
 #include "core/record_collection.h"
