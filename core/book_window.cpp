@@ -36,9 +36,7 @@ std::string BookWindow::frameCaption() const {
 void BookWindow::firstShow(BookFrame& frame) {
   frame_ = &frame;
   frame.setCaption(frameCaption());
-  const platform::Rect left = controlScreenRect(kLeftPage);
-  const platform::Rect right = controlScreenRect(kRightPage);
-  attachSpine({right.left - left.right, left.bottom - right.top});
+  attachSpine(GapBetweenPages(*this));
   showTableOfContents();
 }
 

@@ -100,8 +100,7 @@ void ExpenseRecordPage::setUp() {
     if (look.limit == 0) continue;
     for (int page : {kLeft, kRight}) setTextLimit(fieldId(page, look.field), look.limit);
   }
-  attach(core::kSpine,
-         std::make_unique<aids::SpineBitmap>(aids::SpineBitmap::GapBetweenPages(*this)));
+  attach(core::kSpine, std::make_unique<aids::SpineBitmap>(core::GapBetweenPages(*this)));
   aids::RefillCategoryFields(*this);
   core::DetailSpread::setUp();
 }
