@@ -164,8 +164,7 @@ bool Installation::putInPlace() {
   return true;
 }
 
-// Says which file stopped the installation, then puts the disk back; false for the caller to pass
-// on.
+// Says which file stopped the installation and puts the disk back; always false.
 bool Installation::fail(FileFailure failure, const std::string& file) {
   messenger_.show(FileFailureText(failure, file), kFileFailed);
   abandon();
