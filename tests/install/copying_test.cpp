@@ -121,6 +121,19 @@ TEST_F(CopyingTest, OneProgramWithoutSubdirectoryGoesIntoTheTarget) {
   EXPECT_TRUE(messenger_.shown.empty());
 }
 
+TEST_F(CopyingTest, LinkPlantedBesideTheDestinationIsNeverWrittenThrough) {
+  Write(disk_ / "A.TXT", "new");
+  Write(root_ / "victim", "someone else's");
+  fs::create_directories(driveC_ / "CAR");
+  fs::create_symlink(root_ / "victim", driveC_ / "CAR" / "A.TXT.~new");
+  install::FileList list{false, "C:\\CAR\\", {Program("G", "Book", "", "BOOK", {"A.TXT"})}};
+  Installation installation(list, source_, Mode::FirstTime, 0, messenger_);
+  ASSERT_EQ(installation.continueWith("C:\\CAR\\"), Outcome::Copying);
+  TickToTheEnd(installation);
+  EXPECT_EQ(Read(driveC_ / "CAR" / "A.TXT"), "new");
+  EXPECT_EQ(Read(root_ / "victim"), "someone else's");
+}
+
 TEST_F(CopyingTest, KeepsTheDirectoryTheLastContinueAccepted) {
   Write(disk_ / "A.TXT", "a");
   install::FileList list{false, "C:\\CAR\\", {Program("G", "Book", "", "BOOK", {"A.TXT"})}};
