@@ -5,8 +5,6 @@
 #include <cstdio>
 
 #include "aids/category_list.h"
-#include "aids/color_scheme.h"
-#include "aids/options.h"
 #include "core/data_file_messages.h"
 #include "core/expense_record.h"
 #include "core/running_total.h"
@@ -53,16 +51,9 @@ void WriteBook(int count) {
   aids::SaveCategories();
 }
 
-void ResetSettings() {
-  aids::TheOptions() = {};
-  aids::SetCurrentDateFormat(core::DateFormat::YearMonthDay);
-  aids::TheColorScheme() = aids::ColorScheme();
-}
-
 BookFixture::BookFixture(int entries) {
   App();
   LoadResources();
-  ResetSettings();
   WriteBook(entries);
   script_ = std::make_unique<platform::testing::Script>();
   EXPECT_EQ(CreateMainWindow(frame_), 0);

@@ -19,8 +19,6 @@ std::string EntryDate(int i);
 // DATA.dat of `count` entries in the current folder: dates in order, cost 1.00 + i cents, the
 // running totals, categories Fuel and Oil in turn, headers "Entry i".
 void WriteBook(int count);
-// The program-wide settings as at start.
-void ResetSettings();
 
 class BookFixture {
  public:

@@ -85,7 +85,6 @@ TEST(FendalEndToEnd, PagedDeletedConfiguredAndLeft) {
               "03 00 00 00 0C 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00 01 00 00 00");
     EXPECT_FALSE(folder.exists("color_t.lst"));
   }
-  ResetSettings();
 }
 
 }  // namespace
