@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/field_list.h"
 #include "core/streamable.h"
@@ -25,6 +26,8 @@ class BookRecord : public Streamable {
   // The text of field i; empty when the field is absent or beyond the last one.
   const std::string& field(int i) const;
   bool isEmpty(int i) const { return field(i).empty(); }
+  // The text of field i as it stands, for reading only.
+  std::string_view text(int i) const { return field(i); }
 
   void appendField(std::string text);
   void replaceField(int i, std::string text);
