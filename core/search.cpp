@@ -5,10 +5,12 @@
 namespace core {
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The offset from `from` of the first occurrence of `upperText` in `field`, or -1.
-int FindFolded(const std::string& field, const std::string& upperText, std::size_t from) {
+int FindFolded(std::string_view field, const std::string& upperText, std::size_t from) {
   if (upperText.size() > field.size()) return -1;
   for (std::size_t at = from; at + upperText.size() <= field.size(); ++at) {
     std::size_t k = 0;
@@ -27,14 +29,20 @@ SearchState& ProgramSearchState() {
 
 void ScopeFields(SearchScope scope, int& firstField, int& lastField) {
   switch (scope) {
-    case SearchScope::AllFields: firstField = 0, lastField = INT_MAX; break;
-    case SearchScope::Date: firstField = lastField = 0; break;
-    case SearchScope::NoteHeader: firstField = lastField = 1; break;
+    case SearchScope::AllFields:
+      firstField = 0, lastField = INT_MAX;
+      break;
+    case SearchScope::Date:
+      firstField = lastField = 0;
+      break;
+    case SearchScope::NoteHeader:
+      firstField = lastField = 1;
+      break;
   }
 }
 
-bool SearchBook(const RecordCollection& book, const std::string& text, int firstField, int lastField,
-                SearchState& state) {
+bool SearchBook(const RecordCollection& book, const std::string& text, int firstField,
+                int lastField, SearchState& state) {
   const int n = book.count();
   int& i = state.recordIndex;
   int& c = state.fieldIndex;
@@ -53,7 +61,7 @@ bool SearchBook(const RecordCollection& book, const std::string& text, int first
       ++i;
       continue;
     }
-    const std::string& field = record.field(c);
+    const std::string_view field = record.text(c);
     if (!field.empty() && b >= 0 && static_cast<std::size_t>(b) <= field.size()) {
       int offset = FindFolded(field, upperText, static_cast<std::size_t>(b));
       if (offset >= 0) {
