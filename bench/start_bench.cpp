@@ -95,7 +95,7 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     const Run base = Start(dialog, size, empty);
     const Run none = Start(fendal, {}, empty);
     const Run book = Start(fendal, {}, full);
-    if (base.seconds < 0 || none.seconds < 0 || book.seconds < 0) {
+    if (base.seconds < 0 || none.seconds < 0 || book.seconds < 0 || SameSize(book) != size) {
       state.SkipWithError("a program did not paint its window");
       break;
     }
@@ -125,9 +125,15 @@ BENCHMARK(BM_StartToFirstPaint)
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A runtime folder of the benchmark's own: no other copy of the program on the machine makes
+  // the children report that one is already running.
+  char runtime[] = "/tmp/start_bench_runtime_XXXXXX";
+  if (!mkdtemp(runtime)) return 1;
+  setenv("XDG_RUNTIME_DIR", runtime, 1);
   fendal::RegisterFendalTypes();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  std::filesystem::remove_all(runtime);
   return 0;
 }
