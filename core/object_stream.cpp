@@ -18,6 +18,7 @@ bool ObjectStream::open(const std::string& name, platform::OpenMode mode, std::s
   reset();
   memory_.clear();
   inMemory_ = false;
+  setWindow(nullptr, 0, 0);
   file_ = std::make_unique<platform::File>();
   if (!file_->open(name, mode)) {
     fail(stInitError, file_->error());

@@ -34,11 +34,13 @@ TEST(ObjectStream, PrimitivesAreWrittenByteForByte) {
       {"Str16", [](ObjectStream& s) { s.writeStr16("Ab"); }, "02 00 41 62"},
       {"absent Str16", [](ObjectStream& s) { s.writeStr16(""); }, "00 00"},
       {"absent object", [](ObjectStream& s) { s.put(nullptr); }, "00 00"},
-      {"record", [](ObjectStream& s) {
+      {"record",
+       [](ObjectStream& s) {
          BookRecord r(0);
          r.appendField("X");
          s.put(&r);
-       }, "07 27 01 00 01 00 01 00 01 00 58"},
+       },
+       "07 27 01 00 01 00 01 00 01 00 58"},
   };
   for (const Case& c : cases) EXPECT_EQ(Written(c.write), c.bytes) << c.what;
 }
@@ -48,11 +50,8 @@ TEST(ObjectStream, Real48Encoding) {
     double value;
     const char* bytes;
   } cases[] = {
-      {0.0, "00 00 00 00 00 00"},
-      {100.0, "87 00 00 00 00 48"},
-      {-100.0, "87 00 00 00 00 C8"},
-      {1.0, "81 00 00 00 00 00"},
-      {0.5, "80 00 00 00 00 00"},
+      {0.0, "00 00 00 00 00 00"}, {100.0, "87 00 00 00 00 48"}, {-100.0, "87 00 00 00 00 C8"},
+      {1.0, "81 00 00 00 00 00"}, {0.5, "80 00 00 00 00 00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Written([&](ObjectStream& s) { s.writeReal48(c.value); }), c.bytes) << c.value;
@@ -147,6 +146,48 @@ TEST(ObjectStream, FileStreamBuffersAcrossItsBufferSize) {
   ObjectStream missing;
   EXPECT_FALSE(missing.open("none.bin", platform::OpenMode::Read));
   EXPECT_EQ(missing.status(), stInitError);
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+// Three texts as they stand on a stream: "ab", an absent one and "xyz".
+constexpr const char* kThreeTexts = "02 00 61 62 00 00 03 00 78 79 7A";
+
+TEST(ObjectStream, PackedTextsComeAsTheyStandFromEveryKindOfStream) {
+  testsupport::TempFolder folder;
+  folder.write("texts.bin", Hex(kThreeTexts));
+  ObjectStream memory, whole, buffered;
+  memory.openBytes(Hex(kThreeTexts));
+  ASSERT_TRUE(whole.open("texts.bin", platform::OpenMode::Read));
+  ASSERT_TRUE(buffered.open("texts.bin", platform::OpenMode::ReadWrite, 16));
+  for (ObjectStream* stream : {&memory, &whole, &buffered}) {
+    EXPECT_EQ(ToHex(std::string(stream->readPackedStr16s(3))), kThreeTexts);
+    EXPECT_EQ(stream->status(), stOk);
+    stream->seek(6);  // "xyz", then no second text
+    EXPECT_TRUE(stream->readPackedStr16s(2).empty());
+    EXPECT_EQ(stream->status(), stReadError);
+  }
+}
+
+TEST(ObjectStream, AFileReadWholeOutlivesItsStreamAndRefusesWrites) {
+  testsupport::TempFolder folder;
+  folder.write("texts.bin", Hex(kThreeTexts));
+  std::shared_ptr<const char> kept;
+  std::string_view texts;
+  {
+    ObjectStream stream;
+    ASSERT_TRUE(stream.open("texts.bin", platform::OpenMode::Read));
+    texts = stream.readPackedStr16s(3);
+    kept = stream.block();
+    EXPECT_EQ(texts.data(), kept.get());  // a slice of the block, not a copy
+    stream.writeWord(1);
+    EXPECT_EQ(stream.status(), stError);
+  }
+  EXPECT_EQ(ToHex(std::string(texts)), kThreeTexts);
 }
 
 }  // namespace
