@@ -23,6 +23,7 @@
 #include "fendal/fendal_book_window.h"
 #include "platform/file.h"
 #include "platform/file_faults.h"
+#include "platform/large_block.h"
 #include "platform/testing.h"
 
 namespace {
@@ -73,17 +74,24 @@ void SetBytes(benchmark::State& state, std::size_t bytes) {
                           static_cast<std::int64_t>(bytes));
 }
 
-// The floor of a load: one read() of the whole file into fresh memory.
-void BM_RawReadWhole(benchmark::State& state) {
+// The floor of a load: one read() of the whole file into fresh memory from `allocate`.
+template <typename Allocate>
+void ReadWhole(benchmark::State& state, Allocate allocate) {
   const std::string& name = Shared().book(static_cast<int>(state.range(0)));
   const std::size_t size = std::filesystem::file_size(name);
   for (auto _ : state) {
     platform::File file;
     file.open(name, platform::OpenMode::Read);
-    auto block = std::make_unique_for_overwrite<char[]>(size);
+    auto block = allocate(size);
     benchmark::DoNotOptimize(file.read(block.get(), size));
   }
   SetBytes(state, size);
+}
+// Into memory of the kind the load uses.
+void BM_RawReadWhole(benchmark::State& state) { ReadWhole(state, platform::LargeBlock); }
+// Into the ordinary fresh memory that a plain program would take.
+void BM_RawReadWholePlain(benchmark::State& state) {
+  ReadWhole(state, [](std::size_t size) { return std::make_unique_for_overwrite<char[]>(size); });
 }
 
 void BM_RawRead2K(benchmark::State& state) {
@@ -222,6 +230,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_RawReadWhole)->Apply(Sizes);
+BENCHMARK(BM_RawReadWholePlain)->Apply(Sizes);
 BENCHMARK(BM_RawRead2K)->Apply(Sizes);
 BENCHMARK(BM_Load)->Apply(Sizes);
 BENCHMARK(BM_LoadAndDecode)->Apply(Sizes);

@@ -53,8 +53,11 @@ const std::string& BookRecord::field(int i) const {
 std::string_view BookRecord::text(int i) const {
   if (!packed_) return field(i);
   if (i < 0 || i >= count_) return {};
-  const char* at = packed_;
-  for (int k = 0; k < i; ++k) at += 2 + LengthAt(at);
+  if (i < cursorIndex_) cursorIndex_ = 0, cursorOffset_ = 0;
+  const char* at = packed_ + cursorOffset_;
+  for (int k = cursorIndex_; k < i; ++k) at += 2 + LengthAt(at);
+  cursorIndex_ = static_cast<std::uint16_t>(i);
+  cursorOffset_ = static_cast<std::uint32_t>(at - packed_);
   return {at + 2, LengthAt(at)};
 }
 

@@ -66,6 +66,9 @@ class BookRecord : public Streamable {
   std::uint16_t count_ = 0;
   std::uint16_t limit_ = 0;
   std::uint16_t delta_ = 0;
+  // Where the last text read from the slice starts: texts are mostly read in field order.
+  mutable std::uint16_t cursorIndex_ = 0;
+  mutable std::uint32_t cursorOffset_ = 0;
 };
 
 // The run's sequence counter: the next record created or loaded takes its value plus one.

@@ -6,6 +6,7 @@
 
 #include "core/real48.h"
 #include "core/type_registry.h"
+#include "platform/large_block.h"
 
 namespace core {
 
@@ -40,7 +41,7 @@ bool ObjectStream::open(const std::string& name, platform::OpenMode mode, std::s
 bool ObjectStream::readWhole() {
   std::unique_ptr<platform::File> file = std::move(file_);
   const std::size_t size = static_cast<std::size_t>(std::max<std::int64_t>(file->size(), 0));
-  std::shared_ptr<char[]> block = std::make_shared_for_overwrite<char[]>(size);
+  std::shared_ptr<char[]> block = platform::LargeBlock(size);
   long got = file->read(block.get(), size);
   if (got < 0) {
     fail(stError, file->error());
