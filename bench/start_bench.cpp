@@ -24,6 +24,7 @@ constexpr int kFullBook = 16380;
 
 struct Run {
   double seconds = 0;
+  double cpuSeconds = 0;  // user and system time
   double peakBytes = 0;  // the process's largest resident size
   std::string output;    // what it wrote to its standard output
 };
@@ -59,6 +60,8 @@ Run Start(const std::filesystem::path& program, const std::vector<std::string>& 
   wait4(child, &status, 0, &usage);
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
+  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.output.rfind("painted ", 0) != 0)
     run.seconds = -1;
   return run;
@@ -90,7 +93,8 @@ void BM_StartToFirstPaint(benchmark::State& state) {
   const std::string empty = BookFolder(0), full = BookFolder(entries);
   const auto fendal = Sibling("fendal_first_paint"), dialog = Sibling("one_line_dialog");
   const std::vector<std::string> size = SameSize(Start(fendal, {}, full));
-  double fendalSeconds = 0, dialogSeconds = 0, emptyPeak = 0, fullPeak = 0;
+  double fendalSeconds = 0, dialogSeconds = 0, fendalCpu = 0, dialogCpu = 0;
+  double emptyPeak = 0, fullPeak = 0;
   for (auto _ : state) {
     const Run base = Start(dialog, size, empty);
     const Run none = Start(fendal, {}, empty);
@@ -102,11 +106,15 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     state.SetIterationTime(book.seconds);
     fendalSeconds += book.seconds;
     dialogSeconds += base.seconds;
+    fendalCpu += book.cpuSeconds;
+    dialogCpu += base.cpuSeconds;
     emptyPeak = std::max(emptyPeak, none.peakBytes);
     fullPeak = std::max(fullPeak, book.peakBytes);
   }
   const double fileBytes = static_cast<double>(std::filesystem::file_size(full + "/DATA.dat"));
   state.counters["vs_dialog"] = fendalSeconds / dialogSeconds;
+  // Processor time is steadier than the wall clock on a busy machine.
+  state.counters["cpu_vs_dialog"] = fendalCpu / dialogCpu;
   state.counters["dialog_ms"] = 1000 * dialogSeconds / static_cast<double>(state.iterations());
   state.counters["peak_MiB"] = fullPeak / (1 << 20);
   state.counters["book_adds_vs_file"] = entries ? (fullPeak - emptyPeak) / fileBytes : 0;
