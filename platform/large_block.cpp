@@ -30,7 +30,10 @@ std::shared_ptr<char[]> LargeBlock(std::size_t size) {
   if (const std::size_t after = address + mapped - (start + length); after > 0)
     ::munmap(reinterpret_cast<void*>(start + length), after);
   char* block = reinterpret_cast<char*>(start);
-  ::madvise(block, length, MADV_HUGEPAGE);  // a hint: without large pages the block still works
+  // Hints: large pages where they fit, and every page taken at once rather than fault by fault.
+  // Without them the block still works.
+  ::madvise(block, length, MADV_HUGEPAGE);
+  ::madvise(block, length, MADV_POPULATE_WRITE);
   return std::shared_ptr<char[]>(block, [length](char* b) { ::munmap(b, length); });
 }
 
