@@ -7,8 +7,9 @@
 namespace platform {
 namespace {
 
-// The size of a large page; smaller blocks come from the ordinary heap.
 constexpr std::size_t kLargePage = 2 * 1024 * 1024;
+// Smaller blocks come from the ordinary heap.
+constexpr std::size_t kSmallestMapped = 256 * 1024;
 constexpr std::size_t kPage = 4096;
 
 std::size_t RoundUp(std::size_t n, std::size_t unit) {
@@ -18,7 +19,7 @@ std::size_t RoundUp(std::size_t n, std::size_t unit) {
 }  // namespace
 
 std::shared_ptr<char[]> LargeBlock(std::size_t size) {
-  if (size < kLargePage) return std::make_shared_for_overwrite<char[]>(size);
+  if (size < kSmallestMapped) return std::make_shared_for_overwrite<char[]>(size);
   // Room to start the block on a large-page boundary; what lies before and after it is given back.
   const std::size_t length = RoundUp(size, kPage);
   const std::size_t mapped = length + kLargePage;
