@@ -26,7 +26,7 @@ bool ObjectStream::open(const std::string& name, platform::OpenMode mode, std::s
     file_.reset();
     return false;
   }
-  if (mode == platform::OpenMode::Read) return readWhole();
+  if (mode == platform::OpenMode::Read && file_->size() <= kLargestWholeRead) return readWhole();
   bufferCapacity_ = std::max<std::size_t>(bufferSize, 16);
   buffer_.clear();
   buffer_.reserve(bufferCapacity_);

@@ -35,8 +35,9 @@ class ObjectStream {
   ~ObjectStream();
 
   // Opens a file; a failure sets status stInitError. A file opened for reading is read whole at
-  // once into one block of memory (bufferSize only governs files opened for writing); a failed read
-  // sets status stError.
+  // once into one block of memory, unless it is larger than kLargestWholeRead (no book is; such a
+  // file is read through the buffer like any other); a failed read sets status stError.
+  static constexpr std::int64_t kLargestWholeRead = 256 << 20;
   bool open(const std::string& name, platform::OpenMode mode, std::size_t bufferSize = 2048);
   // A stream over bytes held in memory, positioned at their start.
   void openBytes(std::string bytes);

@@ -193,3 +193,22 @@ TEST(ObjectStream, AFileReadWholeOutlivesItsStreamAndRefusesWrites) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+TEST(ObjectStream, AFileLargerThanAnyBookIsReadThroughTheBuffer) {
+  testsupport::TempFolder folder;
+  folder.write("huge.dat", Hex(kThreeTexts));
+  // Sparse: it takes no room on the disk.
+  std::filesystem::resize_file(folder.file("huge.dat"), ObjectStream::kLargestWholeRead + 1);
+  ObjectStream stream;
+  ASSERT_TRUE(stream.open("huge.dat", platform::OpenMode::Read));
+  EXPECT_EQ(stream.block(), nullptr);
+  EXPECT_EQ(ToHex(std::string(stream.readPackedStr16s(3))), kThreeTexts);
+  EXPECT_EQ(stream.size(), ObjectStream::kLargestWholeRead + 1);
+  EXPECT_EQ(stream.status(), stOk);
+}
+
+}  // namespace
+}  // namespace core
