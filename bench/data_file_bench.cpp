@@ -88,7 +88,9 @@ void ReadWhole(benchmark::State& state, Allocate allocate) {
   SetBytes(state, size);
 }
 // Into memory of the kind the load uses.
-void BM_RawReadWhole(benchmark::State& state) { ReadWhole(state, platform::LargeBlock); }
+void BM_RawReadWhole(benchmark::State& state) {
+  ReadWhole(state, platform::LargeBlock);
+}
 // Into the ordinary fresh memory that a plain program would take.
 void BM_RawReadWholePlain(benchmark::State& state) {
   ReadWhole(state, [](std::size_t size) { return std::make_unique_for_overwrite<char[]>(size); });

@@ -25,8 +25,8 @@ constexpr int kFullBook = 16380;
 struct Run {
   double seconds = 0;
   double cpuSeconds = 0;  // user and system time
-  double peakBytes = 0;  // the process's largest resident size
-  std::string output;    // what it wrote to its standard output
+  double peakBytes = 0;   // the process's largest resident size
+  std::string output;     // what it wrote to its standard output
 };
 
 std::filesystem::path Sibling(const char* name) {
