@@ -14,6 +14,7 @@ namespace {
 // window that the toolkit does in the same pass) is complete.
 class FirstPaintWatcher : public QObject {
  public:
+  explicit FirstPaintWatcher(QObject* owner) : QObject(owner) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()) {
       seen_ = true;
@@ -35,7 +36,7 @@ class FirstPaintWatcher : public QObject {
 }  // namespace
 
 void EndProcessAfterFirstPaint() {
-  qApp->installEventFilter(new FirstPaintWatcher);
+  qApp->installEventFilter(new FirstPaintWatcher(qApp));
 }
 
 }  // namespace platform
