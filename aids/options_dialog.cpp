@@ -1,7 +1,5 @@
 #include "aids/options_dialog.h"
 
-#include <array>
-
 #include "aids/colors_dialog.h"
 #include "aids/options.h"
 #include "platform/dialog.h"
@@ -11,9 +9,6 @@ namespace {
 
 using platform::ControlKind;
 using platform::style::Group;
-
-// The radio button of each word of the options block.
-constexpr std::array<int, kOptionWordCount> kWordButtons{101, 102, 103, 104, 106, 107, 105};
 
 class OptionsDialog : public platform::Dialog {
  public:
@@ -37,7 +32,7 @@ class OptionsDialog : public platform::Dialog {
     }
     Dialog::command(id, code);
   }
-  static int button(int w) { return kWordButtons[static_cast<std::size_t>(w)]; }
+  static int button(int w) { return OptionButton(w); }
   std::uint16_t& word(int w) { return transfer_.words[static_cast<std::size_t>(w)]; }
 
   ExpenseBookOptions& transfer_;
@@ -47,27 +42,29 @@ class OptionsDialog : public platform::Dialog {
 }  // namespace
 
 platform::DialogTemplate OptionsDialogTemplate() {
-  return {"OPTIONS_DLG",
-          "OPTIONS",
-          176,
-          120,
-          "MS Sans Serif",
-          8,
-          {
-              {-1, ControlKind::GroupBox, "Modem COM Port", 8, 6, 76, 66, 0},
-              {101, ControlKind::RadioButton, "COM1", 16, 18, 56, 10, Group},
-              {102, ControlKind::RadioButton, "COM2", 16, 30, 56, 10, 0},
-              {103, ControlKind::RadioButton, "COM3", 16, 42, 56, 10, 0},
-              {104, ControlKind::RadioButton, "COM4", 16, 54, 56, 10, 0},
-              {-1, ControlKind::GroupBox, "Date Format:", 92, 6, 76, 54, 0},
-              {106, ControlKind::RadioButton, "MM/DD/YY", 100, 18, 60, 10, Group},
-              {107, ControlKind::RadioButton, "DD/MM/YY", 100, 30, 60, 10, 0},
-              {105, ControlKind::RadioButton, "YY/MM/DD", 100, 42, 60, 10, 0},
-              {-1, ControlKind::GroupBox, "Set Colors:", 92, 64, 76, 30, 0},
-              {kSetColors, ControlKind::BitmapButton, "Colors", 112, 74, 36, 16, 0},
-              {platform::kCancel, ControlKind::PushButton, "&cancel", 8, 98, 76, 16, 0},
-              {platform::kOk, ControlKind::DefaultButton, "&Ok", 92, 98, 76, 16, 0},
-          }};
+  return {
+      "OPTIONS_DLG",
+      "OPTIONS",
+      176,
+      120,
+      "MS Sans Serif",
+      8,
+      {
+          {-1, ControlKind::GroupBox, "Modem COM Port", 8, 6, 76, 66, 0},
+          {OptionButton(kCom1), ControlKind::RadioButton, "COM1", 16, 18, 56, 10, Group},
+          {OptionButton(kCom2), ControlKind::RadioButton, "COM2", 16, 30, 56, 10, 0},
+          {OptionButton(kCom3), ControlKind::RadioButton, "COM3", 16, 42, 56, 10, 0},
+          {OptionButton(kCom4), ControlKind::RadioButton, "COM4", 16, 54, 56, 10, 0},
+          {-1, ControlKind::GroupBox, "Date Format:", 92, 6, 76, 54, 0},
+          {OptionButton(kMonthDayYear), ControlKind::RadioButton, "MM/DD/YY", 100, 18, 60, 10,
+           Group},
+          {OptionButton(kDayMonthYear), ControlKind::RadioButton, "DD/MM/YY", 100, 30, 60, 10, 0},
+          {OptionButton(kYearMonthDay), ControlKind::RadioButton, "YY/MM/DD", 100, 42, 60, 10, 0},
+          {-1, ControlKind::GroupBox, "Set Colors:", 92, 64, 76, 30, 0},
+          {kSetColors, ControlKind::BitmapButton, "Colors", 112, 74, 36, 16, 0},
+          {platform::kCancel, ControlKind::PushButton, "&cancel", 8, 98, 76, 16, 0},
+          {platform::kOk, ControlKind::DefaultButton, "&Ok", 92, 98, 76, 16, 0},
+      }};
 }
 
 OptionsChanges RunOptionsDialog(platform::Window* owner) {

@@ -1,5 +1,9 @@
 #pragma once
 // "OPTIONS_DLG": the modem's COM port and the date format, and the way to the colours dialog.
+#include <array>
+#include <cstddef>
+
+#include "aids/options.h"
 #include "platform/dialog_template.h"
 
 namespace platform {
@@ -10,6 +14,12 @@ namespace aids {
 
 // The button that opens the colours dialog.
 constexpr int kSetColors = 145;
+
+// The radio button of each word of the options block (kCom1 ... kYearMonthDay).
+constexpr int OptionButton(int word) {
+  constexpr std::array<int, kOptionWordCount> kButtons{101, 102, 103, 104, 106, 107, 105};
+  return kButtons[static_cast<std::size_t>(word)];
+}
 
 // What the options dialog changed, so that the book window can follow: a new date format shows
 // the book again from its first entry; new colours repaint the table of contents.

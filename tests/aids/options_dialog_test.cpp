@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aids/color_scheme.h"
+#include "aids/colors_dialog.h"
 #include "aids/options.h"
 #include "platform/dialog.h"
 #include "platform/testing.h"
@@ -13,6 +14,14 @@ namespace {
 using core::DateFormat;
 using platform::Dialog;
 using platform::testing::Script;
+
+constexpr int kCom1Button = aids::OptionButton(aids::kCom1);
+constexpr int kCom2Button = aids::OptionButton(aids::kCom2);
+constexpr int kCom3Button = aids::OptionButton(aids::kCom3);
+constexpr int kCom4Button = aids::OptionButton(aids::kCom4);
+constexpr int kMonthDayYearButton = aids::OptionButton(aids::kMonthDayYear);
+constexpr int kDayMonthYearButton = aids::OptionButton(aids::kDayMonthYear);
+constexpr int kYearMonthDayButton = aids::OptionButton(aids::kYearMonthDay);
 
 class OptionsDialog : public ::testing::Test {
  protected:
@@ -28,13 +37,15 @@ class OptionsDialog : public ::testing::Test {
 
 TEST_F(OptionsDialog, ShowsTheBlockAndOkTakesTheChoice) {
   const auto changes = Run([](Dialog& d) {
-    EXPECT_EQ(d.check(102), platform::kChecked);
-    EXPECT_EQ(d.check(105), platform::kChecked);
-    EXPECT_EQ(d.check(101) + d.check(103) + d.check(104) + d.check(106) + d.check(107), 0);
-    d.click(104);
-    d.click(107);
-    EXPECT_EQ(d.check(102), platform::kUnchecked);
-    EXPECT_EQ(d.check(105), platform::kUnchecked);
+    EXPECT_EQ(d.check(kCom2Button), platform::kChecked);
+    EXPECT_EQ(d.check(kYearMonthDayButton), platform::kChecked);
+    EXPECT_EQ(d.check(kCom1Button) + d.check(kCom3Button) + d.check(kCom4Button) +
+                  d.check(kMonthDayYearButton) + d.check(kDayMonthYearButton),
+              0);
+    d.click(kCom4Button);
+    d.click(kDayMonthYearButton);
+    EXPECT_EQ(d.check(kCom2Button), platform::kUnchecked);
+    EXPECT_EQ(d.check(kYearMonthDayButton), platform::kUnchecked);
     d.click(platform::kOk);
   });
   EXPECT_TRUE(changes.dateFormat);
@@ -46,8 +57,8 @@ TEST_F(OptionsDialog, ShowsTheBlockAndOkTakesTheChoice) {
 
 TEST_F(OptionsDialog, CancelKeepsTheBlockAndTheFormat) {
   const auto changes = Run([](Dialog& d) {
-    d.click(101);
-    d.click(106);
+    d.click(kCom1Button);
+    d.click(kMonthDayYearButton);
     d.click(platform::kCancel);
   });
   EXPECT_FALSE(changes.dateFormat);
@@ -57,7 +68,7 @@ TEST_F(OptionsDialog, CancelKeepsTheBlockAndTheFormat) {
 
 TEST_F(OptionsDialog, OkWithTheSameFormatChangesNothing) {
   const auto changes = Run([](Dialog& d) {
-    d.click(103);
+    d.click(kCom3Button);
     d.click(platform::kOk);
   });
   EXPECT_FALSE(changes.dateFormat);
@@ -66,12 +77,12 @@ TEST_F(OptionsDialog, OkWithTheSameFormatChangesNothing) {
 
 TEST_F(OptionsDialog, ColoursChangedStayWhenOptionsAreCancelled) {
   script_.onDialog("COLORS_DLG", [](Dialog& d) {
-    d.chooseIndex(101, 6);
-    d.chooseIndex(102, 7);
+    d.chooseIndex(aids::kElementList, 6);
+    d.chooseIndex(aids::kColorList, 7);
     d.click(platform::kOk);
   });
   const auto changes = Run([](Dialog& d) {
-    d.click(145);
+    d.click(aids::kSetColors);
     d.click(platform::kCancel);
   });
   EXPECT_TRUE(changes.colors);
@@ -82,7 +93,7 @@ TEST_F(OptionsDialog, ColoursChangedStayWhenOptionsAreCancelled) {
 TEST_F(OptionsDialog, ColoursDialogCancelledReportsNoColourChange) {
   script_.onDialog("COLORS_DLG", [](Dialog& d) { d.click(platform::kCancel); });
   const auto changes = Run([](Dialog& d) {
-    d.click(145);
+    d.click(aids::kSetColors);
     d.click(platform::kOk);
   });
   EXPECT_FALSE(changes.colors);

@@ -59,7 +59,7 @@ TEST(FendalEndToEnd, PagedDeletedConfiguredAndLeft) {
       d.click(platform::kOk);
     });
     book.script().onDialog("OPTIONS_DLG", [](platform::Dialog& d) {
-      d.click(107);
+      d.click(aids::OptionButton(aids::kDayMonthYear));
       d.click(aids::kSetColors);
       d.click(platform::kOk);
     });
