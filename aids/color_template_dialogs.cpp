@@ -9,10 +9,6 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr int kNameEdit = 101;
-constexpr int kNameList = 101;
-constexpr int kDelete = 235;
-
 bool AskYesNo(platform::Window* owner, const std::string& text) {
   return platform::MessageBox(owner, text, "Question", platform::Icon::Question,
                               platform::Buttons::YesNo) == platform::Answer::Yes;
@@ -28,9 +24,9 @@ class SaveTemplateDialog : public platform::Dialog {
   const std::string& name() const { return name_; }
 
  private:
-  void setUp() override { setTextLimit(kNameEdit, kColorTemplateNameLimit); }
+  void setUp() override { setTextLimit(kTemplateNameEdit, kColorTemplateNameLimit); }
   void command(int id, int code) override {
-    if (id == platform::kOk) name_ = text(kNameEdit).substr(0, kColorTemplateNameLimit);
+    if (id == platform::kOk) name_ = text(kTemplateNameEdit).substr(0, kColorTemplateNameLimit);
     Dialog::command(id, code);
   }
   std::string name_;
@@ -44,12 +40,12 @@ class LoadTemplateDialog : public platform::Dialog {
 
  private:
   void setUp() override {
-    for (const auto& item : list_) addString(kNameList, item->name);
-    if (list_.count() > 0) selectIndex(kNameList, 0);
+    for (const auto& item : list_) addString(kTemplateNameList, item->name);
+    if (list_.count() > 0) selectIndex(kTemplateNameList, 0);
   }
   void command(int id, int code) override {
-    if (id == kDelete && code == platform::notify::Clicked) return deleteSelected();
-    if (id == platform::kOk) chosen_ = selectedIndex(kNameList);
+    if (id == kDeleteTemplate && code == platform::notify::Clicked) return deleteSelected();
+    if (id == platform::kOk) chosen_ = selectedIndex(kTemplateNameList);
     Dialog::command(id, code);
   }
   void deleteSelected();
@@ -59,20 +55,20 @@ class LoadTemplateDialog : public platform::Dialog {
 };
 
 void LoadTemplateDialog::deleteSelected() {
-  const int at = selectedIndex(kNameList);
+  const int at = selectedIndex(kTemplateNameList);
   if (at < 0 || at >= list_.count()) return;
   if (!AskYesNo(this, "Do you want to Delete the selected item?")) return;
-  deleteString(kNameList, at);
+  deleteString(kTemplateNameList, at);
   std::unique_ptr<ColorTemplate> removed = list_.removeAt(at);
   if (!WriteColorTemplateList(ColorTemplateFileName(), list_)) {
     // The file still holds the template, so the list keeps showing it.
     ShowWriteError(this, "Could not save the template list to the disk! Item not deleted.");
-    insertString(kNameList, at, removed->name);
+    insertString(kTemplateNameList, at, removed->name);
     list_.insertAt(at, std::move(removed));
-    selectIndex(kNameList, at);
+    selectIndex(kTemplateNameList, at);
     return;
   }
-  if (list_.count() > 0) selectIndex(kNameList, 0);
+  if (list_.count() > 0) selectIndex(kTemplateNameList, 0);
 }
 
 }  // namespace
@@ -86,7 +82,7 @@ platform::DialogTemplate SaveTemplateDialogTemplate() {
           8,
           {
               {-1, ControlKind::GroupBox, "Enter Template Name:", 8, 6, 126, 36, 0},
-              {kNameEdit, ControlKind::Edit, "", 16, 20, 110, 12, 0},
+              {kTemplateNameEdit, ControlKind::Edit, "", 16, 20, 110, 12, 0},
               {platform::kOk, ControlKind::DefaultButton, "&OK", 16, 56, 50, 16, 0},
               {platform::kCancel, ControlKind::PushButton, "&Cancel", 76, 56, 50, 16, 0},
           }};
@@ -101,10 +97,10 @@ platform::DialogTemplate LoadTemplateDialogTemplate() {
           8,
           {
               {-1, ControlKind::GroupBox, "Template Names:", 8, 6, 122, 112, 0},
-              {kNameList, ControlKind::ListBox, "", 14, 18, 110, 94, 0},
+              {kTemplateNameList, ControlKind::ListBox, "", 14, 18, 110, 94, 0},
               {platform::kOk, ControlKind::DefaultButton, "&OK", 138, 12, 48, 16, 0},
               {platform::kCancel, ControlKind::PushButton, "&Cancel", 138, 34, 48, 16, 0},
-              {kDelete, ControlKind::PushButton, "&Delete", 138, 66, 48, 16, 0},
+              {kDeleteTemplate, ControlKind::PushButton, "&Delete", 138, 66, 48, 16, 0},
           }};
 }
 

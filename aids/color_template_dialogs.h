@@ -10,9 +10,14 @@ class Window;
 
 namespace aids {
 
-// "RPT_SAVE": the name of a template to save (edit 101).
+// The name of a template to save, the names of the templates to load from, and Delete there.
+constexpr int kTemplateNameEdit = 101;
+constexpr int kTemplateNameList = 101;
+constexpr int kDeleteTemplate = 235;
+
+// "RPT_SAVE": the name of a template to save.
 platform::DialogTemplate SaveTemplateDialogTemplate();
-// "RPT_LOAD": the names of the templates (list 101), with Delete (235).
+// "RPT_LOAD": the names of the templates, with Delete.
 platform::DialogTemplate LoadTemplateDialogTemplate();
 
 // Asks for a name and saves `values` under it, replacing a template of that name when the user

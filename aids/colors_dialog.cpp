@@ -13,8 +13,6 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr int kLoad = 296;
-constexpr int kSave = 295;
 constexpr int kOutlineWidth = 3;
 
 constexpr const char* kColorNames[kPaletteSize] = {
@@ -53,9 +51,9 @@ void ColorsDialog::command(int id, int code) {
     focus(kColorList);
   } else if (id == kColorList && code == platform::notify::SelChange) {
     takeSelectedColor();
-  } else if (id == kSave && code == platform::notify::Clicked) {
+  } else if (id == kSaveTemplate && code == platform::notify::Clicked) {
     SaveColorTemplate(this, working_);
-  } else if (id == kLoad && code == platform::notify::Clicked) {
+  } else if (id == kLoadTemplate && code == platform::notify::Clicked) {
     loadTemplate();
   } else if (id == platform::kOk && code == platform::notify::Clicked) {
     accept();
@@ -125,8 +123,8 @@ platform::DialogTemplate ColorsDialogTemplate() {
               {kElementList, ControlKind::ListBox, "", 12, 14, 118, 150, 0},
               {-1, ControlKind::GroupBox, "Colors:", 142, 4, 46, 164, 0},
               {kColorList, ControlKind::ListBox, "", 148, 14, 34, 150, platform::style::OwnerDraw},
-              {kLoad, ControlKind::PushButton, "&Load", 194, 8, 36, 16, 0},
-              {kSave, ControlKind::PushButton, "&Save", 194, 28, 36, 16, 0},
+              {kLoadTemplate, ControlKind::PushButton, "&Load", 194, 8, 36, 16, 0},
+              {kSaveTemplate, ControlKind::PushButton, "&Save", 194, 28, 36, 16, 0},
               {platform::kCancel, ControlKind::PushButton, "&Cancel", 194, 128, 36, 16, 0},
               {platform::kOk, ControlKind::DefaultButton, "&OK", 194, 148, 36, 16, 0},
               {-1, ControlKind::Static,

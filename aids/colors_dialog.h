@@ -12,6 +12,9 @@ namespace aids {
 // The list of scheme elements and the list of palette colours.
 constexpr int kElementList = 101;
 constexpr int kColorList = 102;
+// Load a colour template into the working copy, save the working copy as one.
+constexpr int kLoadTemplate = 296;
+constexpr int kSaveTemplate = 295;
 
 platform::DialogTemplate ColorsDialogTemplate();
 

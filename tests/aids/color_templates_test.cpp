@@ -48,7 +48,7 @@ class ColorTemplates : public ::testing::Test {
 
   void Save(const std::string& name, std::uint32_t value) {
     script_.onDialog("RPT_SAVE", [name](Dialog& d) {
-      d.setText(101, name);
+      d.setText(aids::kTemplateNameEdit, name);
       d.click(platform::kOk);
     });
     aids::SaveColorTemplate(nullptr, All(value));
@@ -106,10 +106,10 @@ TEST_F(ColorTemplates, AFailedSaveSaysSoAndKeepsTheOldFile) {
 TEST_F(ColorTemplates, LoadShowsTheNamesAndTakesTheChosenOne) {
   folder_.write("color_t.lst", ListBytes(2, TemplateBytes("Dark", 15) + TemplateBytes("Light", 0)));
   script_.onDialog("RPT_LOAD", [](Dialog& d) {
-    EXPECT_EQ(d.count(101), 2);
-    EXPECT_EQ(d.lineText(101, 1), "Light");
-    EXPECT_EQ(d.selectedIndex(101), 0);
-    d.chooseIndex(101, 1);
+    EXPECT_EQ(d.count(aids::kTemplateNameList), 2);
+    EXPECT_EQ(d.lineText(aids::kTemplateNameList, 1), "Light");
+    EXPECT_EQ(d.selectedIndex(aids::kTemplateNameList), 0);
+    d.chooseIndex(aids::kTemplateNameList, 1);
     d.click(platform::kOk);
   });
   ColorValues values{};
@@ -123,9 +123,9 @@ TEST_F(ColorTemplates, DeletingTheLastTemplateLeavesSevenBytes) {
   Save("Dark", 1);
   script_.answer(kDelete, "Question", Answer::Yes);
   script_.onDialog("RPT_LOAD", [](Dialog& d) {
-    d.click(235);
-    EXPECT_EQ(d.count(101), 0);
-    d.click(235);  // nothing selected: no question
+    d.click(aids::kDeleteTemplate);
+    EXPECT_EQ(d.count(aids::kTemplateNameList), 0);
+    d.click(aids::kDeleteTemplate);  // nothing selected: no question
     d.click(platform::kOk);
   });
   ColorValues values{};
@@ -142,13 +142,13 @@ TEST_F(ColorTemplates, DeleteAnsweredNoOrRefusedByTheDiskKeepsTheTemplate) {
   script_.answer("Could not save the template list to the disk! Item not deleted.", "ERROR",
                  Answer::Ok);
   script_.onDialog("RPT_LOAD", [](Dialog& d) {
-    d.chooseIndex(101, 1);
-    d.click(235);  // No
+    d.chooseIndex(aids::kTemplateNameList, 1);
+    d.click(aids::kDeleteTemplate);  // No
     platform::testing::FailNthWrite(1);
-    d.click(235);  // Yes, but the file cannot be written
-    EXPECT_EQ(d.count(101), 2);
-    EXPECT_EQ(d.lineText(101, 1), "Light");
-    EXPECT_EQ(d.selectedIndex(101), 1);
+    d.click(aids::kDeleteTemplate);  // Yes, but the file cannot be written
+    EXPECT_EQ(d.count(aids::kTemplateNameList), 2);
+    EXPECT_EQ(d.lineText(aids::kTemplateNameList, 1), "Light");
+    EXPECT_EQ(d.selectedIndex(aids::kTemplateNameList), 1);
     d.click(platform::kOk);
   });
   ColorValues values{};

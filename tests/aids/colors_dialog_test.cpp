@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aids/color_scheme.h"
+#include "aids/color_template_dialogs.h"
 #include "aids/color_template_list.h"
 #include "aids/palette.h"
 #include "platform/dialog.h"
@@ -110,10 +111,10 @@ TEST_F(ColorsDialog, SavedTemplateComesBackThroughLoad) {
   script_.onDialog("COLORS_DLG", [&run](Dialog& d) {
     if (run++ == 0) {
       Pick(d, 0, 0);
-      d.click(295);  // "&Save", then Cancel: only the file keeps the colours
+      d.click(aids::kSaveTemplate);  // "&Save", then Cancel: only the file keeps the colours
       d.click(platform::kCancel);
     } else {
-      d.click(296);  // "&Load"
+      d.click(aids::kLoadTemplate);  // "&Load"
       EXPECT_EQ(d.selectedIndex(aids::kElementList), 0);
       EXPECT_EQ(d.selectedIndex(aids::kColorList), 0);
       EXPECT_EQ(d.focusedControl(), aids::kColorList);
@@ -121,12 +122,12 @@ TEST_F(ColorsDialog, SavedTemplateComesBackThroughLoad) {
     }
   });
   script_.onDialog("RPT_SAVE", [](Dialog& d) {
-    d.setText(101, "Dark");
+    d.setText(aids::kTemplateNameEdit, "Dark");
     d.click(platform::kOk);
   });
   script_.onDialog("RPT_LOAD", [](Dialog& d) {
-    EXPECT_EQ(d.count(101), 1);
-    EXPECT_EQ(d.selectedIndex(101), 0);
+    EXPECT_EQ(d.count(aids::kTemplateNameList), 1);
+    EXPECT_EQ(d.selectedIndex(aids::kTemplateNameList), 0);
     d.click(platform::kOk);
   });
   EXPECT_FALSE(aids::RunColorsDialog(nullptr));
