@@ -45,7 +45,7 @@ struct Fixture {
   }
   // The name of the book of `entries` entries, written on first use.
   const std::string& book(int entries) {
-    auto [at, fresh] = names.try_emplace(entries, "B" + std::to_string(entries) + ".DAT");
+    auto [at, fresh] = names.try_emplace(entries, 'B' + std::to_string(entries) + ".DAT");
     if (fresh) {
       core::DataFile file(fendal::kBookKind, 1);
       file.open(at->second);  // no file yet: the warning is answered quietly
