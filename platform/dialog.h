@@ -43,6 +43,10 @@ class Dialog : public Window {
   // kCancel (also Escape and closing), or a program-defined number. The on-screen dialog is
   // destroyed before this returns; under a test script the script works the dialog instead.
   int runModal(Window* owner);
+  // Runs the dialog modally in place of `host`, a child dialog: inside the same parent, at the
+  // host's position, above it. The controls are built at the first run and kept, hidden, for
+  // later runs, each of which sets the dialog up again. Returns as runModal() does.
+  int runModalInPlaceOf(Dialog& host);
   // Creates the dialog as a top-level window beside `owner` and shows it.
   bool createModeless(Window* owner);
   // Creates the dialog without border or caption inside `parent`, at its top-left corner.

@@ -113,7 +113,7 @@ void Dialog::Controls::build(QWidget* parent, Mode m) {
   auto* w = new DialogWidget(parent, *this);
   widget = w;
   dialog.impl().attach(w);
-  if (m == Mode::Child) {
+  if (m == Mode::Child || m == Mode::InPlace) {
     w->setWindowFlags(Qt::Widget);
   } else {
     w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

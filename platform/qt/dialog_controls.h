@@ -3,6 +3,7 @@
 // modal run.
 #include <QButtonGroup>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFont>
 #include <QObject>
 #include <QPointer>
@@ -30,7 +31,8 @@ struct Dialog::Controls : public QObject {
     QString text;  // as the template or setText gave it, with its "&"
   };
 
-  enum class Mode { None, Child, Modal, Modeless };
+  // InPlace: a modal run inside another dialog's parent, in that dialog's place.
+  enum class Mode { None, Child, Modal, Modeless, InPlace };
 
   // Builds the widget and its controls; `parent` is the owner or the frame.
   void build(QWidget* parent, Mode mode);
@@ -62,6 +64,7 @@ struct Dialog::Controls : public QObject {
   bool live = false;   // set up and not being destroyed
   bool ended = false;  // a modal run was given its result
   bool inLoop = false;
+  QPointer<QEventLoop> loop;  // the nested loop of an in-place run
   int result = kCancel;
   int quiet = 0;  // programmatic changes in progress: no notifications
 

@@ -39,7 +39,10 @@ void DialogWidget::mousePressEvent(QMouseEvent* event) {
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (controls_ != nullptr && controls_->mode != Dialog::Controls::Mode::Child) reject();
+  if (controls_ != nullptr && controls_->mode != Dialog::Controls::Mode::Child &&
+      controls_->mode != Dialog::Controls::Mode::InPlace) {
+    reject();
+  }
 }
 
 }  // namespace platform::qt

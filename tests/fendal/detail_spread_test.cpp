@@ -39,7 +39,7 @@ class Spread {
   void run(int index, const std::function<void(ExpenseRecordPage&)>& work) {
     book_.script().onDialog(
         "DETAIL_DLG", [&work](platform::Dialog& d) { work(static_cast<ExpenseRecordPage&>(d)); });
-    RunExpenseDetailSpread(book_.window(), index);
+    book_.window().openDetailSpread(index);
   }
 
   BookFixture& book() { return book_; }
