@@ -16,6 +16,7 @@ constexpr Substitute kSubstitutes[] = {
     {"Times New Roman", "Liberation Serif", 1.0},
     {"Courier New", "Liberation Mono", 1.0},
     {"Arial", "Liberation Sans", 1.0},
+    {"Arial Narrow", "Liberation Sans Narrow", 1.0},
 };
 
 }  // namespace
