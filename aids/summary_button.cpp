@@ -250,6 +250,13 @@ void SummaryButton::rightDown(platform::Point, platform::Point screen) {
   dialog().sendMessage(core::kSummaryPopupRequest, screen.x, screen.y);
 }
 
+bool SummaryButton::key(platform::KeyStroke stroke) {
+  const bool press = stroke.key == platform::key::Space || stroke.key == platform::key::Enter;
+  if (!press || stroke.modifiers != platform::NoModifier) return false;
+  notifyParent(platform::notify::Clicked);
+  return true;
+}
+
 void SummaryButton::focusIn() {
   pressed_ = false;
   repaint();

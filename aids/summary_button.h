@@ -68,6 +68,8 @@ class SummaryButton : public platform::CustomControl {
   void mouseMove(platform::Point where) override;
   void doubleClick(platform::Point where) override;
   void rightDown(platform::Point where, platform::Point screen) override;
+  // Space and Enter click the focused button, as they press a push button.
+  bool key(platform::KeyStroke stroke) override;
   void focusIn() override;
   void focusOut() override;
 

@@ -196,6 +196,10 @@ void Dialog::command(int id, int notifyCode) {
 
 void Dialog::rightClick(int, Point) {}
 
+bool Dialog::key(KeyStroke) {
+  return false;
+}
+
 void Dialog::drawItem(int, int, DrawingContext&, Rect, bool) {}
 
 void Dialog::attach(int id, std::unique_ptr<CustomControl> control) {

@@ -113,6 +113,9 @@ class Dialog : public Window {
   void command(int id, int notifyCode) override;
   // Right mouse button pressed on control `id` (kNoControl: outside the controls).
   virtual void rightClick(int id, Point screen);
+  // A key pressed anywhere in the dialog, before the focused control and the dialog's keyboard
+  // handling see it; true when it was used. The default uses none.
+  virtual bool key(KeyStroke stroke);
   // Draws line `index` of an owner-drawn list box into `area`.
   virtual void drawItem(int id, int index, DrawingContext& dc, Rect area, bool selected);
 

@@ -81,7 +81,8 @@ std::unique_ptr<QKeyEvent> MakeKeyEvent(QEvent::Type type, KeyStroke stroke, con
   if (stroke.modifiers & Alt) m |= Qt::AltModifier;
   int qtKey = ToQtKey(stroke.key);
   if (qtKey == Qt::Key_Tab && (stroke.modifiers & Shift)) qtKey = Qt::Key_Backtab;
-  const QString typed = text.isEmpty() && stroke.typed != 0 ? qt::ToQt(std::string(1, stroke.typed)) : text;
+  const QString typed =
+      text.isEmpty() && stroke.typed != 0 ? qt::ToQt(std::string(1, stroke.typed)) : text;
   return std::make_unique<QKeyEvent>(type, qtKey, m, typed);
 }
 
@@ -187,11 +188,6 @@ void CustomWidget::focusInEvent(QFocusEvent*) {
 
 void CustomWidget::focusOutEvent(QFocusEvent*) {
   if (CustomControl* c = control(); c != nullptr && dialog_.controls().live) c->focusOut();
-}
-
-void CustomWidget::keyPressEvent(QKeyEvent* event) {
-  CustomControl* c = control();
-  if (c == nullptr || !c->key(ToKeyStroke(*event))) event->ignore();
 }
 
 void BitmapButtonWidget::paintEvent(QPaintEvent* event) {

@@ -16,9 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/qt/old_faces.h"
 #include "platform/message_box.h"
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/old_faces.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
 
@@ -324,8 +324,17 @@ bool Dialog::Controls::eventFilter(QObject* watched, QEvent* event) {
   const Control* c = owning(watched);
   if (c == nullptr) return false;
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return handleKey(widget->focusWidget(), static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyPress: {
+      const auto& press = static_cast<QKeyEvent&>(*event);
+      const KeyStroke stroke = qt::ToKeyStroke(press);
+      if (dialog.key(stroke)) return true;
+      // A control that draws itself has the key before the dialog (a summary button takes Enter).
+      if (c->kind == ControlKind::Custom && watched == c->widget) {
+        CustomControl* control = dialog.customControl(c->id);
+        if (control != nullptr && control->key(stroke)) return true;
+      }
+      return handleKey(widget->focusWidget(), press);
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const auto& mouse = static_cast<QMouseEvent&>(*event);

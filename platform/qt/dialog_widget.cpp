@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/dialog_controls.h"
 
 namespace platform::qt {
@@ -24,6 +25,11 @@ void DialogWidget::reject() {
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  if (controls_ != nullptr && controls_->live &&
+      (focusWidget() == nullptr || focusWidget() == this) &&
+      controls_->dialog.key(ToKeyStroke(*event))) {
+    return;
+  }
   if (controls_ != nullptr && controls_->handleKey(focusWidget(), *event)) return;
   event->ignore();  // on to the frame and its accelerators
 }

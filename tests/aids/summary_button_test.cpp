@@ -214,6 +214,15 @@ TEST(SummaryButtonMouse, ReleaseOnTheButtonClicksOnceLeavingItAbandonsTheClick) 
   EXPECT_EQ(page.commands, std::vector<int>{kButton});
 }
 
+TEST(SummaryButtonKeys, SpaceAndEnterClickTheFocusedButton) {
+  Page page;
+  page.focus(kButton);
+  page.pressKey({platform::key::Space});
+  page.pressKey({platform::key::Enter});
+  page.pressKey({platform::key::Space, platform::Shift});
+  EXPECT_EQ(page.commands, (std::vector<int>{kButton, kButton}));
+}
+
 TEST(SummaryButtonMouse, RightClickAsksThePageForThePopupAtTheScreenPosition) {
   Page page;
   SendMouse(page, kTwelfthButton, Mouse::RightDown, {12, 4});
