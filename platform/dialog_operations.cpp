@@ -428,12 +428,7 @@ void Dialog::rightClickControl(int id) {
   if (c == nullptr) return;
   QWidget* target = c->widget;
   if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
-  QPoint at = target->rect().center();
-  if (!c->widget->isEnabled()) {
-    // A disabled control takes no mouse input: the press goes to the dialog.
-    at = target->mapTo(controls_->widget.data(), at);
-    target = controls_->widget.data();
-  }
+  const QPoint at = target->rect().center();
   QMouseEvent event(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
   QApplication::sendEvent(target, &event);

@@ -339,9 +339,9 @@ bool Dialog::Controls::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
       const auto& mouse = static_cast<QMouseEvent&>(*event);
       if (mouse.button() != Qt::RightButton || c->kind == ControlKind::Custom) return false;
-      if (!c->widget->isEnabled()) return false;  // the dialog itself gets it
+      // A disabled control still shows its help; labels and frames are the dialog's own space.
       const QPoint p = mouse.globalPosition().toPoint();
-      dialog.rightClick(c->id, {p.x(), p.y()});
+      dialog.rightClick(IsLabel(c->kind) ? kNoControl : c->id, {p.x(), p.y()});
       return true;
     }
     case QEvent::FocusIn:

@@ -430,11 +430,7 @@ TEST_P(SpreadHelp, ARightClickShowsTheLeftTwinsHelp) {
   Spread spread(0);
   spread.script().onDialog(c.help, [](platform::Dialog& d) { d.click(platform::kOk); });
   spread.run(0, [&](ExpenseRecordPage& d) {
-    if (c.control == platform::kNoControl) {
-      d.rightClick(platform::kNoControl, {});
-    } else {
-      d.rightClickControl(c.control);
-    }
+    d.rightClickControl(c.control);
     d.click(spread::TableOfContents);
   });
   EXPECT_EQ(spread.script().dialogsRun().back(), c.help);
@@ -446,7 +442,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, SpreadHelp,
                                            HelpCase{"RightCategory", aids::kRightCategoryField,
                                                     "214"},
                                            HelpCase{"Record", detail::Record, "263"},
-                                           HelpCase{"Outside", platform::kNoControl, "133"}),
+                                           // PgUp is disabled on the first spread.
+                                           HelpCase{"DisabledPageUp", spread::PageUp, "136"},
+                                           HelpCase{"EmptyPageSpace", core::kRightPage, "133"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpreadSearch, TheHitIsSelectedTwoHundredMillisecondsAfterItsPageIsShown) {
