@@ -376,11 +376,13 @@ bool Dialog::Controls::handleKey(QWidget* focus, const QKeyEvent& event) {
       }
       return true;
     }
-    case key::Left:
     case key::Up:
+      return stepInCombo(focus, -1) || moveInGroup(focus, -1);
+    case key::Down:
+      return stepInCombo(focus, +1) || moveInGroup(focus, +1);
+    case key::Left:
       return moveInGroup(focus, -1);
     case key::Right:
-    case key::Down:
       return moveInGroup(focus, +1);
     default:
       return false;
@@ -437,6 +439,21 @@ bool Dialog::Controls::pressEnter(QWidget* focus) {
     }
   }
   notify(kOk, notify::Clicked);
+  return true;
+}
+
+// Up and Down in a drop-down combo box with an edit field step through its list from the line
+// that the field shows; from a text that is no line of it, they select the first line.
+bool Dialog::Controls::stepInCombo(QWidget* focus, int step) {
+  const Control* focused = owning(focus);
+  auto* combo = focused != nullptr ? qobject_cast<QComboBox*>(focused->widget) : nullptr;
+  if (combo == nullptr || !combo->isEditable()) return false;
+  if (combo->count() == 0) return true;
+  const int shown = combo->findText(combo->currentText(), Qt::MatchFixedString);
+  const int next = shown < 0 ? 0 : std::clamp(shown + step, 0, combo->count() - 1);
+  combo->setCurrentIndex(next);
+  combo->setEditText(combo->itemText(next));
+  emit combo->activated(next);
   return true;
 }
 

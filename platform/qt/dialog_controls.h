@@ -75,6 +75,7 @@ struct Dialog::Controls : public QObject {
   bool pressMnemonic(QChar letter);
   bool pressEnter(QWidget* focus);
   bool moveInGroup(QWidget* focus, int step);
+  bool stepInCombo(QWidget* focus, int step);
   void watch(QWidget* w);
 };
 

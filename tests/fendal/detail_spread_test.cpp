@@ -417,6 +417,19 @@ TEST(SpreadCategories, ANewCategoryJoinsTheListsAndBothFields) {
   EXPECT_EQ(spread.column(core::kExpenseCategory), (Texts{"Tires"}));
 }
 
+TEST(SpreadCategories, DownInAnEmptyCategoryFieldSelectsTheFirstCategory) {
+  Spread spread(0);
+  spread.run(0, [](ExpenseRecordPage& d) {
+    d.focus(aids::kLeftCategoryField);
+    d.pressKey({platform::key::Down});
+    EXPECT_EQ(d.text(aids::kLeftCategoryField), "Fuel");
+    d.pressKey({platform::key::Down});
+    EXPECT_EQ(d.text(aids::kLeftCategoryField), "Oil");
+    d.setText(aids::kLeftCategoryField, "");
+    d.click(spread::TableOfContents);
+  });
+}
+
 struct HelpCase {
   const char* name;
   int control;
