@@ -95,7 +95,8 @@ int BookWindow::recordIndexOfButton(int id) const {
 
 void BookWindow::loadOtherBook() {
   beforeLoad();
-  const auto name = platform::OpenFileDialog(this, "Load Data", "*.dat");
+  // A name that does not exist yet creates a new book under it.
+  const auto name = platform::OpenOrNewFileDialog(this, "Load Data", "*.dat");
   if (!name) return;
   dataFile_->save();
   // A book that could not be written stays open, so that it is not lost with its changes.
