@@ -43,7 +43,9 @@ Bitmap Snapshot(Dialog& dialog, int id) {
 std::vector<std::string> VisibleWindowCaptions() {
   std::vector<std::string> captions;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->isVisible()) captions.push_back(qt::FromQt(w->windowTitle()));
+    const bool listed = !w->windowFlags().testFlag(Qt::BypassWindowManagerHint) &&
+                        w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup;
+    if (w->isVisible() && listed) captions.push_back(qt::FromQt(w->windowTitle()));
   }
   return captions;
 }
