@@ -74,7 +74,7 @@ class Dialog : public Window {
   bool isControlVisible(int id) const;
   void focus(int id);
   int focusedControl() const;                      // kNoControl when the focus is elsewhere
-  void setSelection(int id, Selection selection);  // edits; end -1 means the end of the text
+  void setSelection(int id, Selection selection);  // edits; -1 means the end of the text
   Selection selection(int id) const;
   int caretPosition(int id) const;
   void setControlColors(int id, Color text, Color back);

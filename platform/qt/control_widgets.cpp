@@ -11,6 +11,7 @@
 #include "platform/qt/bitmap_impl.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/drawing_context_impl.h"
+#include "platform/qt/old_faces.h"
 #include "platform/qt/text.h"
 
 namespace platform::qt {
@@ -61,6 +62,15 @@ int ToQtKey(int k) {
 }
 
 }  // namespace
+
+void FitButtonText(QAbstractButton& button) {
+  // The style's frame and margins on both sides of the label.
+  constexpr int kLabelMargins = 8;
+  const QFont font =
+      button.parentWidget() != nullptr ? button.parentWidget()->font() : button.font();
+  const int width = QFontMetrics(font).horizontalAdvance(StripMnemonic(button.text()));
+  button.setFont(width + kLabelMargins > button.width() ? NarrowFace(font) : font);
+}
 
 KeyStroke ToKeyStroke(const QKeyEvent& event) {
   const Qt::KeyboardModifiers m = event.modifiers();

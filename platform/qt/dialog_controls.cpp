@@ -216,6 +216,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   // A combo box's template height includes its dropped list.
   if (IsCombo(t.kind)) r.setHeight(std::min(r.height(), w->sizeHint().height()));
   w->setGeometry(r);
+  if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton) {
+    qt::FitButtonText(*static_cast<QAbstractButton*>(w));
+  }
   w->setEnabled((t.style & style::Disabled) == 0);
   if (t.style & style::Hidden) w->hide();
   if (IsLabel(t.kind)) {
@@ -313,6 +316,12 @@ const Dialog::Controls::Control* Dialog::Controls::owning(const QObject* w) cons
 QWidget* Dialog::Controls::widgetOf(int id) const {
   const Control* c = find(id);
   return c != nullptr ? c->widget : nullptr;
+}
+
+int Dialog::Controls::controlAt(QPoint point) const {
+  if (!widget) return kNoControl;
+  const Control* c = owning(widget->childAt(point));
+  return c != nullptr && !IsLabel(c->kind) ? c->id : kNoControl;
 }
 
 void Dialog::Controls::notify(int id, int code) {

@@ -45,6 +45,9 @@ struct Dialog::Controls : public QObject {
   // The control that `w` belongs to (combo boxes and lists have inner widgets).
   const Control* owning(const QObject* w) const;
   QWidget* widgetOf(int id) const;
+  // The control under `point` of the dialog's widget, or kNoControl for the dialog's own space
+  // (labels and frames among it).
+  int controlAt(QPoint point) const;
 
   // Sends a control's notification to the dialog while it is set up and not being destroyed.
   void notify(int id, int code);

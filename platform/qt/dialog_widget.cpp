@@ -36,8 +36,9 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
 
 void DialogWidget::mousePressEvent(QMouseEvent* event) {
   if (controls_ != nullptr && controls_->live && event->button() == Qt::RightButton) {
+    // Disabled controls take no mouse input: their presses arrive here.
     const QPoint p = event->globalPosition().toPoint();
-    controls_->dialog.rightClick(kNoControl, {p.x(), p.y()});
+    controls_->dialog.rightClick(controls_->controlAt(event->position().toPoint()), {p.x(), p.y()});
     return;
   }
   QDialog::mousePressEvent(event);
