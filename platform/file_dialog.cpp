@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/file.h"
 #include "platform/qt/script_state.h"
@@ -15,9 +17,18 @@ namespace {
 // What the dialog asks for.
 enum class Choice { Existing, ExistingOrNew, SaveAs };
 
-// Wide enough that the list shows its name, size, type and date columns whole.
 constexpr int kDialogWidth = 760;
 constexpr int kDialogHeight = 440;
+
+// The list's size, type and date columns as wide as what they show; the name takes the rest.
+void FitColumns(QFileDialog& dialog) {
+  auto* list = dialog.findChild<QTreeView*>();
+  if (list == nullptr) return;
+  QHeaderView* header = list->header();
+  header->setStretchLastSection(false);
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(0, QHeaderView::Stretch);
+}
 
 std::optional<std::string> Scripted(bool save, const std::string& caption,
                                     const std::string& pattern) {
@@ -39,8 +50,10 @@ std::optional<std::string> Shown(Window* owner, Choice choice, const std::string
   dialog.setAcceptMode(choice == Choice::SaveAs ? QFileDialog::AcceptSave
                                                 : QFileDialog::AcceptOpen);
   dialog.setFileMode(choice == Choice::Existing ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.resize(kDialogWidth, kDialogHeight);
+  FitColumns(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return qt::FromQt(dialog.selectedFiles().front());
 }

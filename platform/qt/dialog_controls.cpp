@@ -64,6 +64,13 @@ Button* MakeButton(QWidget* parent, const QString& text) {
   return b;
 }
 
+// A disabled field keeps the ground of an enabled one, so that its grey text stays readable.
+void KeepGroundWhenDisabled(QWidget& w) {
+  QPalette p = w.palette();
+  p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
+  w.setPalette(p);
+}
+
 QWidget* MakeEdit(QWidget* parent, unsigned s) {
   if (s & style::MultiLine) {
     auto* e = new qt::MultiLineEdit(parent, (s & style::WantReturn) != 0);
@@ -71,6 +78,7 @@ QWidget* MakeEdit(QWidget* parent, unsigned s) {
     return e;
   }
   auto* e = new QLineEdit(parent);
+  KeepGroundWhenDisabled(*e);
   e->setValidator(new qt::AnsiValidator(e));
   e->setReadOnly((s & style::ReadOnly) != 0);
   e->setAlignment((TextAlignment(s) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
