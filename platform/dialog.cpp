@@ -53,6 +53,15 @@ int RunScripted(Dialog& dialog, Dialog::Controls& c) {
   return c.ended ? c.result : kCancel;
 }
 
+// Runs the set-up dialog until it ends: the script works it under test, `loop` otherwise.
+int RunSetUp(Dialog& dialog, Dialog::Controls& c, const std::function<void()>& loop) {
+  if (testing::UnderTest()) return RunScripted(dialog, c);
+  if (c.ended) return c.result;
+  FocusFirst(c);
+  loop();
+  return c.ended ? c.result : kCancel;
+}
+
 }  // namespace
 
 Dialog::Dialog(DialogTemplate dialogTemplate)
@@ -83,18 +92,11 @@ int Dialog::runModal(Window* owner) {
   c.build(TopLevelOf(owner), Mode::Modal);
   c.live = true;
   setUp();
-  int result = kCancel;
-  if (testing::UnderTest()) {
-    result = RunScripted(*this, c);
-  } else if (c.ended) {
-    result = c.result;
-  } else {
-    FocusFirst(c);
+  const int result = RunSetUp(*this, c, [&c] {
     c.inLoop = true;
     c.widget->exec();
     c.inLoop = false;
-    result = c.ended ? c.result : kCancel;
-  }
+  });
   destroy();
   return result;
 }
@@ -114,19 +116,12 @@ int Dialog::runModalInPlaceOf(Dialog& host) {
   // The window is active before the set-up places the focus.
   if (!c.widget->isActiveWindow()) Activate(c.widget->window());
   setUp();
-  int result = kCancel;
-  if (testing::UnderTest()) {
-    result = RunScripted(*this, c);
-  } else if (c.ended) {
-    result = c.result;
-  } else {
-    FocusFirst(c);
+  const int result = RunSetUp(*this, c, [&c] {
     QEventLoop loop;
     c.loop = &loop;
     loop.exec();
     c.loop = nullptr;
-    result = c.ended ? c.result : kCancel;
-  }
+  });
   c.live = false;
   if (c.widget) c.widget->hide();
   return result;
