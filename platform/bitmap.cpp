@@ -69,4 +69,11 @@ std::optional<Bitmap> LoadBitmapResource(int number) {
   return Provider()(number);
 }
 
+std::optional<Bitmap> LoadButtonFace(int id, bool pressed, bool focused) {
+  const int face = pressed ? kPressedFace : focused ? kFocusedFace : kNormalFace;
+  std::optional<Bitmap> bitmap = LoadBitmapResource(id + face);
+  if (!bitmap && face != kNormalFace) bitmap = LoadBitmapResource(id + kNormalFace);
+  return bitmap;
+}
+
 }  // namespace platform

@@ -42,4 +42,11 @@ using BitmapProvider = std::function<std::optional<Bitmap>(int number)>;
 void SetBitmapProvider(BitmapProvider provider);
 std::optional<Bitmap> LoadBitmapResource(int number);
 
+// The faces of the bitmap push button `id`: the bitmaps id + 1000 (normal), id + 3000 (pressed)
+// and id + 5000 (focused). A missing pressed or focused face gives the normal one.
+constexpr int kNormalFace = 1000;
+constexpr int kPressedFace = 3000;
+constexpr int kFocusedFace = 5000;
+std::optional<Bitmap> LoadButtonFace(int id, bool pressed, bool focused);
+
 }  // namespace platform

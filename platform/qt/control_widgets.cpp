@@ -201,9 +201,7 @@ void CustomWidget::focusOutEvent(QFocusEvent*) {
 }
 
 void BitmapButtonWidget::paintEvent(QPaintEvent* event) {
-  const int face = isDown() ? id_ + 3000 : hasFocus() ? id_ + 5000 : id_ + 1000;
-  std::optional<Bitmap> bitmap = LoadBitmapResource(face);
-  if (!bitmap && face != id_ + 1000) bitmap = LoadBitmapResource(id_ + 1000);
+  const std::optional<Bitmap> bitmap = LoadButtonFace(id_, isDown(), hasFocus());
   if (!bitmap || bitmap->isEmpty()) {
     QPushButton::paintEvent(event);
     return;
