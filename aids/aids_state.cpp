@@ -4,8 +4,10 @@
 
 namespace aids {
 
+// The part is looked up once: the owner keeps it in place, also through a reset.
 AidsState& TheAidsState() {
-  return core::TheProgramState().part<AidsState>();
+  static AidsState& state = core::TheProgramState().part<AidsState>();
+  return state;
 }
 
 }  // namespace aids
