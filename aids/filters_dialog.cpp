@@ -11,6 +11,7 @@
 #include "aids/options.h"
 #include "core/date_field.h"
 #include "core/expense_record.h"
+#include "core/trip_record.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 
@@ -53,8 +54,9 @@ std::string OpenBound(const char* stored, core::DateFormat format) {
 
 class FiltersDialog : public platform::Dialog {
  public:
-  FiltersDialog()
-      : Dialog(FiltersDialogTemplate()),
+  explicit FiltersDialog(FilterBook kind)
+      : Dialog(FiltersDialogTemplate(kind)),
+        kind_(kind),
         format_(CurrentDateFormat()),
         picture_(core::DatePicture(format_)),
         saved_(ProgramFilterSettings()) {}
@@ -77,6 +79,7 @@ class FiltersDialog : public platform::Dialog {
   void deleteCategory();
   void accept();
 
+  FilterBook kind_;
   core::DateFormat format_;
   std::string picture_;
   FilterSettings saved_;
@@ -121,7 +124,7 @@ void FiltersDialog::command(int id, int code) {
     case kUnselectAllCategories:
       return clearList(kSelectedCategories);
     case kFiltersHelp:
-      return ShowFiltersHelp(this);
+      return ShowFiltersHelp(this, kind_);
     case platform::kOk:
       if (!periodComplete()) return;
       accept();
@@ -232,6 +235,7 @@ void FiltersDialog::deleteCategory() {
 
 void FiltersDialog::accept() {
   if (!ProgramFilterSettings().allDates) storePeriod();
+  if (kind_ == FilterBook::Trip) return;
   FilterCategorySet& passing = FilterCategories();
   passing.clear();
   for (int line = 0; line < count(kSelectedCategories); ++line) {
@@ -239,11 +243,38 @@ void FiltersDialog::accept() {
   }
 }
 
+// The trip book's dialog: the period group alone.
+platform::DialogTemplate TripFiltersDialogTemplate() {
+  using platform::style::Group;
+  return {
+      "DIALOG_1",
+      "SET FILTERS FOR DISPLAYED ENTRIES",
+      304,
+      76,
+      "MS Sans Serif",
+      8,
+      {
+          {-1, ControlKind::GroupBox, "Period:", 8, 6, 288, 40, 0},
+          {kAllDates, ControlKind::RadioButton, "all dates", 14, 18, 70, 10, Group},
+          {kDefinedPeriod, ControlKind::RadioButton, "defined period", 14, 32, 70, 10, 0},
+          {-1, ControlKind::Static, "From date:", 92, 19, 40, 9, 0},
+          {kFromDate, ControlKind::Edit, "", 136, 17, 48, 12, Group},
+          {kFromCalendar, ControlKind::PushButton, "Calendar", 188, 17, 40, 12, 0},
+          {-1, ControlKind::Static, "To date:", 92, 33, 40, 9, 0},
+          {kToDate, ControlKind::Edit, "", 136, 31, 48, 12, 0},
+          {kToCalendar, ControlKind::PushButton, "Calendar", 188, 31, 40, 12, 0},
+          {kFiltersHelp, ControlKind::PushButton, "&Help", 8, 54, 50, 16, 0},
+          {platform::kCancel, ControlKind::PushButton, "&Cancel", 186, 54, 50, 16, 0},
+          {platform::kOk, ControlKind::DefaultButton, "&OK", 246, 54, 50, 16, 0},
+      }};
+}
+
 }  // namespace
 
-platform::DialogTemplate FiltersDialogTemplate() {
+platform::DialogTemplate FiltersDialogTemplate(FilterBook book) {
   using platform::style::Group;
   using platform::style::Sort;
+  if (book == FilterBook::Trip) return TripFiltersDialogTemplate();
   return {
       "DIALOG_1",
       "SET FILTERS FOR DISPLAYED ENTRIES",
@@ -281,10 +312,18 @@ void ApplyExpenseFilter(core::RecordCollection& book) {
               [&passing](const std::string& category) { return passing.indexOf(category) >= 0; });
 }
 
-bool EditFilters(platform::Window* owner, core::RecordCollection& book) {
-  FiltersDialog dialog;
+void ApplyTripFilter(core::RecordCollection& book) {
+  ApplyFilter(book, ProgramFilterSettings(), core::kTripDate, core::kTripDate, nullptr);
+}
+
+bool EditFilters(platform::Window* owner, core::RecordCollection& book, FilterBook kind) {
+  FiltersDialog dialog(kind);
   if (dialog.runModal(owner) != platform::kOk) return false;
-  ApplyExpenseFilter(book);
+  if (kind == FilterBook::Trip) {
+    ApplyTripFilter(book);
+  } else {
+    ApplyExpenseFilter(book);
+  }
   return true;
 }
 

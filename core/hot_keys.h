@@ -1,0 +1,9 @@
+#pragma once
+// "HOTKEYS": the paging keys of the table of contents.
+#include "platform/accelerator_table.h"
+
+namespace core {
+
+platform::AcceleratorTable HotKeys();
+
+}  // namespace core
