@@ -20,8 +20,8 @@ struct OptionsChanges;
 class RecordBookWindow : public core::BookWindow {
  public:
   // `helpFile` is the program's guide, opened by "&Help"; `filterBook` the filters it has.
-  RecordBookWindow(platform::DialogTemplate dialogTemplate, std::string title,
-                   std::string helpFile, FilterBook filterBook);
+  RecordBookWindow(platform::DialogTemplate dialogTemplate, std::string title, std::string helpFile,
+                   FilterBook filterBook);
   ~RecordBookWindow() override;
 
   // Delete Record of the popup: asks, then deletes the entry at `index`.

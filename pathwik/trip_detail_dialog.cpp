@@ -25,14 +25,30 @@ struct PageIds {
   int firstLabel;
 };
 
-constexpr PageIds kLeftIds{spread::CalendarLeft, "&Calendar",         detail::LeftDate,
-                           detail::LeftName,     detail::RegularLeft,  detail::LeftNotes,
-                           detail::LeftDistance, detail::DistanceLeft, detail::LeftTotal,
-                           spread::TodayLeft,    "&1",                 detail::FirstLabel};
-constexpr PageIds kRightIds{spread::CalendarRight, "Cale&ndar",           detail::RightDate,
-                            detail::RightName,     detail::RegularRight,  detail::RightNotes,
-                            detail::RightDistance, detail::DistanceRight, detail::RightTotal,
-                            spread::TodayRight,    "&2",                  detail::FirstLabel + 4};
+constexpr PageIds kLeftIds{spread::CalendarLeft,
+                           "&Calendar",
+                           detail::LeftDate,
+                           detail::LeftName,
+                           detail::RegularLeft,
+                           detail::LeftNotes,
+                           detail::LeftDistance,
+                           detail::DistanceLeft,
+                           detail::LeftTotal,
+                           spread::TodayLeft,
+                           "&1",
+                           detail::FirstLabel};
+constexpr PageIds kRightIds{spread::CalendarRight,
+                            "Cale&ndar",
+                            detail::RightDate,
+                            detail::RightName,
+                            detail::RegularRight,
+                            detail::RightNotes,
+                            detail::RightDistance,
+                            detail::DistanceRight,
+                            detail::RightTotal,
+                            spread::TodayRight,
+                            "&2",
+                            detail::FirstLabel + 4};
 
 // The fields, labels and page buttons of a page whose left edge is `dx` units right of the left
 // page's.
@@ -53,23 +69,22 @@ void AddPage(std::vector<ControlTemplate>& c, const PageIds& p, int dx) {
   c.push_back({label++, ControlKind::Static, "Total:", 51 + dx, 191, 21, kLabelHeight, 0});
   c.push_back({p.total, ControlKind::Edit, "", 73 + dx, 189, 41, kFieldHeight,
                style::Right | style::ReadOnly});
-  c.push_back(
-      {p.today, ControlKind::PushButton, p.todayText, 152 + dx, 4, 10, 11, style::Hidden});
+  c.push_back({p.today, ControlKind::PushButton, p.todayText, 152 + dx, 4, 10, 11, style::Hidden});
 }
 
 void AddLeftPage(std::vector<ControlTemplate>& c) {
   AddPage(c, kLeftIds, 0);
   c.push_back({spread::First, ControlKind::PushButton, "F&irst", 8, 222, 28, kButtonHeight, 0});
   c.push_back({spread::PageUp, ControlKind::PushButton, "Pg&Up", 33, 222, 28, kButtonHeight, 0});
-  c.push_back({spread::FindNext, ControlKind::PushButton, "Find Ne&xt", 99, 206, 36,
-               kButtonHeight, style::Hidden});
+  c.push_back({spread::FindNext, ControlKind::PushButton, "Find Ne&xt", 99, 206, 36, kButtonHeight,
+               style::Hidden});
   c.push_back(
       {spread::DeleteLeft, ControlKind::PushButton, "D&elete", 110, 223, 28, kButtonHeight, 0});
   // Printing a page comes with the reports.
   c.push_back({spread::PrintLeft, ControlKind::PushButton, "&Print", 137, 223, 28, kButtonHeight,
                style::Disabled});
-  c.push_back({spread::LeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight,
-               style::Right});
+  c.push_back(
+      {spread::LeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight, style::Right});
 }
 
 void AddRightPage(std::vector<ControlTemplate>& c) {
@@ -78,11 +93,10 @@ void AddRightPage(std::vector<ControlTemplate>& c) {
       {spread::DeleteRight, ControlKind::PushButton, "De&lete", 186, 223, 28, kButtonHeight, 0});
   c.push_back({spread::PrintRight, ControlKind::PushButton, "P&rint", 213, 223, 28, kButtonHeight,
                style::Disabled});
-  c.push_back(
-      {spread::PageDown, ControlKind::PushButton, "Pg&Dn", 291, 223, 28, kButtonHeight, 0});
+  c.push_back({spread::PageDown, ControlKind::PushButton, "Pg&Dn", 291, 223, 28, kButtonHeight, 0});
   c.push_back({spread::Last, ControlKind::PushButton, "L&ast", 318, 223, 24, kButtonHeight, 0});
-  c.push_back({spread::RightPageLabel, ControlKind::Static, "", 257, 227, 16, kLabelHeight,
-               style::Right});
+  c.push_back(
+      {spread::RightPageLabel, ControlKind::Static, "", 257, 227, 16, kLabelHeight, style::Right});
 }
 
 void AddToolBar(std::vector<ControlTemplate>& c) {

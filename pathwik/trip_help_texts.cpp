@@ -22,9 +22,7 @@ const std::vector<aids::HelpText>& TripHelpTexts() {
        {"Search push button displays the Search dialog box. You can enter a text for the Search "
         "and choose the search scope there. If the text is found the record containing it is "
         "displayed."}},
-      {115,
-       "FIND NEXT",
-       {"Repeats the last search operation beginning from the last found item."}},
+      {115, "FIND NEXT", {"Repeats the last search operation beginning from the last found item."}},
       {118,
        "PRINT RECORD",
        {"Print push button sends the selected page to a printer. The Windows default printer is "

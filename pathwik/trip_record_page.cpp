@@ -40,13 +40,17 @@ constexpr aids::FieldLook kFieldLooks[] = {
 };
 
 // The buttons with right-click help; the fields carry it too.
-constexpr int kHelpButtons[] = {
-    spread::Search,       spread::TableOfContents, spread::DeleteLeft,    spread::DeleteRight,
-    spread::First,        spread::Last,            spread::PageUp,        spread::PageDown,
-    spread::PrintLeft,    spread::PrintRight,      spread::New,           spread::CalendarLeft,
-    spread::CalendarRight, spread::FindNext,       detail::Calculator,    detail::RegularTrips,
-    detail::Record,       detail::RegularLeft,     detail::RegularRight,  detail::DistanceLeft,
-    detail::DistanceRight};
+constexpr int kHelpButtons[] = {spread::Search,        spread::TableOfContents,
+                                spread::DeleteLeft,    spread::DeleteRight,
+                                spread::First,         spread::Last,
+                                spread::PageUp,        spread::PageDown,
+                                spread::PrintLeft,     spread::PrintRight,
+                                spread::New,           spread::CalendarLeft,
+                                spread::CalendarRight, spread::FindNext,
+                                detail::Calculator,    detail::RegularTrips,
+                                detail::Record,        detail::RegularLeft,
+                                detail::RegularRight,  detail::DistanceLeft,
+                                detail::DistanceRight};
 
 }  // namespace
 
