@@ -246,27 +246,26 @@ void FiltersDialog::accept() {
 // The trip book's dialog: the period group alone.
 platform::DialogTemplate TripFiltersDialogTemplate() {
   using platform::style::Group;
-  return {
-      "DIALOG_1",
-      "SET FILTERS FOR DISPLAYED ENTRIES",
-      304,
-      76,
-      "MS Sans Serif",
-      8,
-      {
-          {-1, ControlKind::GroupBox, "Period:", 8, 6, 288, 40, 0},
-          {kAllDates, ControlKind::RadioButton, "all dates", 14, 18, 70, 10, Group},
-          {kDefinedPeriod, ControlKind::RadioButton, "defined period", 14, 32, 70, 10, 0},
-          {-1, ControlKind::Static, "From date:", 92, 19, 40, 9, 0},
-          {kFromDate, ControlKind::Edit, "", 136, 17, 48, 12, Group},
-          {kFromCalendar, ControlKind::PushButton, "Calendar", 188, 17, 40, 12, 0},
-          {-1, ControlKind::Static, "To date:", 92, 33, 40, 9, 0},
-          {kToDate, ControlKind::Edit, "", 136, 31, 48, 12, 0},
-          {kToCalendar, ControlKind::PushButton, "Calendar", 188, 31, 40, 12, 0},
-          {kFiltersHelp, ControlKind::PushButton, "&Help", 8, 54, 50, 16, 0},
-          {platform::kCancel, ControlKind::PushButton, "&Cancel", 186, 54, 50, 16, 0},
-          {platform::kOk, ControlKind::DefaultButton, "&OK", 246, 54, 50, 16, 0},
-      }};
+  return {"DIALOG_1",
+          "SET FILTERS FOR DISPLAYED ENTRIES",
+          304,
+          76,
+          "MS Sans Serif",
+          8,
+          {
+              {-1, ControlKind::GroupBox, "Period:", 8, 6, 288, 40, 0},
+              {kAllDates, ControlKind::RadioButton, "all dates", 14, 18, 70, 10, Group},
+              {kDefinedPeriod, ControlKind::RadioButton, "defined period", 14, 32, 70, 10, 0},
+              {-1, ControlKind::Static, "From date:", 92, 19, 40, 9, 0},
+              {kFromDate, ControlKind::Edit, "", 136, 17, 48, 12, Group},
+              {kFromCalendar, ControlKind::PushButton, "Calendar", 188, 17, 40, 12, 0},
+              {-1, ControlKind::Static, "To date:", 92, 33, 40, 9, 0},
+              {kToDate, ControlKind::Edit, "", 136, 31, 48, 12, 0},
+              {kToCalendar, ControlKind::PushButton, "Calendar", 188, 31, 40, 12, 0},
+              {kFiltersHelp, ControlKind::PushButton, "&Help", 8, 54, 50, 16, 0},
+              {platform::kCancel, ControlKind::PushButton, "&Cancel", 186, 54, 50, 16, 0},
+              {platform::kOk, ControlKind::DefaultButton, "&OK", 246, 54, 50, 16, 0},
+          }};
 }
 
 }  // namespace
