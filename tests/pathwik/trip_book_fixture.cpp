@@ -36,8 +36,10 @@ void ResetSettings() {
   aids::ProgramFilterSettings() = {};
 }
 
-TripBookFixture::TripBookFixture(const std::vector<Trip>& trips) {
+TripBookFixture::TripBookFixture(const std::vector<Trip>& trips,
+                                 const std::map<std::string, std::string>& files) {
   TripApp();
+  for (const auto& [name, bytes] : files) folder_.write(name, bytes);
   LoadResources();
   ResetSettings();
   WriteTrips(trips);

@@ -1,6 +1,7 @@
 #pragma once
 // The trip book's window on a book of trips in a fresh folder, driven through the script.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,9 @@ void ResetSettings();
 
 class TripBookFixture {
  public:
-  explicit TripBookFixture(const std::vector<Trip>& trips);
+  // `files` (name, bytes) are in the folder before the program starts.
+  explicit TripBookFixture(const std::vector<Trip>& trips,
+                           const std::map<std::string, std::string>& files = {});
   ~TripBookFixture();
 
   PathwikBookWindow& window() { return *static_cast<PathwikBookWindow*>(frame_.book()); }
