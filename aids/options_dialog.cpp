@@ -14,8 +14,6 @@ namespace {
 using platform::ControlKind;
 using platform::style::Group;
 
-constexpr int kSetColors = 145;
-
 // The radio button of each word of the options block.
 constexpr std::array<int, kOptionWordCount> kWordButtons{101, 102, 103, 104, 106, 107, 105};
 constexpr std::array<int, kTripOptionWordCount> kTripWordButtons{101, 102, 100};

@@ -10,6 +10,9 @@ namespace aids {
 
 struct TripBookOptions;
 
+// The picture button that leads to the colours dialog.
+constexpr int kSetColors = 145;
+
 // What the options dialog changed, so that the book window can follow: a new date format shows
 // the book again from its first entry; new colours repaint the table of contents.
 struct OptionsChanges {

@@ -86,7 +86,7 @@ void RecordBookWindow::summaryPopup(platform::Point screen) {
       deleteRecord(index);
       break;
     case kPopupHelp:
-      showHelp(kSummaryButtonHelp);
+      showHelp(SummaryButton::kHelpNumber);
       break;
     default:
       break;

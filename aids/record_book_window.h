@@ -17,6 +17,14 @@ namespace aids {
 
 struct OptionsChanges;
 
+// The table of contents' commands that both book programs add to the core's.
+namespace toc {
+constexpr int Print = 117;
+constexpr int Filters = 260;
+constexpr int Summary = 264;
+constexpr int Options = 267;
+}  // namespace toc
+
 class RecordBookWindow : public core::BookWindow {
  public:
   // `helpFile` is the program's guide, opened by "&Help"; `filterBook` the filters it has.

@@ -44,7 +44,7 @@ void RecordPage::setUp() {
     if (look.limit == 0) continue;
     for (int page : {kLeft, kRight}) setTextLimit(fieldId(page, look.field), look.limit);
   }
-  attach(spread::Spine, std::make_unique<SpineBitmap>(SpineBitmap::GapBetweenPages(*this)));
+  attach(core::kSpine, std::make_unique<SpineBitmap>(SpineBitmap::GapBetweenPages(*this)));
   core::DetailSpread::setUp();
 }
 
@@ -61,7 +61,7 @@ void RecordPage::setUpColours() {
   const RecordPageLook shown = look();
   setBackground(SchemeColor(kDetailWindowBackground));
   const platform::Color labelsText = SchemeColor(kDetailLabelsText);
-  for (int id : {spread::LeftPage, spread::RightPage}) {
+  for (int id : {core::kLeftPage, core::kRightPage}) {
     setControlColors(id, labelsText, SchemeColor(kDetailPages));
   }
   setControlColors(shown.toolBarFrame, labelsText, SchemeColor(kDetailToolBar));
@@ -69,7 +69,7 @@ void RecordPage::setUpColours() {
   for (int id = shown.firstLabel; id <= shown.lastLabel; ++id) {
     setControlColors(id, labelsText, labelsBack);
   }
-  for (int id : {spread::LeftPageLabel, spread::RightPageLabel}) {
+  for (int id : {core::kLeftPageLabel, core::kRightPageLabel}) {
     setControlColors(id, labelsText, labelsBack);
   }
   for (const FieldLook& field : shown.fields) {

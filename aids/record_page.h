@@ -13,6 +13,12 @@
 
 namespace aids {
 
+// The detail spread's commands that both record pages add to the engine's.
+namespace page {
+constexpr int Calculator = 261;
+constexpr int Record = 263;
+}  // namespace page
+
 // How the fields of a page look: field index, edit limit (0 for the engine's or the control's
 // own) and the colour elements of its text and background.
 struct FieldLook {

@@ -6,7 +6,5 @@ namespace aids {
 constexpr int kPopupHelp = 146;
 constexpr int kDeleteRecord = 148;
 constexpr int kPrintRecord = 149;
-// The help shown by the popup's "Help".
-constexpr int kSummaryButtonHelp = 160;
 
 }  // namespace aids

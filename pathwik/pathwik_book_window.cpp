@@ -12,9 +12,13 @@
 namespace pathwik {
 namespace {
 
+namespace command = core::command;
+
 // The command buttons of the table of contents; each shows its own help on a right click.
-constexpr int kCommandButtons[] = {116, 121, 119, 113, 110, 111, 122,
-                                   123, 131, 137, 117, 260, 264, 267};
+constexpr int kCommandButtons[] = {
+    command::Exit,    command::Help,      command::About,     command::Search,   command::PageDown,
+    command::PageUp,  command::First,     command::Last,      command::New,      command::Load,
+    aids::toc::Print, aids::toc::Filters, aids::toc::Summary, aids::toc::Options};
 
 // The trip book's guide, opened at its contents by "&Help".
 constexpr const char* kHelpFile = "pathwik.html";
@@ -73,9 +77,9 @@ void PathwikBookWindow::recomputeTotals() {
 
 void PathwikBookWindow::command(int id, int notifyCode) {
   switch (id) {
-    case kOptionsCommand:
+    case aids::toc::Options:
       return followOptions(aids::RunTripOptionsDialog(this, options_));
-    case kFiltersCommand:
+    case aids::toc::Filters:
       return filters();
     default:
       aids::RecordBookWindow::command(id, notifyCode);

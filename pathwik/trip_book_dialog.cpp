@@ -1,5 +1,6 @@
 #include "pathwik/trip_book_dialog.h"
 
+#include "aids/record_book_window.h"
 #include "core/book_window.h"
 #include "core/trip_record.h"
 
@@ -9,6 +10,8 @@ namespace {
 using platform::ControlKind;
 using platform::ControlTemplate;
 namespace style = platform::style;
+namespace command = core::command;
+namespace toc = aids::toc;
 
 constexpr int kLabelHeight = 8;
 constexpr int kButtonHeight = 14;
@@ -44,24 +47,25 @@ platform::DialogTemplate TripBookDialogTemplate() {
   // The summary buttons come first: the focus starts on the first one.
   AddSummaryButtons(c, core::kFirstSummaryButton, 9);
   AddSummaryButtons(c, core::kFirstSummaryButton + kButtonsPerPage, 188);
-  c.push_back({122, ControlKind::PushButton, "F&irst", 8, 224, 28, kButtonHeight, 0});
-  c.push_back({111, ControlKind::PushButton, "Pg&Up", 33, 224, 28, kButtonHeight, 0});
-  c.push_back({121, ControlKind::PushButton, "&Help", 135, 224, 29, kButtonHeight, 0});
-  c.push_back({119, ControlKind::PushButton, "A&bout", 187, 224, 28, kButtonHeight, 0});
-  c.push_back({110, ControlKind::PushButton, "Pg&Dn", 291, 224, 28, kButtonHeight, 0});
-  c.push_back({123, ControlKind::PushButton, "L&ast", 318, 224, 25, kButtonHeight, 0});
+  c.push_back({command::First, ControlKind::PushButton, "F&irst", 8, 224, 28, kButtonHeight, 0});
+  c.push_back({command::PageUp, ControlKind::PushButton, "Pg&Up", 33, 224, 28, kButtonHeight, 0});
+  c.push_back({command::Help, ControlKind::PushButton, "&Help", 135, 224, 29, kButtonHeight, 0});
+  c.push_back({command::About, ControlKind::PushButton, "A&bout", 187, 224, 28, kButtonHeight, 0});
+  c.push_back(
+      {command::PageDown, ControlKind::PushButton, "Pg&Dn", 291, 224, 28, kButtonHeight, 0});
+  c.push_back({command::Last, ControlKind::PushButton, "L&ast", 318, 224, 25, kButtonHeight, 0});
   // Tool bar; the commands whose windows are not part of the program yet stay disabled.
   constexpr int y = 245;
-  c.push_back({113, ControlKind::PushButton, "&Search", 10, y, 38, kButtonHeight, 0});
-  c.push_back({kFiltersCommand, ControlKind::PushButton, "&Filters", 52, y, 36, kButtonHeight, 0});
-  c.push_back({kSummaryCommand, ControlKind::PushButton, "Su&mmary", 92, y, 38, kButtonHeight,
+  c.push_back({command::Search, ControlKind::PushButton, "&Search", 10, y, 38, kButtonHeight, 0});
+  c.push_back({toc::Filters, ControlKind::PushButton, "&Filters", 52, y, 36, kButtonHeight, 0});
+  c.push_back({toc::Summary, ControlKind::PushButton, "Su&mmary", 92, y, 38, kButtonHeight,
                style::Disabled});
-  c.push_back({kOptionsCommand, ControlKind::PushButton, "Op&tions", 138, y, 38, kButtonHeight, 0});
-  c.push_back({kPrintCommand, ControlKind::PushButton, "&Print", 180, y, 36, kButtonHeight,
-               style::Disabled});
-  c.push_back({131, ControlKind::PushButton, "Ne&w", 221, y, 36, kButtonHeight, 0});
-  c.push_back({137, ControlKind::PushButton, "L&oad", 263, y, 36, kButtonHeight, 0});
-  c.push_back({116, ControlKind::PushButton, "E&xit", 304, y, 36, kButtonHeight, 0});
+  c.push_back({toc::Options, ControlKind::PushButton, "Op&tions", 138, y, 38, kButtonHeight, 0});
+  c.push_back(
+      {toc::Print, ControlKind::PushButton, "&Print", 180, y, 36, kButtonHeight, style::Disabled});
+  c.push_back({command::New, ControlKind::PushButton, "Ne&w", 221, y, 36, kButtonHeight, 0});
+  c.push_back({command::Load, ControlKind::PushButton, "L&oad", 263, y, 36, kButtonHeight, 0});
+  c.push_back({command::Exit, ControlKind::PushButton, "E&xit", 304, y, 36, kButtonHeight, 0});
   // Labels, page numbers, spine and the frames behind them.
   AddPageLabels(c, core::kFirstTocLabel, 46, 12);
   AddPageLabels(c, core::kFirstTocLabel + 4, 223, 190);

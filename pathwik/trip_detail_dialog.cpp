@@ -1,5 +1,6 @@
 #include "pathwik/trip_detail_dialog.h"
 
+#include "aids/record_page.h"
 #include "core/detail_spread.h"
 
 namespace pathwik {
@@ -74,7 +75,8 @@ void AddPage(std::vector<ControlTemplate>& c, const PageIds& p, int dx) {
 
 void AddLeftPage(std::vector<ControlTemplate>& c) {
   AddPage(c, kLeftIds, 0);
-  c.push_back({spread::First, ControlKind::PushButton, "F&irst", 8, 222, 28, kButtonHeight, 0});
+  c.push_back(
+      {core::command::First, ControlKind::PushButton, "F&irst", 8, 222, 28, kButtonHeight, 0});
   c.push_back({spread::PageUp, ControlKind::PushButton, "Pg&Up", 33, 222, 28, kButtonHeight, 0});
   c.push_back({spread::FindNext, ControlKind::PushButton, "Find Ne&xt", 99, 206, 36, kButtonHeight,
                style::Hidden});
@@ -84,7 +86,7 @@ void AddLeftPage(std::vector<ControlTemplate>& c) {
   c.push_back({spread::PrintLeft, ControlKind::PushButton, "&Print", 137, 223, 28, kButtonHeight,
                style::Disabled});
   c.push_back(
-      {spread::LeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight, style::Right});
+      {core::kLeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight, style::Right});
 }
 
 void AddRightPage(std::vector<ControlTemplate>& c) {
@@ -94,20 +96,23 @@ void AddRightPage(std::vector<ControlTemplate>& c) {
   c.push_back({spread::PrintRight, ControlKind::PushButton, "P&rint", 213, 223, 28, kButtonHeight,
                style::Disabled});
   c.push_back({spread::PageDown, ControlKind::PushButton, "Pg&Dn", 291, 223, 28, kButtonHeight, 0});
-  c.push_back({spread::Last, ControlKind::PushButton, "L&ast", 318, 223, 24, kButtonHeight, 0});
   c.push_back(
-      {spread::RightPageLabel, ControlKind::Static, "", 257, 227, 16, kLabelHeight, style::Right});
+      {core::command::Last, ControlKind::PushButton, "L&ast", 318, 223, 24, kButtonHeight, 0});
+  c.push_back(
+      {core::kRightPageLabel, ControlKind::Static, "", 257, 227, 16, kLabelHeight, style::Right});
 }
 
 void AddToolBar(std::vector<ControlTemplate>& c) {
   constexpr int y = 246;
-  c.push_back({spread::Search, ControlKind::PushButton, "&Search", 5, y, 40, kButtonHeight, 0});
   c.push_back(
-      {detail::Calculator, ControlKind::PushButton, "Calcula&tor", 49, y, 52, kButtonHeight, 0});
+      {core::command::Search, ControlKind::PushButton, "&Search", 5, y, 40, kButtonHeight, 0});
+  c.push_back({aids::page::Calculator, ControlKind::PushButton, "Calcula&tor", 49, y, 52,
+               kButtonHeight, 0});
   c.push_back({detail::RegularTrips, ControlKind::PushButton, "Re&gular Trips", 105, y, 60,
                kButtonHeight, 0});
-  c.push_back({detail::Record, ControlKind::PushButton, "Rec&ord", 169, y, 44, kButtonHeight, 0});
-  c.push_back({spread::New, ControlKind::PushButton, "Ne&w", 217, y, 40, kButtonHeight, 0});
+  c.push_back(
+      {aids::page::Record, ControlKind::PushButton, "Rec&ord", 169, y, 44, kButtonHeight, 0});
+  c.push_back({core::command::New, ControlKind::PushButton, "Ne&w", 217, y, 40, kButtonHeight, 0});
   c.push_back({spread::TableOfContents, ControlKind::PushButton, "Table o&f", 260, y, 50,
                kButtonHeight, 0});
 }
@@ -125,9 +130,9 @@ platform::DialogTemplate TripDetailDialogTemplate() {
   AddRightPage(c);
   AddToolBar(c);
   // The spine and the frames behind the fields.
-  c.push_back({spread::Spine, ControlKind::Custom, "", 165, 3, 20, 234, style::NoTabStop});
-  c.push_back({spread::LeftPage, ControlKind::Frame, "", 7, 3, 158, 235, style::Raised});
-  c.push_back({spread::RightPage, ControlKind::Frame, "", 185, 3, 159, 235, style::Raised});
+  c.push_back({core::kSpine, ControlKind::Custom, "", 165, 3, 20, 234, style::NoTabStop});
+  c.push_back({core::kLeftPage, ControlKind::Frame, "", 7, 3, 158, 235, style::Raised});
+  c.push_back({core::kRightPage, ControlKind::Frame, "", 185, 3, 159, 235, style::Raised});
   c.push_back({detail::ToolBarFrame, ControlKind::Frame, "", 3, 243, 345, 23, style::Raised});
   return t;
 }

@@ -40,17 +40,13 @@ constexpr aids::FieldLook kFieldLooks[] = {
 };
 
 // The buttons with right-click help; the fields carry it too.
-constexpr int kHelpButtons[] = {spread::Search,        spread::TableOfContents,
-                                spread::DeleteLeft,    spread::DeleteRight,
-                                spread::First,         spread::Last,
-                                spread::PageUp,        spread::PageDown,
-                                spread::PrintLeft,     spread::PrintRight,
-                                spread::New,           spread::CalendarLeft,
-                                spread::CalendarRight, spread::FindNext,
-                                detail::Calculator,    detail::RegularTrips,
-                                detail::Record,        detail::RegularLeft,
-                                detail::RegularRight,  detail::DistanceLeft,
-                                detail::DistanceRight};
+constexpr int kHelpButtons[] = {
+    core::command::Search, spread::TableOfContents, spread::DeleteLeft,     spread::DeleteRight,
+    core::command::First,  core::command::Last,     spread::PageUp,         spread::PageDown,
+    spread::PrintLeft,     spread::PrintRight,      core::command::New,     spread::CalendarLeft,
+    spread::CalendarRight, spread::FindNext,        aids::page::Calculator, detail::RegularTrips,
+    aids::page::Record,    detail::RegularLeft,     detail::RegularRight,   detail::DistanceLeft,
+    detail::DistanceRight};
 
 }  // namespace
 
@@ -95,9 +91,9 @@ void TripRecordPage::applyRegularEntry(int page) {
 void TripRecordPage::command(int id, int notifyCode) {
   if (notifyCode != platform::notify::Clicked) return aids::RecordPage::command(id, notifyCode);
   switch (id) {
-    case detail::Record:
+    case aids::page::Record:
       return record();
-    case detail::Calculator:
+    case aids::page::Calculator:
       aids::OpenCalculator(this);
       return;
     case detail::RegularTrips:

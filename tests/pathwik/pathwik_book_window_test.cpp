@@ -41,7 +41,7 @@ TEST(PathwikOptions, ChoosingDayMonthYearIsWrittenAtExit) {
     d.click(102);
     d.click(platform::kOk);
   });
-  book.window().click(kOptionsCommand);
+  book.window().click(aids::toc::Options);
   EXPECT_EQ(Columns(book.button(160)).front(), "01/01/1998");
   book.frame().close();
   EXPECT_EQ(ToHex(book.folder().read(kOptionsFile)), "00 00 01 00 00 00");
@@ -65,7 +65,7 @@ TEST(PathwikOptions, TheFirstWordSetWinsAndAShortFileChoosesNone) {
       for (int id : {101, 102, 100}) checked.push_back(std::to_string(d.check(id)));
       d.click(platform::kCancel);
     });
-    book.window().click(kOptionsCommand);
+    book.window().click(aids::toc::Options);
     EXPECT_EQ(checked, c.checked) << c.bytes;
   }
 }
@@ -95,7 +95,7 @@ TEST(PathwikFilters, PeriodOnlyAndLoadGoesBackToAllDates) {
     d.setText(aids::kToDate, "1998/12/31");
     d.click(platform::kOk);
   });
-  book.window().click(kFiltersCommand);
+  book.window().click(aids::toc::Filters);
   EXPECT_EQ(book.column(core::kTripName), (Texts{"", "Beach"}));
 
   book.script().cancelFileDialog();

@@ -3,6 +3,7 @@
 // file it writes, byte for byte.
 #include <gtest/gtest.h>
 
+#include "aids/record_page.h"
 #include "core/data_file_messages.h"
 #include "pathwik/distance_dialog.h"
 #include "pathwik/regular_entry_dialogs.h"
@@ -82,11 +83,11 @@ TEST(PathwikEndToEnd, TripsTypedFilledAndLeftInAnEmptyFolder) {
     d.type(detail::LeftName, "Shop");
     d.type(detail::LeftDistance, "3");
     d.type(detail::LeftNotes, "Milk");
-    d.click(spread::New);
+    d.click(core::command::New);
     d.type(detail::RightDate, "19980105");
     d.type(detail::RightName, "Airport");
     d.click(detail::DistanceRight);
-    d.click(spread::New);
+    d.click(core::command::New);
     d.click(detail::RegularRight);
     d.click(spread::TableOfContents);
   });
