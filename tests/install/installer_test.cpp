@@ -62,7 +62,7 @@ class InstallerTest : public ScriptedInstallerTest {
     builtDisk_ = pattern;
     std::string command = "sh '" CARBOOKS_SOURCE_DIR "/install/make_disk.sh' '" CARBOOKS_BINARY_DIR
                           "' '" CARBOOKS_SOURCE_DIR "' '" +
-                          (builtDisk_ / "disk").string() + "'";
+                          (builtDisk_ / "disk").string() + "' fendal";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
   static void TearDownTestSuite() { fs::remove_all(builtDisk_); }
