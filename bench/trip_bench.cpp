@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 
+#include "bench/baselines.h"
 #include "core/book_frame.h"
 #include "core/data_file.h"
 #include "core/trip_record.h"
@@ -16,10 +17,7 @@
 #include "pathwik/pathwik_book_window.h"
 #include "pathwik/trip_record_page.h"
 #include "platform/application.h"
-#include "platform/dialog.h"
-#include "platform/file.h"
 #include "platform/file_faults.h"
-#include "platform/frame_window.h"
 #include "platform/testing.h"
 
 namespace {
@@ -85,15 +83,7 @@ void SetBytes(benchmark::State& state) {
 
 void BM_RawRead(benchmark::State& state) {
   Shared();
-  std::vector<char> buffer(2048);
-  for (auto _ : state) {
-    platform::File file;
-    file.open("DATA.dat", platform::OpenMode::Read);
-    std::size_t total = 0;
-    for (long got; (got = file.read(buffer.data(), buffer.size())) > 0;)
-      total += static_cast<std::size_t>(got);
-    benchmark::DoNotOptimize(total);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bench::RawRead("DATA.dat"));
   SetBytes(state);
 }
 
@@ -113,14 +103,7 @@ void BM_Load(benchmark::State& state) {
 
 void BM_RawWrite(benchmark::State& state) {
   Fixture& f = Shared();
-  for (auto _ : state) {
-    platform::File file;
-    file.open("RAW.dat", platform::OpenMode::Create);
-    for (std::size_t at = 0; at < f.bytes.size(); at += 2048)
-      file.write(f.bytes.data() + at, std::min<std::size_t>(2048, f.bytes.size() - at));
-    file.close();
-    platform::RenameFile("RAW.dat", "RAW2.dat");
-  }
+  for (auto _ : state) bench::RawWrite("RAW.dat", f.bytes, "RAW2.dat");
   SetBytes(state);
 }
 
@@ -139,46 +122,40 @@ void BM_TotalRecalculation(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
-template <typename Start>
-void RunInChild(benchmark::State& state, Start start) {
-  for (auto _ : state) {
-    pid_t child = fork();
-    if (child == 0) {
-      start();
-      std::_Exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the child failed");
-  }
-}
-
 void BM_StartEmptyDialog(benchmark::State& state) {
-  RunInChild(state, [] {
-    platform::Application app("StartBench");
-    platform::DialogTemplate empty;
-    empty.name = "EMPTY";
-    empty.cx = 350;
-    empty.cy = 270;
-    platform::FrameWindow frame("Empty");
-    frame.create(std::make_unique<platform::Dialog>(empty));
-    platform::Application::processEvents();
-  });
+  bench::RunInChild(state, [] { bench::StartEmptyDialog(350, 270); });
 }
 
 void BM_StartPathwik(benchmark::State& state) {
-  Shared();
-  RunInChild(state, [] {
+  // The book is written by a child of its own, so that the parent's heap, which every child
+  // shares, stays as small as a fresh program's.
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "trip_start_bench";
+  pid_t writer = fork();
+  if (writer == 0) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(Shared().folder + "/DATA.dat", folder / "DATA.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove_all(Shared().folder);
+    std::_Exit(0);
+  }
+  waitpid(writer, nullptr, 0);
+  std::filesystem::current_path(folder);
+  bench::RunInChild(state, [] {
     platform::Application app("StartBench");
     pathwik::LoadResources();
     core::BookFrame frame(pathwik::kTitle);
     aids::CreateMainWindow(frame, pathwik::PathwikProgram());
     platform::Application::processEvents();
   });
+  std::filesystem::current_path("/");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
 
+// The starts come first, before the book of the other benchmarks is in this process's memory.
+BENCHMARK(BM_StartEmptyDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartPathwik)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
@@ -189,8 +166,6 @@ BENCHMARK(BM_TotalRecalculation)
     ->Arg(kFullBook)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
-BENCHMARK(BM_StartEmptyDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartPathwik)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
