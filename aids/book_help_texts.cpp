@@ -48,23 +48,29 @@ const std::vector<HelpText>& BookHelpTexts() {
         "accomplish the same task."}},
       {command::Last,
        "LAST",
-       {"Last push button displays the last page of data. You can use the Alt-A key to "
-        "accomplish the same task."}},
+       {"Last push button displays the last page of data. You can use the Alt-A key to accomplish "
+        "the same task."}},
       {spread::PageDown, "PAGE DOWN", {kPageDown}},
       {spread::PageUp, "PAGE UP", {kPageUp}},
       {spread::CalendarLeft,
        "CALENDAR",
-       {"Calendar button displays a calendar dialog box. From the calendar you can choose an "
-        "entry date and enter it automatically into the date edit box.",
-        "Alt-1 fills the left date edit box with Today's Date. Alt-2 fills the right date edit "
-        "box with Today's Date."}},
+       {"Calendar button displays a calendar dialog box. From the calendar you can choose an entry "
+        "date and enter it automatically into the date edit box.",
+        "Alt-1 fills the left date edit box with Today's Date. Alt-2 fills the right date edit box "
+        "with Today's Date."}},
       {page::Calculator,
        "CALCULATOR",
        {"Calculator push button displays the calculator. The result from the calculator may be "
-        "copied to any edit box. Just do your calculations click on a Copy push button. Close "
-        "the calculator. Use Shift-Insert key to paste the result into the edit box. "}},
+        "copied to any edit box. Just do your calculations click on a Copy push button. Close the "
+        "calculator. Use Shift-Insert key to paste the result into the edit box. "}},
   };
   return texts;
+}
+
+std::vector<HelpText> WithBookHelpTexts(std::initializer_list<HelpText> own) {
+  std::vector<HelpText> all = BookHelpTexts();
+  all.insert(all.end(), own);
+  return all;
 }
 
 }  // namespace aids

@@ -14,6 +14,17 @@
 #include "platform/message_box.h"
 
 namespace aids {
+namespace {
+
+namespace command = core::command;
+
+// The command buttons of the table of contents; each shows its own help on a right click.
+constexpr int kCommandButtons[] = {
+    command::Exit,   command::Help,  command::About, command::Search, command::PageDown,
+    command::PageUp, command::First, command::Last,  command::New,    command::Load,
+    toc::Print,      toc::Filters,   toc::Summary,   toc::Options};
+
+}  // namespace
 
 RecordBookWindow::RecordBookWindow(platform::DialogTemplate dialogTemplate, std::string title,
                                    std::string helpFile, FilterBook filterBook)
@@ -24,11 +35,11 @@ RecordBookWindow::RecordBookWindow(platform::DialogTemplate dialogTemplate, std:
 RecordBookWindow::~RecordBookWindow() = default;
 
 std::unique_ptr<core::TocPage> RecordBookWindow::createTocPage(
-    std::vector<core::TocColumn> layout, std::span<const int> commandButtons) {
+    std::vector<core::TocColumn> layout) {
   // The buttons' font exists before the buttons.
   summaryFont_ = CreateSharedSummaryFont();
   auto toc = std::make_unique<core::TocPage>(*this, std::move(layout), TocSummaryButton::Attach);
-  for (int id : commandButtons) setHelpNumber(id, id);
+  for (int id : kCommandButtons) setHelpNumber(id, id);
   return toc;
 }
 

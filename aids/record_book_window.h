@@ -4,7 +4,6 @@
 // way the options dialog is followed, and the popup menu of a summary button with its Delete
 // Record.
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -36,9 +35,8 @@ class RecordBookWindow : public core::BookWindow {
   void deleteRecord(int index);
 
  protected:
-  // The table of contents with the program's columns; `commandButtons` show their own help.
-  std::unique_ptr<core::TocPage> createTocPage(std::vector<core::TocColumn> layout,
-                                               std::span<const int> commandButtons);
+  // The table of contents with the program's columns; its command buttons show their own help.
+  std::unique_ptr<core::TocPage> createTocPage(std::vector<core::TocColumn> layout);
   core::TocColours tocColours() const override;
   core::DateFormat dateFormat() const override;
   void showHelp(int number) override;

@@ -45,6 +45,7 @@ void RecordPage::setUp() {
     for (int page : {kLeft, kRight}) setTextLimit(fieldId(page, look.field), look.limit);
   }
   attach(core::kSpine, std::make_unique<SpineBitmap>(SpineBitmap::GapBetweenPages(*this)));
+  beforeFirstShow();
   core::DetailSpread::setUp();
 }
 

@@ -57,6 +57,8 @@ class RecordPage : public core::DetailSpread {
   virtual void recomputeTotals() = 0;
   // Run before the generic store page.
   virtual void beforeStore() {}
+  // Run at the end of the set-up, before the pages are first shown.
+  virtual void beforeFirstShow() {}
   virtual RecordPageLook look() const = 0;
   // The controls with right-click help; the default gives every field a help edit.
   virtual void addHelpControls(HelpControls& help);

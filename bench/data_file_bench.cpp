@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 
+#include "bench/baselines.h"
 #include "core/book_types.h"
 #include "core/data_file.h"
 #include "core/expense_record.h"
@@ -77,14 +78,7 @@ Fixture& Shared() {
 
 void BM_RawRead(benchmark::State& state) {
   Fixture& f = Shared();
-  std::vector<char> buffer(2048);
-  for (auto _ : state) {
-    platform::File file;
-    file.open("DATA.dat", platform::OpenMode::Read);
-    std::size_t total = 0;
-    for (long got; (got = file.read(buffer.data(), buffer.size())) > 0;) total += static_cast<std::size_t>(got);
-    benchmark::DoNotOptimize(total);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bench::RawRead("DATA.dat"));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
 }
 
@@ -105,14 +99,7 @@ void BM_Load(benchmark::State& state) {
 
 void BM_RawWrite(benchmark::State& state) {
   Fixture& f = Shared();
-  for (auto _ : state) {
-    platform::File file;
-    file.open("RAW.dat", platform::OpenMode::Create);
-    for (std::size_t at = 0; at < f.bytes.size(); at += 2048)
-      file.write(f.bytes.data() + at, std::min<std::size_t>(2048, f.bytes.size() - at));
-    file.close();
-    platform::RenameFile("RAW.dat", "RAW2.dat");
-  }
+  for (auto _ : state) bench::RawWrite("RAW.dat", f.bytes, "RAW2.dat");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
 }
 

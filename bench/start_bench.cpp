@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "bench/baselines.h"
 #include "bench/book_folder.h"
 #include "core/book_frame.h"
 #include "fendal/fendal_app.h"
@@ -23,31 +24,8 @@ namespace {
 constexpr int kFullBook = 16380;
 
 
-template <typename Start>
-void RunInChild(benchmark::State& state, Start start) {
-  for (auto _ : state) {
-    pid_t child = fork();
-    if (child == 0) {
-      start();
-      std::_Exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the child failed");
-  }
-}
-
 void BM_StartEmptyDialog(benchmark::State& state) {
-  RunInChild(state, [] {
-    platform::Application app("StartBench");
-    platform::DialogTemplate empty;
-    empty.name = "EMPTY";
-    empty.cx = 342;
-    empty.cy = 268;
-    platform::FrameWindow frame("Empty");
-    frame.create(std::make_unique<platform::Dialog>(empty));
-    platform::Application::processEvents();
-  });
+  bench::RunInChild(state, [] { bench::StartEmptyDialog(342, 268); });
 }
 
 void BM_StartFendal(benchmark::State& state) {
@@ -62,7 +40,7 @@ void BM_StartFendal(benchmark::State& state) {
   waitpid(writer, nullptr, 0);
   std::filesystem::current_path(std::filesystem::temp_directory_path() /
                                 ("start_bench_" + std::to_string(entries)));
-  RunInChild(state, [] {
+  bench::RunInChild(state, [] {
     platform::Application app("StartBench");
     fendal::LoadResources();
     core::BookFrame frame(fendal::kTitle);

@@ -12,14 +12,6 @@
 namespace pathwik {
 namespace {
 
-namespace command = core::command;
-
-// The command buttons of the table of contents; each shows its own help on a right click.
-constexpr int kCommandButtons[] = {
-    command::Exit,    command::Help,      command::About,     command::Search,   command::PageDown,
-    command::PageUp,  command::First,     command::Last,      command::New,      command::Load,
-    aids::toc::Print, aids::toc::Filters, aids::toc::Summary, aids::toc::Options};
-
 // The trip book's guide, opened at its contents by "&Help".
 constexpr const char* kHelpFile = "pathwik.html";
 
@@ -32,7 +24,7 @@ PathwikBookWindow::PathwikBookWindow(std::string title)
 PathwikBookWindow::~PathwikBookWindow() = default;
 
 std::unique_ptr<core::TocPage> PathwikBookWindow::createTableOfContents() {
-  return createTocPage(TripTocLayout(), kCommandButtons);
+  return createTocPage(TripTocLayout());
 }
 
 std::unique_ptr<core::DataFile> PathwikBookWindow::setUpBook() {

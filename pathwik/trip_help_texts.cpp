@@ -29,7 +29,7 @@ const std::map<int, int> kHelpTwins = {
 }  // namespace
 
 const std::vector<aids::HelpText>& TripHelpTexts() {
-  static const std::vector<aids::HelpText> texts = {
+  static const std::vector<aids::HelpText> texts = aids::WithBookHelpTexts({
       {command::Search,
        "SEARCH",
        {"Search push button displays the Search dialog box. You can enter a text for the Search "
@@ -49,14 +49,14 @@ const std::vector<aids::HelpText>& TripHelpTexts() {
         "It is the same as clicking on a blank Trip Summary button in the Table Of Contents."}},
       {spread::Help,
        "DETAILS",
-       {"Details screen displays all data fields for the selected trip. You can modify "
-        "information displayed in edit (white or blue) boxes. You can also delete the current "
-        "record or create a new one.",
+       {"Details screen displays all data fields for the selected trip. You can modify information "
+        "displayed in edit (white or blue) boxes. You can also delete the current record or create "
+        "a new one.",
         "PgUp and PgDn buttons let you display details of other trips."}},
       {core::kBookWindowHelp,
        "Pathwik",
-       {"Welcome to Pathwik for Windows. The main screen allows you to quickly browse through "
-        "your entire Book. All records are sorted by the trip date, so you can find them easily.",
+       {"Welcome to Pathwik for Windows. The main screen allows you to quickly browse through your "
+        "entire Book. All records are sorted by the trip date, so you can find them easily.",
         "You can display and modify detail information about each trip by clicking on the Trip "
         "Summary button."}},
       {command::Load,
@@ -78,9 +78,8 @@ const std::vector<aids::HelpText>& TripHelpTexts() {
         "button). You can save new color schemes (Save Button)."}},
       {aids::SummaryButton::kHelpNumber,
        "TRIP SUMMARY BUTTON",
-       {"Trip Summary button has a date, a header,  a total distance displayed on itself. When "
-        "you click on any Trip Summary button the corresponding trip record will be located for "
-        "you.",
+       {"Trip Summary button has a date, a header,  a total distance displayed on itself. When you "
+        "click on any Trip Summary button the corresponding trip record will be located for you.",
         "If you click on an empty Trip Summary button an empty page will be displayed ready for "
         "entering data."}},
       {detail::LeftName,
@@ -94,17 +93,17 @@ const std::vector<aids::HelpText>& TripHelpTexts() {
       {detail::LeftDate,
        "TRIP DATE",
        {"The format of the date is: YY/MM/DD (for example: February,1st., 1994 should be entered "
-        "as 94/02/01). The format of the date is important because all your entries are ordered "
-        "by the date field. ",
+        "as 94/02/01). The format of the date is important because all your entries are ordered by "
+        "the date field. ",
         "To avoid mistakes enter the date from a calendar. Press 'Calendar' button, choose the "
         "date, and then press 'SEND' button. The date will be entered automatically."}},
       {detail::LeftTotal,
        "TOTAL DISTANCE",
-       {"Total distance box displays the distance of all your trips. When you enter all "
-        "required  data (date, header, trip distance) for one entry click on the Record push "
-        "button and the new total distance will be updated.",
-        "If you exit from the current page (PgUp, PgDn, First, Last, TOC) the total distance "
-        "will be recalculated automatically."}},
+       {"Total distance box displays the distance of all your trips. When you enter all required  "
+        "data (date, header, trip distance) for one entry click on the Record push button and the "
+        "new total distance will be updated.",
+        "If you exit from the current page (PgUp, PgDn, First, Last, TOC) the total distance will "
+        "be recalculated automatically."}},
       {detail::LeftDistance,
        "TRIP DISTANCE",
        {"Enter the trip distance here. The trip distance has to be entered in kilometers or in "
@@ -117,11 +116,11 @@ const std::vector<aids::HelpText>& TripHelpTexts() {
         "list will automate your entries."}},
       {detail::RegularLeft,
        "AUTOMATIC ENTRY BUTTON",
-       {"Automatic Entry button displays the dialog box from which you may select regular trip "
-        "and enter it automatically into the book. Just select the trip header/name, and then "
-        "press OK button. To abort procedure press CANCEL button. ",
-        "You may creat standard entries in the Regular Trip dialog box. Press Regular Trips "
-        "button in the Table of Contents window."}},
+       {"Automatic Entry button displays the dialog box from which you may select regular trip and "
+        "enter it automatically into the book. Just select the trip header/name, and then press OK "
+        "button. To abort procedure press CANCEL button. ",
+        "You may creat standard entries in the Regular Trip dialog box. Press Regular Trips button "
+        "in the Table of Contents window."}},
       {aids::toc::Filters,
        "SET FILTERS",
        {"Set Filters button displays the Filters dialog box. There you can specify which entries "
@@ -130,26 +129,25 @@ const std::vector<aids::HelpText>& TripHelpTexts() {
       {aids::page::Record,
        "RECORD",
        {"Record button updates your total distance after you modified a record or entered a new "
-        "one. It is useful when you want to see your new total mileage without leaving the "
-        "current page."}},
+        "one. It is useful when you want to see your new total mileage without leaving the current "
+        "page."}},
       {aids::toc::Summary,
        "SUMMARY",
-       {"Summary button displays a dialog box which summarizes your (currently selected) trips "
-        "by month."}},
+       {"Summary button displays a dialog box which summarizes your (currently selected) trips by "
+        "month."}},
       {aids::toc::Options,
        "OPTIONS",
-       {"Option button displays the Options dialog box. You can select the date format, or "
-        "define new colors of the program elements."}},
+       {"Option button displays the Options dialog box. You can select the date format, or define "
+        "new colors of the program elements."}},
       {detail::DistanceLeft,
        "CALCULATE DISTANCE",
        {"In the Calculate Distance dialog box you can calculate the distance value from the "
         "odometer start and end states."}},
-  };
+  });
   return texts;
 }
 
 void RegisterTripHelpDialogs() {
-  aids::RegisterHelpTexts(aids::BookHelpTexts());
   aids::RegisterHelpTexts(TripHelpTexts());
 }
 

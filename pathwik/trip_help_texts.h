@@ -6,7 +6,7 @@
 
 namespace pathwik {
 
-// The trip book's own help dialogs; the ones it shares with the expense book come on top.
+// Every help dialog of the program: those that read alike in both book programs, then its own.
 const std::vector<aids::HelpText>& TripHelpTexts();
 // Makes every help dialog of the program known to ShowHelp.
 void RegisterTripHelpDialogs();

@@ -1,9 +1,0 @@
-#pragma once
-// "HOTKEYS": the paging keys of the table of contents.
-#include "platform/accelerator_table.h"
-
-namespace fendal {
-
-platform::AcceleratorTable HotKeys();
-
-}  // namespace fendal
