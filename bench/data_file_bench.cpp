@@ -1,31 +1,20 @@
 // Loading and saving a full book against reading and writing the same bytes raw, and inserting into
 // a book with the running totals recomputed at growing sizes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 
-#include "bench/baselines.h"
+#include "bench/saved_book.h"
 #include "core/book_types.h"
 #include "core/data_file.h"
 #include "core/expense_record.h"
 #include "core/running_total.h"
-#include "platform/file.h"
-#include "platform/file_faults.h"
-#include "platform/testing.h"
 
 namespace {
 
-constexpr int kFullBook = 16380;
-
-std::string Text(std::mt19937& random, int shortest, int longest) {
-  std::uniform_int_distribution<int> length(shortest, longest), letter('a', 'z');
-  std::string text(static_cast<std::size_t>(length(random)), ' ');
-  for (char& c : text) c = static_cast<char>(letter(random));
-  return text;
-}
+constexpr int kFullBook = core::kMaxCollectionSize;
 
 core::RecordPtr Expense(std::mt19937& random) {
   auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
@@ -33,87 +22,36 @@ core::RecordPtr Expense(std::mt19937& random) {
   std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + static_cast<int>(random() % 30),
                 1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28));
   record->appendField(date);
-  record->appendField(Text(random, 10, 40));                         // note header
-  record->appendField(Text(random, 20, 200));                        // description
-  record->appendField(Text(random, 4, 14));                          // category
+  record->appendField(bench::RandomText(random, 10, 40));                         // note header
+  record->appendField(bench::RandomText(random, 20, 200));                        // description
+  record->appendField(bench::RandomText(random, 4, 14));                          // category
   record->appendField(std::to_string(random() % 1000) + ".50");      // cost
   record->appendField("");                                           // total
   record->appendField(std::to_string(random() % 200000) + ".00");   // odometer
-  record->appendField(Text(random, 20, 80));                         // place
+  record->appendField(bench::RandomText(random, 20, 80));                         // place
   record->appendField("(555) 123-4567");                             // phone
   return record;
 }
 
-void Fill(core::DataFile& book, int entries) {
-  std::mt19937 random(1994);
-  for (int i = 0; i < entries; ++i) book.addRecord(Expense(random));
+void ExpenseTotals(core::RecordCollection& book) {
+  core::ComputeRunningTotals(book, core::kExpenseCost, core::kExpenseTotal);
 }
 
-// A folder of its own, a quiet message script and a full book saved in it once.
-struct Fixture {
-  Fixture() {
-    char pattern[] = "/tmp/carbooks-bench-XXXXXX";
-    folder = ::mkdtemp(pattern);
-    std::filesystem::current_path(folder);
-    platform::testing::SetFailureHandler([](const std::string&) {});
-    platform::testing::SkipFlushToDisk(true);
-    script = std::make_unique<platform::testing::Script>();
-    book = std::make_unique<core::DataFile>("Fendal Registry", 1);
-    book->load();  // no file yet: the warning is answered quietly
-    Fill(*book, kFullBook);
-    core::ComputeRunningTotals(book->records(), core::kExpenseCost, core::kExpenseTotal);
-    book->save();
-    platform::ReadWholeFile("DATA.dat", bytes);
-  }
-  std::string folder;
-  std::unique_ptr<platform::testing::Script> script;
-  std::unique_ptr<core::DataFile> book;
-  std::string bytes;
-};
-
-Fixture& Shared() {
-  static Fixture fixture;
-  return fixture;
+bench::SavedBook& Shared() {
+  static bench::SavedBook saved("Fendal Registry", Expense, kFullBook, ExpenseTotals);
+  return saved;
 }
 
-void BM_RawRead(benchmark::State& state) {
-  Fixture& f = Shared();
-  for (auto _ : state) benchmark::DoNotOptimize(bench::RawRead("DATA.dat"));
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
-}
-
-void BM_Load(benchmark::State& state) {
-  Fixture& f = Shared();
-  core::DataFile book("Fendal Registry", 1);
-  for (auto _ : state) {
-    // The previous book is released before a load (the Load command does so as a step of its own).
-    state.PauseTiming();
-    book.releaseRecords();
-    state.ResumeTiming();
-    book.load();
-    benchmark::DoNotOptimize(book.count());
-  }
-  if (book.count() != kFullBook) state.SkipWithError("the book did not load whole");
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
-}
-
-void BM_RawWrite(benchmark::State& state) {
-  Fixture& f = Shared();
-  for (auto _ : state) bench::RawWrite("RAW.dat", f.bytes, "RAW2.dat");
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
-}
-
-void BM_Save(benchmark::State& state) {
-  Fixture& f = Shared();
-  for (auto _ : state) f.book->save();
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
-}
+void BM_RawRead(benchmark::State& state) { bench::MeasureRawRead(state, Shared()); }
+void BM_Load(benchmark::State& state) { bench::MeasureLoad(state, Shared()); }
+void BM_RawWrite(benchmark::State& state) { bench::MeasureRawWrite(state, Shared()); }
+void BM_Save(benchmark::State& state) { bench::MeasureSave(state, Shared()); }
 
 // One new entry into a book of n entries, then the running totals over all of them.
 void BM_InsertAndTotal(benchmark::State& state) {
   Shared();
   core::DataFile book("Fendal Registry", 1);
-  Fill(book, static_cast<int>(state.range(0)) - 1);
+  bench::FillBook(book, Expense, static_cast<int>(state.range(0)) - 1);
   std::mt19937 random(7);
   for (auto _ : state) {
     book.addRecord(Expense(random));

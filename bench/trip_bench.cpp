@@ -10,6 +10,7 @@
 #include <random>
 
 #include "bench/baselines.h"
+#include "bench/saved_book.h"
 #include "core/book_frame.h"
 #include "core/data_file.h"
 #include "core/trip_record.h"
@@ -17,19 +18,10 @@
 #include "pathwik/pathwik_book_window.h"
 #include "pathwik/trip_record_page.h"
 #include "platform/application.h"
-#include "platform/file_faults.h"
-#include "platform/testing.h"
 
 namespace {
 
-constexpr int kFullBook = 16380;
-
-std::string Text(std::mt19937& random, int shortest, int longest) {
-  std::uniform_int_distribution<int> length(shortest, longest), letter('a', 'z');
-  std::string text(static_cast<std::size_t>(length(random)), ' ');
-  for (char& c : text) c = static_cast<char>(letter(random));
-  return text;
-}
+constexpr int kFullBook = core::kMaxCollectionSize;
 
 core::RecordPtr Trip(std::mt19937& random) {
   auto record = std::make_unique<core::BookRecord>(core::kTripFieldCount);
@@ -37,87 +29,36 @@ core::RecordPtr Trip(std::mt19937& random) {
   std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + static_cast<int>(random() % 30),
                 1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28));
   record->appendField(date);
-  record->appendField(Text(random, 5, 30));                     // trip name
-  record->appendField(Text(random, 0, 200));                    // notes
+  record->appendField(bench::RandomText(random, 5, 30));        // trip name
+  record->appendField(bench::RandomText(random, 0, 200));       // notes
   record->appendField(std::to_string(random() % 500) + ".25");  // distance
   record->appendField("");                                      // total
   return record;
 }
 
-void Fill(core::DataFile& book, int entries) {
-  std::mt19937 random(1994);
-  for (int i = 0; i < entries; ++i) book.addRecord(Trip(random));
-}
-
-// A folder of its own, a quiet message script and a full trip book saved in it once.
-struct Fixture {
-  Fixture() {
-    char pattern[] = "/tmp/carbooks-trip-bench-XXXXXX";
-    folder = ::mkdtemp(pattern);
-    std::filesystem::current_path(folder);
-    platform::testing::SetFailureHandler([](const std::string&) {});
-    platform::testing::SkipFlushToDisk(true);
-    script = std::make_unique<platform::testing::Script>();
-    book = std::make_unique<core::DataFile>(pathwik::kBookKind, 1);
-    book->load();  // no file yet: the warning is answered quietly
-    Fill(*book, kFullBook);
-    pathwik::RecomputeTripTotals(book->records());
-    book->save();
-    platform::ReadWholeFile("DATA.dat", bytes);
-  }
-  std::string folder;
-  std::unique_ptr<platform::testing::Script> script;
-  std::unique_ptr<core::DataFile> book;
-  std::string bytes;
-};
-
-Fixture& Shared() {
-  static Fixture fixture;
-  return fixture;
-}
-
-void SetBytes(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(Shared().bytes.size()));
+bench::SavedBook& Shared() {
+  static bench::SavedBook saved(pathwik::kBookKind, Trip, kFullBook, pathwik::RecomputeTripTotals);
+  return saved;
 }
 
 void BM_RawRead(benchmark::State& state) {
-  Shared();
-  for (auto _ : state) benchmark::DoNotOptimize(bench::RawRead("DATA.dat"));
-  SetBytes(state);
+  bench::MeasureRawRead(state, Shared());
 }
-
 void BM_Load(benchmark::State& state) {
-  Shared();
-  core::DataFile book(pathwik::kBookKind, 1);
-  for (auto _ : state) {
-    state.PauseTiming();
-    book.releaseRecords();
-    state.ResumeTiming();
-    book.load();
-    benchmark::DoNotOptimize(book.count());
-  }
-  if (book.count() != kFullBook) state.SkipWithError("the book did not load whole");
-  SetBytes(state);
+  bench::MeasureLoad(state, Shared());
 }
-
 void BM_RawWrite(benchmark::State& state) {
-  Fixture& f = Shared();
-  for (auto _ : state) bench::RawWrite("RAW.dat", f.bytes, "RAW2.dat");
-  SetBytes(state);
+  bench::MeasureRawWrite(state, Shared());
 }
-
 void BM_Save(benchmark::State& state) {
-  Fixture& f = Shared();
-  for (auto _ : state) f.book->save();
-  SetBytes(state);
+  bench::MeasureSave(state, Shared());
 }
 
 // The Total recalculation over a book of n trips.
 void BM_TotalRecalculation(benchmark::State& state) {
   Shared();
   core::DataFile book(pathwik::kBookKind, 1);
-  Fill(book, static_cast<int>(state.range(0)));
+  bench::FillBook(book, Trip, static_cast<int>(state.range(0)));
   for (auto _ : state) pathwik::RecomputeTripTotals(book.records());
   state.SetComplexityN(state.range(0));
 }
