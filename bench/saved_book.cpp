@@ -25,7 +25,7 @@ std::string RandomText(std::mt19937& random, int shortest, int longest) {
   return text;
 }
 
-void FillBook(core::DataFile& book, MakeRecord make, int entries) {
+void FillWith(core::DataFile& book, MakeRecord make, int entries) {
   std::mt19937 random(1994);
   for (int i = 0; i < entries; ++i) book.addRecord(make(random));
 }
@@ -40,7 +40,7 @@ SavedBook::SavedBook(std::string kind, MakeRecord make, int count, ComputeTotals
   script = std::make_unique<platform::testing::Script>();
   book = std::make_unique<core::DataFile>(bookKind, 1);
   book->load();  // no file yet: the warning is answered quietly
-  FillBook(*book, make, entries);
+  FillWith(*book, make, entries);
   totals(book->records());
   book->save();
   platform::ReadWholeFile("DATA.dat", bytes);

@@ -18,7 +18,7 @@ using ComputeTotals = void (*)(core::RecordCollection& book);
 // Lower-case letters, between `shortest` and `longest` of them.
 std::string RandomText(std::mt19937& random, int shortest, int longest);
 // `entries` records made by `make`, always the same ones.
-void FillBook(core::DataFile& book, MakeRecord make, int entries);
+void FillWith(core::DataFile& book, MakeRecord make, int entries);
 
 struct SavedBook {
   // Makes the folder the current directory, answers the program's messages quietly and saves the

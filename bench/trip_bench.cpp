@@ -58,7 +58,7 @@ void BM_Save(benchmark::State& state) {
 void BM_TotalRecalculation(benchmark::State& state) {
   Shared();
   core::DataFile book(pathwik::kBookKind, 1);
-  bench::FillBook(book, Trip, static_cast<int>(state.range(0)));
+  bench::FillWith(book, Trip, static_cast<int>(state.range(0)));
   for (auto _ : state) pathwik::RecomputeTripTotals(book.records());
   state.SetComplexityN(state.range(0));
 }
