@@ -5,10 +5,13 @@
 #include <thread>
 
 #include "aids/calendar_dialog.h"
+#include "aids/display_filter.h"
 #include "aids/help_dialog.h"
 #include "aids/help_edit.h"
 #include "aids/options.h"
 #include "aids/spine_bitmap.h"
+#include "core/book_window.h"
+#include "core/running_total.h"
 #include "platform/message_box.h"
 
 namespace aids {
@@ -123,6 +126,22 @@ void RecordPage::showHelp(int number) {
 
 void RecordPage::rightClick(int id, platform::Point screen) {
   if (!help_.rightClick(*this, id)) core::DetailSpread::rightClick(id, screen);
+}
+
+void RecomputeTotals(core::RecordCollection& book, int amountField, int totalField,
+                     void (*applyFilter)(core::RecordCollection& book)) {
+  RestoreHiddenEntries(book);
+  core::ComputeRunningTotals(book, amountField, totalField);
+  applyFilter(book);
+}
+
+void RunRecordPage(core::BookWindow& book, RecordPage& page, const core::SearchHit* hit) {
+  if (hit) page.showSearchHit(*hit);
+  core::RunDetailSpread(book, page);
+}
+
+int OpeningIndex(core::BookWindow& book, int index) {
+  return std::min(index, book.dataFile().count());
 }
 
 }  // namespace aids

@@ -14,7 +14,6 @@
 #include "aids/register_category.h"
 #include "core/book_window.h"
 #include "core/expense_record.h"
-#include "core/running_total.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/help_dialogs.h"
 
@@ -136,15 +135,12 @@ void ExpenseRecordPage::command(int id, int notifyCode) {
 }
 
 void RecomputeRunningTotals(core::RecordCollection& book) {
-  aids::RestoreHiddenEntries(book);
-  core::ComputeRunningTotals(book, core::kExpenseCost, core::kExpenseTotal);
-  aids::ApplyExpenseFilter(book);
+  aids::RecomputeTotals(book, core::kExpenseCost, core::kExpenseTotal, aids::ApplyExpenseFilter);
 }
 
 void RunExpenseDetailSpread(core::BookWindow& book, int index, const core::SearchHit* hit) {
-  ExpenseRecordPage page(book.dataFile(), std::min(index, book.dataFile().count()));
-  if (hit) page.showSearchHit(*hit);
-  core::RunDetailSpread(book, page);
+  ExpenseRecordPage page(book.dataFile(), aids::OpeningIndex(book, index));
+  aids::RunRecordPage(book, page, hit);
 }
 
 }  // namespace fendal

@@ -1,13 +1,9 @@
 #include "pathwik/trip_record_page.h"
 
-#include <algorithm>
-
 #include "aids/calculator_dialog.h"
-#include "aids/display_filter.h"
 #include "aids/filters_dialog.h"
 #include "aids/help_button.h"
 #include "core/book_window.h"
-#include "core/running_total.h"
 #include "core/trip_record.h"
 #include "pathwik/distance_dialog.h"
 #include "pathwik/regular_entry_dialogs.h"
@@ -118,16 +114,13 @@ void TripRecordPage::command(int id, int notifyCode) {
 }
 
 void RecomputeTripTotals(core::RecordCollection& book) {
-  aids::RestoreHiddenEntries(book);
-  core::ComputeRunningTotals(book, core::kTripDistance, core::kTripTotal);
-  aids::ApplyTripFilter(book);
+  aids::RecomputeTotals(book, core::kTripDistance, core::kTripTotal, aids::ApplyTripFilter);
 }
 
-void RunTripDetailSpread(core::BookWindow& book, TripAids& aids, int index,
+void RunTripDetailSpread(core::BookWindow& book, TripAids& tripAids, int index,
                          const core::SearchHit* hit) {
-  TripRecordPage page(book.dataFile(), std::min(index, book.dataFile().count()), aids);
-  if (hit) page.showSearchHit(*hit);
-  core::RunDetailSpread(book, page);
+  TripRecordPage page(book.dataFile(), aids::OpeningIndex(book, index), tripAids);
+  aids::RunRecordPage(book, page, hit);
 }
 
 }  // namespace pathwik

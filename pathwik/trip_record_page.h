@@ -50,7 +50,7 @@ void RecomputeTripTotals(core::RecordCollection& book);
 
 // Runs the trip book's detail spread on entry `index` (the position after the last entry for a
 // new one) in place of the table of contents.
-void RunTripDetailSpread(core::BookWindow& book, TripAids& aids, int index,
+void RunTripDetailSpread(core::BookWindow& book, TripAids& tripAids, int index,
                          const core::SearchHit* hit = nullptr);
 
 }  // namespace pathwik
