@@ -10,7 +10,6 @@
 #include "aids/help_edit.h"
 #include "aids/options.h"
 #include "aids/spine_bitmap.h"
-#include "core/book_window.h"
 #include "core/running_total.h"
 #include "platform/message_box.h"
 
@@ -133,15 +132,6 @@ void RecomputeTotals(core::RecordCollection& book, int amountField, int totalFie
   RestoreHiddenEntries(book);
   core::ComputeRunningTotals(book, amountField, totalField);
   applyFilter(book);
-}
-
-void RunRecordPage(core::BookWindow& book, RecordPage& page, const core::SearchHit* hit) {
-  if (hit) page.showSearchHit(*hit);
-  core::RunDetailSpread(book, page);
-}
-
-int OpeningIndex(core::BookWindow& book, int index) {
-  return std::min(index, book.dataFile().count());
 }
 
 }  // namespace aids

@@ -11,10 +11,6 @@
 #include "aids/help_controls.h"
 #include "core/detail_spread.h"
 
-namespace core {
-class BookWindow;
-}
-
 namespace aids {
 
 // The detail spread's commands that both record pages add to the engine's.
@@ -89,11 +85,5 @@ class RecordPage : public core::DetailSpread {
 // filter does not let through.
 void RecomputeTotals(core::RecordCollection& book, int amountField, int totalField,
                      void (*applyFilter)(core::RecordCollection& book));
-
-// Runs `page` in place of the table of contents of `book`, with the text that a search found
-// selected when `hit` is given.
-void RunRecordPage(core::BookWindow& book, RecordPage& page, const core::SearchHit* hit);
-// The entry a record page opens on: `index`, or the position after the last entry for a new one.
-int OpeningIndex(core::BookWindow& book, int index);
 
 }  // namespace aids

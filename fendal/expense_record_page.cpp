@@ -138,9 +138,4 @@ void RecomputeRunningTotals(core::RecordCollection& book) {
   aids::RecomputeTotals(book, core::kExpenseCost, core::kExpenseTotal, aids::ApplyExpenseFilter);
 }
 
-void RunExpenseDetailSpread(core::BookWindow& book, int index, const core::SearchHit* hit) {
-  ExpenseRecordPage page(book.dataFile(), aids::OpeningIndex(book, index));
-  aids::RunRecordPage(book, page, hit);
-}
-
 }  // namespace fendal

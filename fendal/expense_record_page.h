@@ -4,10 +4,6 @@
 // changed, and the expense book's own commands on the spread.
 #include "aids/record_page.h"
 
-namespace core {
-class BookWindow;
-}
-
 namespace fendal {
 
 inline constexpr const char* kIncompleteEntryQuestion =
@@ -35,10 +31,5 @@ class ExpenseRecordPage : public aids::RecordPage {
 
 // The running totals of the whole book, hidden entries included; the filter is applied again.
 void RecomputeRunningTotals(core::RecordCollection& book);
-
-// Runs the expense book's detail spread on entry `index` (the position after the last entry for a
-// new one) in place of the table of contents.
-void RunExpenseDetailSpread(core::BookWindow& book, int index,
-                            const core::SearchHit* hit = nullptr);
 
 }  // namespace fendal

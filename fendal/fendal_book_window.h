@@ -28,7 +28,7 @@ class FendalBookWindow : public aids::RecordBookWindow {
   void remainingSetUp() override;
   void closingSteps() override;
   platform::DialogTemplate aboutTemplate() const override;
-  void openDetailSpread(int index, const core::SearchHit* hit) override;
+  std::unique_ptr<core::DetailSpread> createDetailSpread(int index) override;
   platform::PopupMenu recordPopup(const core::BookRecord& record) const override;
   void recomputeTotals() override;
 };

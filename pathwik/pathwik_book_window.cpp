@@ -55,8 +55,8 @@ platform::DialogTemplate PathwikBookWindow::aboutTemplate() const {
   return aids::AboutDialogTemplate("Pathwik", "The book of your car's trips.");
 }
 
-void PathwikBookWindow::openDetailSpread(int index, const core::SearchHit* hit) {
-  RunTripDetailSpread(*this, aids_, index, hit);
+std::unique_ptr<core::DetailSpread> PathwikBookWindow::createDetailSpread(int index) {
+  return std::make_unique<TripRecordPage>(dataFile(), index, aids_);
 }
 
 platform::PopupMenu PathwikBookWindow::recordPopup(const core::BookRecord& record) const {

@@ -3,7 +3,6 @@
 #include "aids/calculator_dialog.h"
 #include "aids/filters_dialog.h"
 #include "aids/help_button.h"
-#include "core/book_window.h"
 #include "core/trip_record.h"
 #include "pathwik/distance_dialog.h"
 #include "pathwik/regular_entry_dialogs.h"
@@ -115,12 +114,6 @@ void TripRecordPage::command(int id, int notifyCode) {
 
 void RecomputeTripTotals(core::RecordCollection& book) {
   aids::RecomputeTotals(book, core::kTripDistance, core::kTripTotal, aids::ApplyTripFilter);
-}
-
-void RunTripDetailSpread(core::BookWindow& book, TripAids& tripAids, int index,
-                         const core::SearchHit* hit) {
-  TripRecordPage page(book.dataFile(), aids::OpeningIndex(book, index), tripAids);
-  aids::RunRecordPage(book, page, hit);
 }
 
 }  // namespace pathwik

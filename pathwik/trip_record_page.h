@@ -7,10 +7,6 @@
 #include "pathwik/distance_calc_state.h"
 #include "pathwik/regular_entry.h"
 
-namespace core {
-class BookWindow;
-}
-
 namespace pathwik {
 
 inline constexpr const char* kIncompleteTripQuestion =
@@ -47,10 +43,5 @@ class TripRecordPage : public aids::RecordPage {
 // The Total recalculation: the running total of the distances over the whole book, hidden
 // entries included; the filter is applied again.
 void RecomputeTripTotals(core::RecordCollection& book);
-
-// Runs the trip book's detail spread on entry `index` (the position after the last entry for a
-// new one) in place of the table of contents.
-void RunTripDetailSpread(core::BookWindow& book, TripAids& tripAids, int index,
-                         const core::SearchHit* hit = nullptr);
 
 }  // namespace pathwik

@@ -72,7 +72,7 @@ std::vector<std::string> TripBookFixture::column(int field) {
 
 void TripBookFixture::runSpread(int index, const std::function<void(platform::Dialog&)>& work) {
   script().onDialog("DETAIL_DLG", work);
-  RunTripDetailSpread(window(), window().tripAids(), index);
+  window().openDetailSpread(index);
 }
 
 }  // namespace pathwik::testing
