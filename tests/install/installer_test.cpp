@@ -383,5 +383,19 @@ TEST_F(SmallDiskTest, EnterWhileCopyingNeverEndsTheInstallation) {
   EXPECT_EQ(DesktopEntries().size(), 1u);
 }
 
+// "Exit Installation" while the files are copied takes back what was copied.
+TEST_F(SmallDiskTest, ExitWhileCopyingLeavesNothing) {
+  Script script;
+  script.answer(install::kFailed.text, "INFO", Answer::Ok);
+  RunInstaller(script, install::kFirstTime, [&script](Dialog& d) {
+    d.click(1);
+    script.fireTimers();
+    script.fireTimers();
+    d.click(2);
+  });
+  EXPECT_EQ(Boxes(script), std::vector<std::string>{Shown(install::kFailed)});
+  EXPECT_FALSE(fs::exists(home()));
+}
+
 }  // namespace
 }  // namespace install_test
