@@ -1,7 +1,11 @@
 #include "aids/options_dialog.h"
 
+#include <array>
+#include <span>
+
 #include "aids/colors_dialog.h"
 #include "aids/options.h"
+#include "aids/trip_book_options.h"
 #include "platform/dialog.h"
 
 namespace aids {
@@ -10,16 +14,21 @@ namespace {
 using platform::ControlKind;
 using platform::style::Group;
 
+// The radio button of each word of the trip book's options block.
+constexpr std::array<int, kTripOptionWordCount> kTripWordButtons{101, 102, 100};
+
+// The dialog over a block of words, each the state of one radio button.
 class OptionsDialog : public platform::Dialog {
  public:
-  explicit OptionsDialog(ExpenseBookOptions& transfer)
-      : Dialog(OptionsDialogTemplate()), transfer_(transfer) {}
+  OptionsDialog(platform::DialogTemplate dialogTemplate, std::span<std::uint16_t> transfer,
+                std::span<const int> buttons)
+      : Dialog(std::move(dialogTemplate)), transfer_(transfer), buttons_(buttons) {}
   bool colorsChanged() const { return colorsChanged_; }
 
  private:
   void setUp() override {
-    for (int w = 0; w < kOptionWordCount; ++w) {
-      setCheck(button(w), word(w) == 1 ? platform::kChecked : platform::kUnchecked);
+    for (std::size_t w = 0; w < buttons_.size(); ++w) {
+      setCheck(buttons_[w], transfer_[w] == 1 ? platform::kChecked : platform::kUnchecked);
     }
   }
   void command(int id, int code) override {
@@ -28,57 +37,90 @@ class OptionsDialog : public platform::Dialog {
       return;
     }
     if (id == platform::kOk && code == platform::notify::Clicked) {
-      for (int w = 0; w < kOptionWordCount; ++w) word(w) = check(button(w)) == platform::kChecked;
+      for (std::size_t w = 0; w < buttons_.size(); ++w) {
+        transfer_[w] = check(buttons_[w]) == platform::kChecked;
+      }
     }
     Dialog::command(id, code);
   }
-  static int button(int w) { return OptionButton(w); }
-  std::uint16_t& word(int w) { return transfer_.words[static_cast<std::size_t>(w)]; }
-
-  ExpenseBookOptions& transfer_;
+  std::span<std::uint16_t> transfer_;
+  std::span<const int> buttons_;
   bool colorsChanged_ = false;
 };
 
 }  // namespace
 
 platform::DialogTemplate OptionsDialogTemplate() {
-  return {
-      "OPTIONS_DLG",
-      "OPTIONS",
-      176,
-      120,
-      "MS Sans Serif",
-      8,
-      {
-          {-1, ControlKind::GroupBox, "Modem COM Port", 8, 6, 76, 66, 0},
-          {OptionButton(kCom1), ControlKind::RadioButton, "COM1", 16, 18, 56, 10, Group},
-          {OptionButton(kCom2), ControlKind::RadioButton, "COM2", 16, 30, 56, 10, 0},
-          {OptionButton(kCom3), ControlKind::RadioButton, "COM3", 16, 42, 56, 10, 0},
-          {OptionButton(kCom4), ControlKind::RadioButton, "COM4", 16, 54, 56, 10, 0},
-          {-1, ControlKind::GroupBox, "Date Format:", 92, 6, 76, 54, 0},
-          {OptionButton(kMonthDayYear), ControlKind::RadioButton, "MM/DD/YY", 100, 18, 60, 10,
-           Group},
-          {OptionButton(kDayMonthYear), ControlKind::RadioButton, "DD/MM/YY", 100, 30, 60, 10, 0},
-          {OptionButton(kYearMonthDay), ControlKind::RadioButton, "YY/MM/DD", 100, 42, 60, 10, 0},
-          {-1, ControlKind::GroupBox, "Set Colors:", 92, 64, 76, 30, 0},
-          {kSetColors, ControlKind::BitmapButton, "Colors", 112, 74, 36, 16, 0},
-          {platform::kCancel, ControlKind::PushButton, "&cancel", 8, 98, 76, 16, 0},
-          {platform::kOk, ControlKind::DefaultButton, "&Ok", 92, 98, 76, 16, 0},
-      }};
+  return {"OPTIONS_DLG",
+          "OPTIONS",
+          176,
+          120,
+          "MS Sans Serif",
+          8,
+          {
+              {-1, ControlKind::GroupBox, "Modem COM Port", 8, 6, 76, 66, 0},
+              {OptionButton(kCom1), ControlKind::RadioButton, "COM1", 16, 18, 56, 10, Group},
+              {OptionButton(kCom2), ControlKind::RadioButton, "COM2", 16, 30, 56, 10, 0},
+              {OptionButton(kCom3), ControlKind::RadioButton, "COM3", 16, 42, 56, 10, 0},
+              {OptionButton(kCom4), ControlKind::RadioButton, "COM4", 16, 54, 56, 10, 0},
+              {-1, ControlKind::GroupBox, "Date Format:", 92, 6, 76, 54, 0},
+              {OptionButton(kMonthDayYear), ControlKind::RadioButton, "MM/DD/YY", 100, 18, 60, 10, Group},
+              {OptionButton(kDayMonthYear), ControlKind::RadioButton, "DD/MM/YY", 100, 30, 60, 10, 0},
+              {OptionButton(kYearMonthDay), ControlKind::RadioButton, "YY/MM/DD", 100, 42, 60, 10, 0},
+              {-1, ControlKind::GroupBox, "Set Colors:", 92, 64, 76, 30, 0},
+              {kSetColors, ControlKind::BitmapButton, "Colors", 112, 74, 36, 16, 0},
+              {platform::kCancel, ControlKind::PushButton, "&cancel", 8, 98, 76, 16, 0},
+              {platform::kOk, ControlKind::DefaultButton, "&Ok", 92, 98, 76, 16, 0},
+          }};
 }
 
-OptionsChanges RunOptionsDialog(platform::Window* owner) {
-  ExpenseBookOptions transfer = TheOptions();
-  OptionsDialog dialog(transfer);
-  if (dialog.runModal(owner) == platform::kOk) TheOptions() = transfer;
+namespace {
+
+// Runs the dialog on a copy of `options`, which takes the dialog's choice on OK; the date format
+// is derived from it again.
+template <typename Options>
+OptionsChanges RunOn(platform::Window* owner, platform::DialogTemplate dialogTemplate,
+                     std::span<const int> buttons, Options& options) {
+  Options transfer = options;
+  OptionsDialog dialog(std::move(dialogTemplate), transfer.words, buttons);
+  if (dialog.runModal(owner) == platform::kOk) options = transfer;
   OptionsChanges changes;
   changes.colors = dialog.colorsChanged();
-  const core::DateFormat format = DeriveDateFormat(TheOptions(), CurrentDateFormat());
+  const core::DateFormat format = DeriveDateFormat(options, CurrentDateFormat());
   if (format != CurrentDateFormat()) {
     SetCurrentDateFormat(format);
     changes.dateFormat = true;
   }
   return changes;
+}
+
+}  // namespace
+
+OptionsChanges RunOptionsDialog(platform::Window* owner) {
+  return RunOn(owner, OptionsDialogTemplate(), kOptionButtons, TheOptions());
+}
+
+platform::DialogTemplate TripOptionsDialogTemplate() {
+  return {"OPTIONS_DLG",
+          "OPTIONS",
+          92,
+          120,
+          "MS Sans Serif",
+          8,
+          {
+              {-1, ControlKind::GroupBox, "Date Format:", 8, 6, 76, 54, 0},
+              {101, ControlKind::RadioButton, "MM/DD/YY", 16, 18, 60, 10, Group},
+              {102, ControlKind::RadioButton, "DD/MM/YY", 16, 30, 60, 10, 0},
+              {100, ControlKind::RadioButton, "YY/MM/DD", 16, 42, 60, 10, 0},
+              {-1, ControlKind::GroupBox, "Set Colors:", 8, 64, 76, 30, 0},
+              {kSetColors, ControlKind::BitmapButton, "Colors", 28, 74, 36, 16, 0},
+              {platform::kCancel, ControlKind::PushButton, "Cancel", 8, 98, 36, 16, 0},
+              {platform::kOk, ControlKind::DefaultButton, "OK", 48, 98, 36, 16, 0},
+          }};
+}
+
+OptionsChanges RunTripOptionsDialog(platform::Window* owner, TripBookOptions& options) {
+  return RunOn(owner, TripOptionsDialogTemplate(), kTripWordButtons, options);
 }
 
 }  // namespace aids

@@ -12,14 +12,14 @@ class Window;
 
 namespace aids {
 
-// The button that opens the colours dialog.
+struct TripBookOptions;
+
+// The picture button that leads to the colours dialog.
 constexpr int kSetColors = 145;
 
-// The radio button of each word of the options block (kCom1 ... kYearMonthDay).
-constexpr int OptionButton(int word) {
-  constexpr std::array<int, kOptionWordCount> kButtons{101, 102, 103, 104, 106, 107, 105};
-  return kButtons[static_cast<std::size_t>(word)];
-}
+// The radio button of each word of the expense book's options block (kCom1 ... kYearMonthDay).
+constexpr std::array<int, kOptionWordCount> kOptionButtons{101, 102, 103, 104, 106, 107, 105};
+constexpr int OptionButton(int word) { return kOptionButtons[static_cast<std::size_t>(word)]; }
 
 // What the options dialog changed, so that the book window can follow: a new date format shows
 // the book again from its first entry; new colours repaint the table of contents.
@@ -33,5 +33,9 @@ platform::DialogTemplate OptionsDialogTemplate();
 // Runs the dialog on the program's options block; on OK the block takes the dialog's choice and
 // the current date format is derived from it again.
 OptionsChanges RunOptionsDialog(platform::Window* owner);
+
+// The trip book's dialog: the date format and the colours, no port group.
+platform::DialogTemplate TripOptionsDialogTemplate();
+OptionsChanges RunTripOptionsDialog(platform::Window* owner, TripBookOptions& options);
 
 }  // namespace aids
