@@ -1,0 +1,39 @@
+#include "reports/report_file.h"
+
+#include "platform/file.h"
+#include "platform/message_box.h"
+
+namespace reports {
+namespace {
+
+void ReportError(platform::Window* owner, const char* text) {
+  platform::MessageBox(owner, text, "ERROR", platform::Icon::Information, platform::Buttons::Ok);
+}
+
+bool WriteAll(platform::File& file, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const long n = file.write(bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteReportFile(Report& report, const std::string& fileName, platform::Window* owner) {
+  if (fileName.empty()) return false;
+  platform::File file;
+  if (!file.open(fileName, platform::OpenMode::Create)) {
+    ReportError(owner, kCannotCreateFile);
+    return false;
+  }
+  const bool written = WriteAll(file, report.textForm());
+  if (file.close() == 0 && written) return true;
+  platform::DeleteFile(fileName);
+  ReportError(owner, kCannotWriteFile);
+  return false;
+}
+
+}  // namespace reports
