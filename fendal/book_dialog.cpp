@@ -57,7 +57,7 @@ platform::DialogTemplate BookDialogTemplate() {
   c.push_back(
       {264, ControlKind::PushButton, "Su&mmary", 124, 244, 38, kButtonHeight, style::Disabled});
   c.push_back(
-      {117, ControlKind::PushButton, "&Print", 168, 244, 36, kButtonHeight, style::Disabled});
+      {117, ControlKind::PushButton, "&Print", 168, 244, 36, kButtonHeight, 0});
   c.push_back({131, ControlKind::PushButton, "Ne&w", 206, 244, 36, kButtonHeight});
   c.push_back({137, ControlKind::PushButton, "L&oad", 244, 244, 36, kButtonHeight, 0});
   c.push_back({116, ControlKind::PushButton, "E&xit", 299, 244, 38, kButtonHeight, 0});

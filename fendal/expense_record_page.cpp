@@ -23,6 +23,7 @@
 #include "core/running_total.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/help_dialogs.h"
+#include "fendal/print_commands.h"
 #include "platform/message_box.h"
 
 namespace fendal {
@@ -218,6 +219,9 @@ void ExpenseRecordPage::command(int id, int notifyCode) {
     case detail::CallLeft:
     case detail::CallRight:
       return call(id == detail::CallLeft ? kLeft : kRight);
+    case spread::PrintLeft:
+    case spread::PrintRight:
+      return PrintExpensePage(*this, id == spread::PrintLeft ? kLeft : kRight);
     default:
       core::DetailSpread::command(id, notifyCode);
   }

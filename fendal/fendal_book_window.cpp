@@ -13,10 +13,13 @@
 #include "fendal/about_dialog.h"
 #include "fendal/book_dialog.h"
 #include "fendal/expense_record_page.h"
+#include "fendal/expense_report_layout.h"
+#include "fendal/print_commands.h"
 #include "fendal/record_popup.h"
 #include "fendal/toc_summary_button.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
+#include "reports/report_settings.h"
 
 namespace fendal {
 namespace {
@@ -48,6 +51,7 @@ std::unique_ptr<core::DataFile> FendalBookWindow::setUpBook() {
   auto dataFile = std::make_unique<core::DataFile>(kBookKind, tableOfContents().fieldsPerButton());
   // The key is the entry date; ties keep the order of entry.
   core::BookSortKey() = {0, 0};
+  reports::StartReports(ExpenseReportLayout());
   aids::LoadCategories();
   return dataFile;
 }
@@ -100,6 +104,9 @@ void FendalBookWindow::command(int id, int notifyCode) {
     case kFiltersCommand:
       filters();
       return;
+    case kPrintCommand:
+      printBook();
+      return;
     default:
       core::BookWindow::command(id, notifyCode);
   }
@@ -109,7 +116,9 @@ void FendalBookWindow::openDetailSpread(int index, const core::SearchHit* hit) {
   RunExpenseDetailSpread(*this, index, hit);
 }
 
-void FendalBookWindow::beforeLoad() { aids::ResetFilterForNewBook(dataFile().records()); }
+void FendalBookWindow::beforeLoad() {
+  aids::ResetFilterForNewBook(dataFile().records());
+}
 
 void FendalBookWindow::filters() {
   if (!aids::EditFilters(this, dataFile().records())) return;
@@ -137,12 +146,31 @@ void FendalBookWindow::summaryPopup(platform::Point screen) {
     case kDeleteRecord:
       deleteRecord(index);
       break;
+    case kPrintRecord:
+      printRecord(index);
+      break;
     case kPopupHelp:
       showHelp(kSummaryButtonHelp);
       break;
     default:
       break;
   }
+}
+
+void FendalBookWindow::printBook() {
+  const core::BookRecord* only = nullptr;
+  if (printSingleRecord_ && printRecordIndex_ < dataFile().count()) {
+    only = &dataFile().recordAt(printRecordIndex_);
+  }
+  PrintExpenseBook(this, dataFile().records(), only);
+  // The next "&Print" prints the whole book again, also after a cancelled print.
+  printSingleRecord_ = false;
+}
+
+void FendalBookWindow::printRecord(int index) {
+  printSingleRecord_ = true;
+  printRecordIndex_ = index;
+  printBook();
 }
 
 void FendalBookWindow::deleteRecord(int index) {

@@ -13,6 +13,7 @@ inline constexpr const char* kColorFile = "color.lst";
 inline constexpr const char* kOptionsFile = "CAR.opt";
 
 // The expense book's own commands.
+constexpr int kPrintCommand = 117;
 constexpr int kOptionsCommand = 267;
 constexpr int kFiltersCommand = 260;
 
@@ -24,6 +25,10 @@ class FendalBookWindow : public core::BookWindow {
   void command(int id, int notifyCode) override;
   // Delete Record of the popup: asks, then deletes the entry at `index`.
   void deleteRecord(int index);
+  // "&Print": the entries in view, or the single entry that Print Record selected.
+  void printBook();
+  // Print Record of the popup: the entry at `index` alone, through the book's print command.
+  void printRecord(int index);
 
  protected:
   std::unique_ptr<core::TocPage> createTableOfContents() override;
@@ -45,6 +50,9 @@ class FendalBookWindow : public core::BookWindow {
   void filters();
 
   std::shared_ptr<const platform::Font> summaryFont_;
+  // The single-entry selection of Print Record, cleared when its print ends.
+  bool printSingleRecord_ = false;
+  int printRecordIndex_ = 0;
 };
 
 }  // namespace fendal
