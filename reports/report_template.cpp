@@ -1,5 +1,7 @@
 #include "reports/report_template.h"
 
+#include <algorithm>
+
 #include "core/collection_stream.h"
 #include "core/object_stream.h"
 #include "core/record_collection.h"
@@ -70,10 +72,13 @@ void ReportTemplateList::store(core::ObjectStream& stream) const {
 }
 
 void ReportTemplateList::load(core::ObjectStream& stream) {
-  const core::CollectionCounters counters =
-      core::ReadCollectionCounters(stream, MinTemplateBytes());
-  setLoadedCounters(counters.count, counters.limit, counters.delta);
-  for (int i = 0; i < counters.count && stream.status() == core::stOk; ++i) {
+  // A count beyond what the file can hold stops at the templates that are there.
+  const int count = stream.readWord();
+  const int limit = stream.readWord();
+  const int delta = stream.readWord();
+  const auto room = static_cast<int>(std::max<std::int64_t>(0, stream.remaining()) / MinTemplateBytes());
+  setLoadedCounters(std::min(count, room), limit, delta);
+  for (int i = 0; i < std::min(count, room) && stream.status() == core::stOk; ++i) {
     std::unique_ptr<core::Streamable> object = stream.get();
     if (stream.status() != core::stOk) break;
     auto* item = dynamic_cast<ReportTemplate*>(object.get());
