@@ -76,7 +76,8 @@ void ReportTemplateList::load(core::ObjectStream& stream) {
   const int count = stream.readWord();
   const int limit = stream.readWord();
   const int delta = stream.readWord();
-  const auto room = static_cast<int>(std::max<std::int64_t>(0, stream.remaining()) / MinTemplateBytes());
+  const auto room =
+      static_cast<int>(std::max<std::int64_t>(0, stream.remaining()) / MinTemplateBytes());
   setLoadedCounters(std::min(count, room), limit, delta);
   for (int i = 0; i < std::min(count, room) && stream.status() == core::stOk; ++i) {
     std::unique_ptr<core::Streamable> object = stream.get();

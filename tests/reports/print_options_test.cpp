@@ -1,12 +1,11 @@
 // "PRINT OPTIONS" with the expense book's fields: layouts, page mode, the OK checks and the width
 // test, and report templates in data.rpt.
-#include "reports/print_options_dialog.h"
-
 #include <gtest/gtest.h>
 
 #include "fendal/expense_report_layout.h"
 #include "platform/testing.h"
 #include "reports/line_style.h"
+#include "reports/print_options_dialog.h"
 #include "reports/print_options_templates.h"
 #include "reports/report_settings.h"
 #include "reports/report_template.h"
@@ -133,7 +132,8 @@ TEST_F(PrintOptionsTest, FontChooserSeesScreenPixels) {
   EXPECT_EQ(script.fontDialogs()[0].height, 13);
   EXPECT_EQ(script.fontDialogs()[0].face, "Times New Roman");
   ReportPrinter printer;
-  EXPECT_EQ(TheReportSettings().font, DefaultReportFont(printer.printerDpiY(), printer.screenDpiY()));
+  EXPECT_EQ(TheReportSettings().font,
+            DefaultReportFont(printer.printerDpiY(), printer.screenDpiY()));
 }
 
 // data.rpt as the options dialog writes it.
@@ -163,7 +163,8 @@ TEST_F(TemplateTest, DataFileLayoutAndReplacingAfterTheQuestion) {
   save("Fuel");
   const std::string first = pdf.folder.read(kReportTemplateFile);
   ReportPrinter printer;
-  const auto font = EncodeReportFont(DefaultReportFont(printer.printerDpiY(), printer.screenDpiY()));
+  const auto font =
+      EncodeReportFont(DefaultReportFont(printer.printerDpiY(), printer.screenDpiY()));
   const std::string expected =
       testsupport::Hex("01 00 01 00 01 00 1E 23 04 00") + "Fuel" +
       testsupport::Hex(
@@ -268,11 +269,16 @@ TEST_F(TemplateTest, DamagedFilesLoadWhatCanBeRead) {
   };
   const std::vector<Case> cases = {
       {"short", good.substr(0, good.size() - 20), {}},
-      {"second template cut", testsupport::Hex("02 00 02 00 01 00") + one + one.substr(0, 9), {"Good"}},
-      {"unknown type", testsupport::Hex("02 00 02 00 01 00") + one + testsupport::Hex("39 05"), {"Good"}},
+      {"second template cut",
+       testsupport::Hex("02 00 02 00 01 00") + one + one.substr(0, 9),
+       {"Good"}},
+      {"unknown type",
+       testsupport::Hex("02 00 02 00 01 00") + one + testsupport::Hex("39 05"),
+       {"Good"}},
       {"hostile count", testsupport::Hex("FF 7F FF 7F 01 00") + one, {"Good"}},
       {"name longer than the file", testsupport::Hex("01 00 01 00 01 00 1E 23 FF 7F"), {}},
-      {"face without its zero byte", testsupport::Hex("01 00 01 00 01 00") + faceless + "\0",
+      {"face without its zero byte",
+       testsupport::Hex("01 00 01 00 01 00") + faceless + "\0",
        {"Good"}},
   };
   for (const Case& c : cases) {
@@ -286,7 +292,8 @@ TEST_F(TemplateTest, DamagedFilesLoadWhatCanBeRead) {
     EXPECT_EQ(pdf.folder.read(kReportTemplateFile), c.bytes) << c.name;
   }
   ReportTemplateList list;
-  pdf.folder.write(kReportTemplateFile, testsupport::Hex("01 00 01 00 01 00") + faceless + std::string(1, '\0'));
+  pdf.folder.write(kReportTemplateFile,
+                   testsupport::Hex("01 00 01 00 01 00") + faceless + std::string(1, '\0'));
   ReadReportTemplates(list);
   ASSERT_EQ(list.count(), 1);
   EXPECT_EQ(list.at(0)->font.face(), std::string(31, 'x'));
