@@ -27,38 +27,37 @@ class CrLfFinder {
 };
 
 // The longest part from `s` narrower than `avail`; at least one character, so the text goes on.
-std::size_t BreakByCharacters(const MeasuredText& w, std::size_t s, std::size_t n, int avail) {
-  std::size_t k = s;
-  while (k < n && w.width(s, k + 1) < avail) ++k;
-  return std::max(k, s + 1);
+std::size_t BreakByCharacters(const MeasuredText& w, std::size_t s, int avail) {
+  return std::max(w.reach(s, avail) - 1, s + 1);
 }
 
 bool EndsWord(char c) {
   return c == ' ' || c == '\r';
 }
 
-// Where a line that is too wide for the page ends when broken between words.
+std::size_t NextWordEnd(const std::string& t, std::size_t from) {
+  while (from < t.size() && !EndsWord(t[from])) ++from;
+  return from;
+}
+
+// Where a line that is too wide for the page ends when broken between words. The words are walked
+// up to the first word end e whose width from `s` reaches the available width: a width of exactly
+// that ends the line at e, a larger one where e's word begins (after the space before it). The
+// first such end is found by its width, so a line costs what its own words cost.
 std::size_t BreakByWords(const std::string& t, const MeasuredText& w, std::size_t s, int avail) {
-  const std::size_t n = t.size();
-  bool passedSpace = false;
-  std::size_t start = s;  // where the current word begins
-  for (;;) {
-    std::size_t e = start;
-    while (e < n && !EndsWord(t[e])) ++e;
-    const bool atSpace = e < n && t[e] == ' ';
-    // One word up to a CR or the end: it cannot be broken between words.
-    if (!passedSpace && !atSpace) return BreakByCharacters(w, s, n, avail);
-    const int width = w.width(s, e);
-    if (width > avail) {
-      // The line keeps the space before the word that does not fit.
-      const std::size_t end = passedSpace ? start : s + 1;
-      if (w.width(s, end) < avail / 2) return BreakByCharacters(w, s, n, avail);
-      return end;
-    }
-    if (width == avail || e == n) return e;
-    passedSpace = passedSpace || atSpace;
-    start = e + 1;
+  const std::size_t first = NextWordEnd(t, s);
+  // One word up to a CR or the end: it cannot be broken between words.
+  if (first == t.size() || t[first] != ' ') return BreakByCharacters(w, s, avail);
+  const std::size_t e = NextWordEnd(t, std::max(w.reach(s, avail), first));
+  const int width = w.width(s, e);
+  if (width == avail && e < t.size()) return e;
+  std::size_t begins = s + 1;  // the first word: after its first character
+  if (e != first) {
+    begins = e;
+    while (!EndsWord(t[begins - 1])) --begins;
   }
+  if (w.width(s, begins) < avail / 2) return BreakByCharacters(w, s, avail);
+  return begins;
 }
 
 }  // namespace
@@ -66,11 +65,16 @@ std::size_t BreakByWords(const std::string& t, const MeasuredText& w, std::size_
 void AddWrapped(ReportBlock& block, const std::string& text, int indent, const TextMeter& meter,
                 int pageWidth) {
   indent = std::clamp(indent, 0, kMaxIndent);
-  std::string t = text;
-  std::replace(t.begin(), t.end(), '\t', ' ');
-  const MeasuredText w(meter, t);
   const std::string pad(static_cast<std::size_t>(indent), ' ');
   const int avail = pageWidth - indent * meter.width(' ');
+  const bool hasTab = text.find('\t') != std::string::npos;
+  std::string untabbed;
+  if (hasTab) {
+    untabbed = text;
+    std::replace(untabbed.begin(), untabbed.end(), '\t', ' ');
+  }
+  const std::string& t = hasTab ? untabbed : text;
+  const MeasuredText w(meter, t);
   CrLfFinder crlf(t);
   const std::size_t n = t.size();
   std::size_t s = 0;
@@ -87,7 +91,9 @@ void AddWrapped(ReportBlock& block, const std::string& text, int indent, const T
     } else {
       end = BreakByWords(t, w, s, avail);
     }
-    block.push_back(pad + t.substr(s, end - s));
+    std::string& line = block.emplace_back();
+    line.reserve(pad.size() + end - s);
+    line.append(pad).append(t, s, end - s);
     s = atPair ? end + kCrLf.size() : end;
   }
 }

@@ -91,10 +91,12 @@ class BookReportBuilder {
     }
   }
 
-  std::string fieldText(const core::BookRecord& entry, int j) const {
-    std::string text = entry.field(j);
-    if (j == 0) core::StorageToDisplay(text, source_.dateFormat);
-    return text;
+  // The field as printed: the date in its display form, the others as they stand.
+  const std::string& fieldText(const core::BookRecord& entry, int j) {
+    if (j != 0) return entry.field(j);
+    date_ = entry.field(j);
+    core::StorageToDisplay(date_, source_.dateFormat);
+    return date_;
   }
 
   void addEntry(const core::BookRecord& entry) {
@@ -113,7 +115,7 @@ class BookReportBuilder {
   void addRow(const core::BookRecord& entry) {
     ReportRow row;
     for (int j : settings_.printableFields) {
-      const std::string text = fieldText(entry, j);
+      const std::string& text = fieldText(entry, j);
       row.push_back(text.empty() ? kEmptyFieldLine : text);
     }
     table_->rows().push_back(std::move(row));
@@ -129,6 +131,7 @@ class BookReportBuilder {
   std::vector<const core::BookRecord*> range_;
   std::unique_ptr<TextReport> text_;
   std::unique_ptr<TableReport> table_;
+  std::string date_;
 };
 
 }  // namespace

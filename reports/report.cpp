@@ -13,9 +13,15 @@ void Report::measure(const platform::DrawingContext& dc, int pageHeight) {
   linesPerPage_ = std::max(1, pageHeight / lineHeight_ - reservedLines());
 }
 
+// Runs of printable characters go over whole.
 void AppendPrintable(std::string& out, const std::string& text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) > kLastControlCode) out += c;
+  const auto isCode = [](char c) { return static_cast<unsigned char>(c) <= kLastControlCode; };
+  auto from = text.begin();
+  while (from != text.end()) {
+    const auto code = std::find_if(from, text.end(), isCode);
+    out.append(from, code);
+    if (code == text.end()) break;
+    from = code + 1;
   }
 }
 

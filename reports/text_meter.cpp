@@ -1,5 +1,6 @@
 #include "reports/text_meter.h"
 
+#include <algorithm>
 #include <string>
 
 namespace reports {
@@ -17,14 +18,21 @@ int TextMeter::width(std::string_view text) const {
   return sum;
 }
 
-MeasuredText::MeasuredText(const TextMeter& meter, std::string_view text) {
-  prefix_.resize(text.size() + 1);
+MeasuredText::MeasuredText(const TextMeter& meter, std::string_view text) : prefix_(meter.prefix_) {
+  std::vector<int>& prefix = meter.prefix_;
+  prefix.resize(text.size() + 1);
   int sum = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    prefix_[i] = sum;
+    prefix[i] = sum;
     sum += meter.width(text[i]);
   }
-  prefix_[text.size()] = sum;
+  prefix[text.size()] = sum;
+}
+
+std::size_t MeasuredText::reach(std::size_t from, int limit) const {
+  const auto begin = prefix_.begin() + static_cast<std::ptrdiff_t>(from);
+  const auto at = std::lower_bound(begin, prefix_.end(), prefix_[from] + limit);
+  return std::min(static_cast<std::size_t>(at - prefix_.begin()), prefix_.size() - 1);
 }
 
 }  // namespace reports

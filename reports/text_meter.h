@@ -19,17 +19,24 @@ class TextMeter {
   int width(char c) const { return advance_[static_cast<unsigned char>(c)]; }
 
  private:
+  friend class MeasuredText;
   std::array<int, 256> advance_{};
+  // The running widths of the text measured last, kept to spare an allocation per text.
+  mutable std::vector<int> prefix_;
 };
 
-// The running widths of one text: prefix(i) is the width of its first i characters.
+// The running widths of one text: the width of any part in constant time. Valid until the meter
+// measures the next text.
 class MeasuredText {
  public:
   MeasuredText(const TextMeter& meter, std::string_view text);
   int width(std::size_t from, std::size_t to) const { return prefix_[to] - prefix_[from]; }
+  int total() const { return prefix_.back(); }
+  // The first position p >= from whose width from `from` reaches `limit` (the length when none).
+  std::size_t reach(std::size_t from, int limit) const;
 
  private:
-  std::vector<int> prefix_;
+  const std::vector<int>& prefix_;
 };
 
 }  // namespace reports

@@ -78,7 +78,12 @@ void TextReport::drawPage(platform::DrawingContext& dc, int page) const {
 }
 
 std::string TextReport::textForm() {
+  std::size_t size = 0;
+  for (const ReportBlock& block : blocks_) {
+    for (const std::string& line : block) size += line.size() + 2;
+  }
   std::string out;
+  out.reserve(size);
   for (const ReportBlock& block : blocks_) {
     for (const std::string& line : block) {
       AppendPrintable(out, line);
