@@ -112,6 +112,7 @@ TEST(PagePrint, PrintsTypedTextOfTheShownPage) {
 class Report : public ::testing::Test {
  protected:
   void SetUp() override {
+    App();
     platform::testing::UseTestPrinter({folder.file("printout.pdf")});
     reports::StartReports(ExpenseReportLayout());
   }
