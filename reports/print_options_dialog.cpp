@@ -2,6 +2,7 @@
 
 #include "reports/print_options_help.h"
 #include "reports/print_options_templates.h"
+#include "reports/report_messages.h"
 #include "reports/report_settings.h"
 #include "reports/report_template.h"
 #include "reports/template_dialogs.h"

@@ -1,14 +1,10 @@
 #include "reports/report_file.h"
 
 #include "platform/file.h"
-#include "platform/message_box.h"
+#include "reports/report_messages.h"
 
 namespace reports {
 namespace {
-
-void ReportError(platform::Window* owner, const char* text) {
-  platform::MessageBox(owner, text, "ERROR", platform::Icon::Information, platform::Buttons::Ok);
-}
 
 bool WriteAll(platform::File& file, const std::string& bytes) {
   std::size_t done = 0;
@@ -26,13 +22,13 @@ bool WriteReportFile(Report& report, const std::string& fileName, platform::Wind
   if (fileName.empty()) return false;
   platform::File file;
   if (!file.open(fileName, platform::OpenMode::Create)) {
-    ReportError(owner, kCannotCreateFile);
+    ShowReportError(owner, kCannotCreateFile);
     return false;
   }
   const bool written = WriteAll(file, report.textForm());
   if (file.close() == 0 && written) return true;
   platform::DeleteFile(fileName);
-  ReportError(owner, kCannotWriteFile);
+  ShowReportError(owner, kCannotWriteFile);
   return false;
 }
 

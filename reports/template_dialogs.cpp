@@ -3,6 +3,7 @@
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 #include "reports/print_options_templates.h"
+#include "reports/report_messages.h"
 #include "reports/report_template.h"
 
 namespace reports {
@@ -11,10 +12,6 @@ namespace {
 bool Ask(platform::Window* owner, const char* question) {
   return platform::MessageBox(owner, question, "Question", platform::Icon::Question,
                               platform::Buttons::YesNo) == platform::Answer::Yes;
-}
-
-void ReportError(platform::Window* owner, const char* text) {
-  platform::MessageBox(owner, text, "ERROR", platform::Icon::Information, platform::Buttons::Ok);
 }
 
 class SaveTemplateDialog : public platform::Dialog {
@@ -53,7 +50,7 @@ class LoadTemplateDialog : public platform::Dialog {
     deleteString(rpt::Names, index);
     list_.destroyAt(index);
     selectIndex(rpt::Names, list_.count() > 0 ? 0 : -1);
-    if (!WriteReportTemplates(list_)) ReportError(this, kCannotDeleteTemplate);
+    if (!WriteReportTemplates(list_)) ShowReportError(this, kCannotDeleteTemplate);
   }
 
   ReportTemplateList& list_;
@@ -76,7 +73,7 @@ void SaveReportTemplate(platform::Window* owner, ReportTemplate made) {
     list.destroyAt(existing);
   }
   list.insert(std::make_unique<ReportTemplate>(std::move(made)));
-  if (!WriteReportTemplates(list)) ReportError(owner, kCannotSaveTemplate);
+  if (!WriteReportTemplates(list)) ShowReportError(owner, kCannotSaveTemplate);
 }
 
 std::unique_ptr<ReportTemplate> ChooseReportTemplate(platform::Window* owner) {

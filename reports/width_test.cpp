@@ -1,14 +1,10 @@
 #include "reports/width_test.h"
 
-#include "platform/message_box.h"
 #include "reports/line_style.h"
+#include "reports/report_messages.h"
 #include "reports/report_settings.h"
 
 namespace reports {
-
-void RefuseOptions(platform::Window* owner, const char* text) {
-  platform::MessageBox(owner, text, "Warning", platform::Icon::Stop, platform::Buttons::Ok);
-}
 
 bool WidthTest(ReportPrinter& printer, const ReportLayout& layout, const std::vector<int>& fields,
                platform::Window* owner) {

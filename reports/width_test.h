@@ -22,7 +22,4 @@ inline constexpr const char* kSelectOneField = "Please, select at least one fiel
 bool WidthTest(ReportPrinter& printer, const ReportLayout& layout, const std::vector<int>& fields,
                platform::Window* owner);
 
-// The "Warning" box with a stop icon that the options dialog refuses with.
-void RefuseOptions(platform::Window* owner, const char* text);
-
 }  // namespace reports
