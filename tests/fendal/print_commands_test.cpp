@@ -14,6 +14,7 @@
 #include "reports/report_settings.h"
 #include "reports/report_target.h"
 #include "reports/text_report.h"
+#include "reports/width_test.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {
@@ -155,6 +156,25 @@ TEST_F(Report, GroupsFollowTheirListAndCollectEveryCase) {
             "<EMPTY>\r\n   Header\r\n      C\r\n \r\n"
             "Fuel\r\n" +
                 a + b + "Oil\r\n   Header\r\n      D\r\n \r\nfuel\r\n" + a + b);
+}
+
+TEST_F(Report, GroupedColumnsKeepTheCategoryColumnUnderABlankRow) {
+  add("1998/01/02", "A", "Oil");
+  add("1998/01/10", "", "Fuel");
+  print({0, 1, 3});
+  reports::PrintOptions& options = reports::TheReportSettings().options;
+  options.setWord(options.rowsWord(), 0);
+  options.setWord(options.columnsWord(), 1);
+  reports::TheReportSettings().groupField = core::kExpenseCategory;
+  reports::ReportPrinter printer;
+  ASSERT_TRUE(reports::WidthTest(printer, ExpenseReportLayout(), {0, 1, 3}, nullptr));
+  // The date title's style code counts in its padding: one space less than the rows below. Each
+  // group starts with a row of one blank cell; an empty header is a blank cell too.
+  const std::string blankRow = std::string(14, ' ') + "\r\n";
+  EXPECT_EQ(text({"Fuel", "Oil"}),
+            "Date         Header                      Category        \r\n" + blankRow +
+                "1998/01/10" + std::string(4 + 28, ' ') + "Fuel            \r\n" + blankRow +
+                "1998/01/02    A                           Oil             \r\n");
 }
 
 TEST_F(Report, OrderByHeaderPutsEmptyHeadersFirstAndKeepsCreationOrder) {

@@ -136,6 +136,19 @@ TEST_F(PrintOptionsTest, FontChooserSeesScreenPixels) {
             DefaultReportFont(printer.printerDpiY(), printer.screenDpiY()));
 }
 
+TEST(PrintOptionsPrinter, LandscapeIsOffWhenTheDriverCannotTurnThePage) {
+  StartReports(fendal::ExpenseReportLayout());
+  platform::testing::TestPrinter fixed;
+  fixed.fixedOrientation = true;
+  reportstest::PdfPrinter pdf(fixed);
+  Script script;
+  script.onDialog("PRINT_OPT", [](Dialog& d) {
+    EXPECT_FALSE(d.isControlEnabled(po::Landscape));
+    d.click(platform::kOk);
+  });
+  EXPECT_TRUE(RunPrintOptions(nullptr, PrintOptionsMode::Book));
+}
+
 // data.rpt as the options dialog writes it.
 class TemplateTest : public PrintOptionsTest {
  protected:
