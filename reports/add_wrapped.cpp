@@ -28,7 +28,8 @@ class CrLfFinder {
 
 // The longest part from `s` narrower than `avail`; at least one character, so the text goes on.
 std::size_t BreakByCharacters(const MeasuredText& w, std::size_t s, int avail) {
-  return std::max(w.reach(s, avail) - 1, s + 1);
+  const std::size_t reached = w.reach(s, avail);
+  return reached > s + 1 ? reached - 1 : s + 1;
 }
 
 bool EndsWord(char c) {

@@ -32,6 +32,11 @@ TEST(AddWrapped, BreaksAsTheAlgorithmSays) {
       {"empty line between pairs", "a\r\n\r\nb", 0, {"a", "", "b"}},
       {"tab counts as a space", "a\tb", 0, {"a b"}},
       {"indent narrows the line", "aaaa bbbb cc", 3, {"   aaaa ", "   bbbb cc"}},
+      {"first word ending at a lone CR by characters",
+       "ab\rcd efgh ijkl",
+       0,
+       {"ab\rcd efg", "h ijkl"}},
+      {"lone CR after a space is walked over", "ab cd\ref ghij", 0, {"ab cd\ref ", "ghij"}},
   };
   const TextMeter meter = TenPixels();
   for (const WrapCase& c : cases) {
@@ -39,6 +44,13 @@ TEST(AddWrapped, BreaksAsTheAlgorithmSays) {
     AddWrapped(block, c.text, c.indent, meter, 100);
     EXPECT_EQ(block, c.lines) << c.name;
   }
+}
+
+TEST(AddWrapped, APageNarrowerThanTheIndentStillMovesOn) {
+  ReportBlock block;
+  AddWrapped(block, "abc", 30, TenPixels(), 100);
+  EXPECT_EQ(block, (ReportBlock{std::string(30, ' ') + "a", std::string(30, ' ') + "b",
+                                std::string(30, ' ') + "c"}));
 }
 
 TEST(AddWrapped, RecordTextKeepsItsTabs) {
