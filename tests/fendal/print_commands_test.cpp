@@ -16,6 +16,7 @@
 #include "reports/text_report.h"
 #include "reports/width_test.h"
 #include "tests/fendal/book_fixture.h"
+#include "tests/reports/pdf_printout.h"
 
 namespace fendal::testing {
 namespace {
@@ -65,6 +66,23 @@ TEST(BookReport, DefaultOptionsPrintEveryEntryInRows) {
   printed.options();
   printed.book.window().command(kPrintCommand, 0);
   EXPECT_EQ(printed.report(), printed.entry(0) + printed.entry(1) + printed.entry(2));
+}
+
+TEST(BookReport, PrinterTargetPrintsEveryLineOnThePages) {
+  BookFixture book(40);
+  reportstest::PdfPrinter pdf;
+  book.script().onDialog("PRINT_OPT", [](Dialog& d) { d.click(platform::kOk); });
+  book.script().onDialog("PRT_TARGET", [](Dialog& d) { d.click(platform::kOk); });
+  book.window().command(kPrintCommand, 0);
+  // Each entry: eight names and seven texts; its empty place and the blank line show nothing.
+  const std::vector<std::string> lines = pdf.allLines();
+  ASSERT_EQ(lines.size(), 40u * 15);
+  EXPECT_EQ(lines[0], "Date");
+  EXPECT_EQ(lines[3], "Entry 1");
+  EXPECT_EQ(lines[15 * 39 + 3], "Entry 40");
+  EXPECT_EQ(lines.back(), "Service Name/Address");
+  EXPECT_GE(pdf.pages(), 2);
+  EXPECT_TRUE(book.window().isEnabled());
 }
 
 TEST(BookReport, PrintRecordPrintsThatEntryAndTheNextPrintAllInView) {
