@@ -85,6 +85,30 @@ TEST(BookReport, PrinterTargetPrintsEveryLineOnThePages) {
   EXPECT_TRUE(book.window().isEnabled());
 }
 
+TEST(BookReport, ColumnsInLandscapeHaveTheHeaderRowOnEveryPage) {
+  BookFixture book(120);
+  reportstest::PdfPrinter pdf;
+  book.script().onDialog("PRINT_OPT", [](Dialog& d) {
+    d.click(po::Columns);
+    d.click(po::Landscape);
+    d.click(po::AllFields);
+    d.click(platform::kOk);
+  });
+  book.script().onDialog("PRT_TARGET", [](Dialog& d) { d.click(platform::kOk); });
+  book.window().command(kPrintCommand, 0);
+  ASSERT_GE(pdf.pages(), 2);
+  const std::string size = pdf.pageSize();
+  EXPECT_GT(std::stoi(size), std::stoi(size.substr(size.find('x') + 1))) << size;
+  for (int page = 1; page <= pdf.pages(); ++page) {
+    const std::vector<std::string> lines = pdf.lines(page);
+    ASSERT_FALSE(lines.empty());
+    for (const char* title : {"Date", "Header", "Category", "Cost", "Total", "Odometer"}) {
+      EXPECT_NE(lines[0].find(title), std::string::npos) << "page " << page << ": " << lines[0];
+    }
+  }
+  EXPECT_NE(pdf.lines(1).at(1).find("Entry 1 "), std::string::npos);
+}
+
 TEST(BookReport, PrintRecordPrintsThatEntryAndTheNextPrintAllInView) {
   PrintedBook printed(4);
   printed.options([](Dialog& d) { d.chooseIndex(po::OrderBy, 1); });
