@@ -108,10 +108,17 @@ PrintFailure FailureOfState(const QPrinter& printer) {
   }
 }
 
+// A queue that has gone since the printer was made, or that the spooler has stopped, takes no job.
+bool QueueTakesJobs(const QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) return true;
+  const QPrinterInfo queue = QPrinterInfo::printerInfo(printer.printerName());
+  return !queue.isNull() && queue.state() != QPrinter::Error;
+}
+
 PrintFailure PrintPages(QPrinter& printer, int pageCount, const PageDrawer& drawPage,
                         AbortDialog& abort) {
   QPainter painter;
-  if (!painter.begin(&printer)) return PrintFailure::Error;
+  if (!QueueTakesJobs(printer) || !painter.begin(&printer)) return PrintFailure::Error;
   const int cancelAfter = testPrinter ? testPrinter->cancelAfterPage : 0;
   for (int page = 1; page <= std::max(pageCount, 1); ++page) {
     if (page > 1 && !printer.newPage()) {
