@@ -9,11 +9,8 @@ namespace reports {
 
 using PrintList = std::vector<const core::BookRecord*>;
 
-// -1, 0 or 1: field texts compared with a–z as A–Z and an empty field first; an entry that lacks
-// the field sorts after one that has it.
-int ComparePrintField(const core::BookRecord& a, const core::BookRecord& b, int field);
-
-// `groupField` -1 takes no part.
+// Field texts are compared with a–z as A–Z and an empty field first; an entry that lacks the field
+// sorts after one that has it. `groupField` -1 takes no part.
 PrintList MakePrintList(const core::RecordCollection& records, int groupField, int orderField);
 
 }  // namespace reports
