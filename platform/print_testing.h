@@ -8,6 +8,7 @@ struct TestPrinter {
   std::string pdfFile;            // every job writes (and replaces) this file
   bool fixedOrientation = false;  // a driver that cannot switch orientation
   int cancelAfterPage = 0;        // the user cancels in the abort dialog after this page (0 never)
+  bool fileFromDialog = false;    // as on a machine without printers: the save dialog names it
 };
 
 // While set, Printer() is this test printer; it stays until cleared.

@@ -87,7 +87,7 @@ class DisabledOwner {
 
 // A machine without printers writes the job to the PDF file the user names; false when none.
 bool NameOutputFile(QPrinter& printer, Window* owner) {
-  if (testPrinter) {
+  if (testPrinter && !testPrinter->fileFromDialog) {
     printer.setOutputFileName(qt::ToQt(testPrinter->pdfFile));
     return true;
   }

@@ -92,6 +92,26 @@ TEST_F(PrintReportTest, FailedAndCancelledJobsAreReported) {
   }
 }
 
+TEST_F(PrintReportTest, WithoutPrintersTheUserNamesThePdfFile) {
+  platform::testing::TestPrinter none;
+  none.fileFromDialog = true;
+  PdfPrinter pdf(none);
+  ReportPrinter printer;
+  ResetReportFont(printer);
+  TextReport report("Printing Data");
+  report.currentBlock() = {"to a file"};
+  Script script;
+  script.chooseFile(pdf.folder.file("named.pdf")).cancelFileDialog();
+  script.answer("'Printing Data' not printed. Printing canceled.", "Print Error",
+                platform::Answer::Ok);
+  EXPECT_TRUE(printer.device().printsToFile());
+  EXPECT_TRUE(PrintReport(report, printer, nullptr));
+  EXPECT_TRUE(pdf.folder.exists("named.pdf"));
+  EXPECT_EQ(script.fileDialogs().at(0).pattern, "*.pdf");
+  EXPECT_FALSE(PrintReport(report, printer, nullptr));
+  EXPECT_EQ(script.boxes().size(), 1u);
+}
+
 TEST_F(PrintReportTest, TargetDialogChoosesPrinterFileOrNothing) {
   PdfPrinter pdf;
   ReportPrinter printer;
