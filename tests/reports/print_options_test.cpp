@@ -194,6 +194,15 @@ TEST_F(TemplateTest, DataFileLayoutAndReplacingAfterTheQuestion) {
   EXPECT_EQ(names(), std::vector<std::string>{"fuel"});
   save("Anti-freeze");
   EXPECT_EQ(names(), (std::vector<std::string>{"Anti-freeze", "fuel"}));
+
+  // A save that cannot be written says so and keeps the file as it was.
+  const std::string before = pdf.folder.read(kReportTemplateFile);
+  script.answer(kCannotSaveTemplate, "ERROR", platform::Answer::Ok);
+  platform::testing::FailNthWrite(1);
+  save("Brakes");
+  platform::testing::ClearFileFaults();
+  EXPECT_EQ(pdf.folder.read(kReportTemplateFile), before);
+  EXPECT_EQ(script.boxes().back().text, kCannotSaveTemplate);
 }
 
 TEST_F(TemplateTest, LoadedTemplateIsAppliedInItsOrder) {
