@@ -143,7 +143,7 @@ TEST(PagePrint, PrintsTypedTextOfTheShownPage) {
     d.click(core::spread::TableOfContents);
   });
   printed.book.script().answer(kIncompleteEntryQuestion, "Warning", platform::Answer::Yes);
-  RunExpenseDetailSpread(printed.book.window(), 0);
+  printed.book.window().openDetailSpread(0);
   const core::BookRecord& r = printed.book.window().dataFile().recordAt(1);
   EXPECT_EQ(printed.report(), "Date\r\n   " + r.field(0) +
                                   "\r\nHeader\r\n   Typed, not stored\r\n" +
