@@ -51,12 +51,14 @@ Grp root
 CONF
 
 cleanup() {
+  [[ -n ${fendal_pid:-} ]] && kill "$fendal_pid" 2>/dev/null
   [[ -n ${cupsd_pid:-} ]] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
   [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
   rm -f "/etc/cups/cups-pdf-$instance.conf"
   rm -rf "$root"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 
 /usr/sbin/cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
 cupsd_pid=$!
