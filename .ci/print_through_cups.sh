@@ -51,6 +51,7 @@ Grp root
 CONF
 
 cleanup() {
+  set +e
   [[ -n ${fendal_pid:-} ]] && kill "$fendal_pid" 2>/dev/null
   [[ -n ${cupsd_pid:-} ]] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
   [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null
