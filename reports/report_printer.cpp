@@ -1,6 +1,7 @@
 #include "reports/report_printer.h"
 
 #include "platform/font_dialog.h"
+#include "reports/report_font.h"
 #include "reports/report_settings.h"
 
 namespace reports {
@@ -18,9 +19,12 @@ platform::DrawingContext& ReportPrinter::measuringWithReportFont() {
   return dc;
 }
 
+// The printer's own font: the platform's default face at its screen size, in printer pixels.
 platform::DrawingContext& ReportPrinter::measuringWithDefaultFont() {
+  platform::FontSpec spec;
+  spec.height = ConvertHeight(spec.height, printerDpiY_, screenDpiY_);
   platform::DrawingContext& dc = device_.measuringContext();
-  dc.setFont(platform::Font(platform::FontSpec{}));
+  dc.setFont(platform::Font(spec));
   return dc;
 }
 

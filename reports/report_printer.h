@@ -24,7 +24,7 @@ class ReportPrinter {
   int pageHeight() const { return device_.pageHeight(); }
   // The printer's drawing context for measuring, with the report font selected into it.
   platform::DrawingContext& measuringWithReportFont();
-  // The same context with the printer's own default font.
+  // The same context with the printer's own default font (the summary measures its columns so).
   platform::DrawingContext& measuringWithDefaultFont();
 
  private:
