@@ -2,8 +2,11 @@
 // The one way every report leaves the program (the book, a page, the summary):
 //
 //   reports::ReportPrinter printer;
-//   reports::TableReport report("Printing Summary");   // or a TextReport
-//   ... fill the report (a table's columns go into TheReportSettings().columns) ...
+//   reports::ResetReportFont(printer);                 // the rows print in the report font
+//   reports::TableReport report("Printing Summary");   // or a TextReport and its blocks
+//   const int w = printer.measuringWithDefaultFont().textExtent("W").width;
+//   TheReportSettings().columns = {{"Categories", 12 * w, 24}, ...};
+//   report.rows().push_back({...});
 //   reports::OutputReport(report, printer, owner);
 //
 // asks "REPORT TARGET" and prints the report on the printer or writes its text form to the file

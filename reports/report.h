@@ -32,7 +32,7 @@ class Report {
   virtual std::string textForm() = 0;
 
  protected:
-  // Lines of a page that carry the report's own lines (a table keeps one for its header).
+  // Lines of each page that the report keeps for itself (a table's header row).
   virtual int reservedLines() const { return 0; }
 
  private:
