@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
+#include <csignal>
 
 namespace platform {
 
@@ -47,6 +48,9 @@ Application::Application(const std::string& name) : impl_(std::make_unique<Impl>
   QApplication::setApplicationName(QString::fromStdString(name));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(GreyPalette());
+  // A write into a pipe whose reader has gone fails (and is reported) instead of ending the
+  // program.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 Application::~Application() = default;

@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/book_types.h"
+#include "platform/application.h"
+#include "tests/support/gtest_script.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  testsupport::ReportPlatformFailuresToGTest();
+  core::RegisterBookTypes();
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::Application application("reports_tests");
+  return RUN_ALL_TESTS();
+}
