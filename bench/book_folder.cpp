@@ -19,7 +19,7 @@ std::string MakeBookFolder(const std::string& prefix, int count) {
   platform::testing::SetFailureHandler([](const std::string&) {});
   platform::testing::Script script;  // the new book's warning is answered quietly
   core::DataFile book(fendal::kBookKind, 1);
-  book.load();
+  (void)book.load();  // a fresh folder: a new book
   for (int i = 0; i < count; ++i) {
     auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
     char date[32];
@@ -30,7 +30,7 @@ std::string MakeBookFolder(const std::string& prefix, int count) {
     book.addRecord(std::move(record));
   }
   core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);
-  book.save();
+  (void)book.save();
   return folder.string();
 }
 

@@ -58,11 +58,11 @@ struct Fixture {
     platform::testing::SkipFlushToDisk(true);
     script = std::make_unique<platform::testing::Script>();
     book = std::make_unique<core::DataFile>("Fendal Registry", 1);
-    book->load();  // no file yet: the warning is answered quietly
+    (void)book->load();  // no file yet: a new book
     Fill(*book, kFullBook);
     core::ComputeRunningTotals(book->records(), core::kExpenseCost, core::kExpenseTotal);
-    book->save();
-    platform::ReadWholeFile("DATA.dat", bytes);
+    (void)book->save();
+    if (!platform::ReadWholeFile("DATA.dat", bytes)) bytes.clear();
   }
   std::string folder;
   std::unique_ptr<platform::testing::Script> script;
@@ -80,8 +80,8 @@ void BM_RawRead(benchmark::State& state) {
   std::vector<char> buffer(2048);
   for (auto _ : state) {
     platform::File file;
-    file.open("DATA.dat", platform::OpenMode::Read);
     std::size_t total = 0;
+    if (!file.open("DATA.dat", platform::OpenMode::Read)) state.SkipWithError("no book to read");
     for (long got; (got = file.read(buffer.data(), buffer.size())) > 0;) total += static_cast<std::size_t>(got);
     benchmark::DoNotOptimize(total);
   }
@@ -96,7 +96,7 @@ void BM_Load(benchmark::State& state) {
     state.PauseTiming();
     book.releaseRecords();
     state.ResumeTiming();
-    book.load();
+    (void)book.load();
     benchmark::DoNotOptimize(book.count());
   }
   if (book.count() != kFullBook) state.SkipWithError("the book did not load whole");
@@ -107,18 +107,18 @@ void BM_RawWrite(benchmark::State& state) {
   Fixture& f = Shared();
   for (auto _ : state) {
     platform::File file;
-    file.open("RAW.dat", platform::OpenMode::Create);
-    for (std::size_t at = 0; at < f.bytes.size(); at += 2048)
-      file.write(f.bytes.data() + at, std::min<std::size_t>(2048, f.bytes.size() - at));
-    file.close();
-    platform::RenameFile("RAW.dat", "RAW2.dat");
+    bool written = file.open("RAW.dat", platform::OpenMode::Create);
+    for (std::size_t at = 0; written && at < f.bytes.size(); at += 2048)
+      written = file.write(f.bytes.data() + at, std::min<std::size_t>(2048, f.bytes.size() - at)) > 0;
+    written = file.close() == 0 && written && platform::RenameFile("RAW.dat", "RAW2.dat");
+    if (!written) state.SkipWithError("the raw write failed");
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
 }
 
 void BM_Save(benchmark::State& state) {
   Fixture& f = Shared();
-  for (auto _ : state) f.book->save();
+  for (auto _ : state) (void)f.book->save();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
 }
 

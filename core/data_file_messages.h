@@ -15,6 +15,24 @@ inline constexpr const char* kSaveNewFormat =
     "versions of the program.";
 inline constexpr const char* kSaveNewFormatCaption = "SAVE DATA FILE IN A NEW FORMAT?";
 inline constexpr const char* kSaveError = "Error Saving data to a file!";
+
+// Nothing is lost: files that are not overwritten are kept under names that saves never use.
 inline constexpr const char* kKeptBefore = "The data file that could not be loaded was kept as ";
+inline constexpr const char* kBackupKeptBefore =
+    "The data file was missing, but its backup was found. The backup was kept as ";
+inline constexpr const char* kNoBackupBefore = "No backup of the data file can be made: there is a folder named ";
+inline constexpr const char* kWrittenBefore = "The book could not be saved in its data file. It was written to ";
+inline constexpr const char* kOpenElsewhereBefore = "The book ";
+inline constexpr const char* kOpenElsewhereAfter =
+    " is open in another copy of the program (on this or another computer).\rIt is not opened here.";
+inline constexpr const char* kKeepOpen =
+    "The book could not be saved!\rKeep the program open, so that you can make room on the disk or "
+    "make the folder writable, and then leave again?\rNo leaves now; the book is then written beside "
+    "the data file where that is possible.";
+inline constexpr const char* kKeepOpenCaption = "Question";
+inline constexpr const char* kBookFullBefore = "The book is full: it holds ";
+inline constexpr const char* kBookFullAfter =
+    " entries, the most that one book can hold.\rThe new entry is not added. Use Load to start "
+    "another data file for new entries.";
 
 }  // namespace core::data_file_messages

@@ -22,6 +22,8 @@ namespace {
 constexpr int kGood = 0;
 constexpr int kNoFrame = -1;
 constexpr int kNoAccelerators = -1;
+// The book is open in another copy, which was told to the user: this copy ends quietly.
+constexpr int kBookOpenElsewhere = 1;
 
 // The standard report of a failed start; either answer ends the program with the code.
 int ReportStartError(int status) {
@@ -45,12 +47,25 @@ void LoadResources() {
 }
 
 int CreateMainWindow(core::BookFrame& frame) {
-  if (!frame.create(std::make_unique<FendalBookWindow>(kTitle))) return kNoFrame;
+  if (!frame.create(std::make_unique<FendalBookWindow>(kTitle))) {
+    return frame.book() != nullptr && !frame.book()->hasBook() ? kBookOpenElsewhere : kNoFrame;
+  }
   frame.setIcon(aids::ProgramIcon());
   const platform::AcceleratorTable hotKeys = HotKeys();
   if (hotKeys.empty()) return kNoAccelerators;
   frame.setAccelerators(hotKeys);
   return kGood;
+}
+
+void CloseWhenTheSystemEnds(platform::Application& app, core::BookFrame& frame) {
+  // A signal or the session's end closes the frame as the user's close would.
+  app.onEndRequest([&frame] { frame.close(); });
+  // Without a display no window works any more: the book is closed directly.
+  app.onDisplayLost([&frame] {
+    if (core::BookWindow* book = frame.book(); book != nullptr && book->hasBook()) {
+      (void)book->closeBook(core::Closing::Unattended);  // the unattended close always ends
+    }
+  });
 }
 
 int RunFendal(platform::Application& app) {
@@ -63,7 +78,9 @@ int RunFendal(platform::Application& app) {
   aids::LoadColorScheme(kColorFile);
   core::BookFrame frame(kTitle);
   const int status = CreateMainWindow(frame);
+  if (status == kBookOpenElsewhere) return 0;
   if (status != kGood) return ReportStartError(status);
+  CloseWhenTheSystemEnds(app, frame);
   return app.run();
 }
 

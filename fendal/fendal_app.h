@@ -19,6 +19,8 @@ void LoadResources();
 // Returns the start-up status: 0 good, otherwise the error code to report.
 int CreateMainWindow(core::BookFrame& frame);
 
+// Signals, the desktop session's end and the display going away close the book, which saves it.
+void CloseWhenTheSystemEnds(platform::Application& app, core::BookFrame& frame);
 // Registers the stream types of the program; once, before anything else.
 void RegisterFendalTypes();
 // Runs the program on its application object: a second copy only says that the first one runs.

@@ -37,8 +37,8 @@ std::string BackupName(const std::string& executable) {
 
 void BackUpExecutable(const std::string& directory, const std::string& executable) {
   std::string backup = directory + BackupName(executable);
-  platform::DeleteFile(backup);
-  platform::RenameFile(directory + executable, backup);
+  (void)platform::DeleteFile(backup);
+  (void)platform::RenameFile(directory + executable, backup);
 }
 
 }  // namespace install

@@ -169,7 +169,7 @@ bool CopyExpanding(const std::string& source, const std::string& destination) {
   SzddFile compressed(source);
   bool ok = compressed.isOpen() ? compressed.extractTo(temporary) : PlainCopy(source, temporary);
   if (ok && RenameFile(temporary, target)) return true;
-  DeleteFile(temporary);
+  (void)DeleteFile(temporary);  // a temporary that stays is replaced by the next copy
   return false;
 }
 
