@@ -184,6 +184,7 @@ bool DataFile::writeToDisk() {
   const bool keptAside = keepUnloadedFile(file);
   keepOrphanedBackup(file);
   platform::RemoveStaleTemporaries(file);
+  platform::RemoveStaleTemporaries(BackupName(file));
   std::string temporary;
   // A file kept aside is no version of this book: the backup keeps the last one that was.
   const bool replaced = platform::WriteBeside(file, bookBytes(), temporary) &&
@@ -218,7 +219,8 @@ std::string DataFile::bookBytes() {
 }
 
 // The old book gets the backup name as a second name where the file system has hard links, as a
-// complete copy where it has not; the data file's own name is never taken away from it.
+// complete copy where it has not; the data file's own name is never taken away from it, and the
+// backup name holds the earlier backup until the new one replaces it.
 bool DataFile::backUp(const std::string& file) {
   if (platform::KindOfFile(file) == FileKind::None) return true;  // a new book
   const std::string backup = BackupName(file);
@@ -226,8 +228,7 @@ bool DataFile::backUp(const std::string& file) {
     if (!std::exchange(noBackupTold_, true)) reporter_->tell(DataFileNotice::NoBackup, backup);
     return true;
   }
-  (void)platform::DeleteFile(backup);  // when it stays, the link fails and the copy replaces it
-  return platform::LinkFile(file, backup) || platform::CopyFile(file, backup);
+  return platform::LinkFileOver(file, backup) || platform::CopyFile(file, backup);
 }
 
 // A file that was not read whole gets a name of its own before the book replaces it; true when

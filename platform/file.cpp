@@ -88,6 +88,31 @@ std::string MatchInFolder(const std::string& folder, const std::string& name) {
   return found;
 }
 
+// Names beside a file that no file is likely to have: the file's name, the temporary infix and
+// six letters.
+constexpr int kUniqueAttempts = 100;
+constexpr std::size_t kUniqueLetters = 6;
+
+class UniqueNames {
+ public:
+  explicit UniqueNames(const std::string& name)
+      : base_(name + File::kTemporaryInfix),
+        seed_(static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(::time(nullptr))) {}
+  std::string next() {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string candidate = base_;
+    for (std::size_t i = 0; i < kUniqueLetters; ++i) {
+      seed_ = seed_ * 1103515245u + 12345u;
+      candidate += kLetters[(seed_ >> 16) % (sizeof kLetters - 1)];
+    }
+    return candidate;
+  }
+
+ private:
+  std::string base_;
+  unsigned seed_;
+};
+
 std::string FolderOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -138,15 +163,9 @@ bool File::createBeside(const std::string& name, std::string& temporary) {
     error_ = errno;
     return false;
   }
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string base = ResolveName(name) + kTemporaryInfix;
-  unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(::time(nullptr));
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate = base;
-    for (int i = 0; i < 6; ++i) {
-      seed = seed * 1103515245u + 12345u;
-      candidate += kLetters[(seed >> 16) % (sizeof kLetters - 1)];
-    }
+  UniqueNames names(ResolveName(name));
+  for (int attempt = 0; attempt < kUniqueAttempts; ++attempt) {
+    std::string candidate = names.next();
     fd_ = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
       temporary = candidate;
@@ -328,6 +347,27 @@ bool WriteBeside(const std::string& target, const std::string& content, std::str
   return ok;
 }
 
+bool LinkFileOver(const std::string& existing, const std::string& target) {
+  if (InjectedFaults().noHardLinks) {
+    errno = EPERM;
+    return false;
+  }
+  const std::string resolvedTarget = ResolveName(target);
+  UniqueNames names(resolvedTarget);
+  for (int attempt = 0; attempt < kUniqueAttempts; ++attempt) {
+    const std::string candidate = names.next();
+    if (!ChangeAllowed(true)) return false;
+    if (::link(ResolveName(existing).c_str(), candidate.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    if (RenameFile(candidate, resolvedTarget)) return true;
+    (void)DeleteFile(candidate);  // else the next save removes it
+    return false;
+  }
+  return false;
+}
+
 bool CopyFile(const std::string& from, const std::string& to) {
   std::string content;
   std::string temporary;
@@ -352,7 +392,6 @@ void RemoveStaleTemporaries(const std::string& name) {
   const std::string resolved = ResolveName(name);
   const std::string folder = FolderOf(resolved);
   const std::string prefix = resolved.substr(resolved.rfind('/') + 1) + File::kTemporaryInfix;
-  constexpr std::size_t kUniqueLetters = 6;
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   std::vector<std::string> stale;

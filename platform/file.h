@@ -68,6 +68,9 @@ enum class FileKind { None, Regular, Folder, Other };
 // disk: ready to be renamed over `target`. On failure the temporary is deleted again.
 [[nodiscard]] bool WriteBeside(const std::string& target, const std::string& content,
                                std::string& temporary, const std::string& model = {});
+// Gives the file `existing` the name `target` as well, replacing what `target` held in one step;
+// false where the file system has no hard links.
+[[nodiscard]] bool LinkFileOver(const std::string& existing, const std::string& target);
 // Replaces `to` by a complete copy of `from` (with its permissions, owner and group), written
 // beside `to` first and then renamed over it.
 [[nodiscard]] bool CopyFile(const std::string& from, const std::string& to);
