@@ -288,6 +288,7 @@ TEST_F(DataFileSafetyTest, ABookOpenElsewhereIsLeftAlone) {
     ::pause();
     ::_exit(0);
   }
+  ::close(ready[1]);  // a child that ends early ends the read
   char byte = 0;
   ASSERT_EQ(::read(ready[0], &byte, 1), 1);
   ASSERT_EQ(byte, 1);
@@ -306,7 +307,6 @@ TEST_F(DataFileSafetyTest, ABookOpenElsewhereIsLeftAlone) {
   ::kill(other, SIGKILL);
   ::waitpid(other, nullptr, 0);
   ::close(ready[0]);
-  ::close(ready[1]);
 }
 
 TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {

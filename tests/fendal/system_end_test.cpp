@@ -1,0 +1,164 @@
+// The system ends the program: a signal or the session's end closes the book as the user's close
+// would, a failed save at exit lets the user stay, and a book held by another copy is left alone.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "core/data_file_messages.h"
+#include "fendal/detail_dialog.h"
+#include "fendal/expense_record_page.h"
+#include "fendal/fendal_app.h"
+#include "platform/file_lock.h"
+#include "tests/fendal/book_fixture.h"
+
+namespace fendal::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace text = core::data_file_messages;
+using platform::Answer;
+using testsupport::TempFolder;
+
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr auto kWaitForStart = std::chrono::seconds(20);
+
+// Whether process `pid` catches `signal` now (its handler is installed).
+bool Catches(pid_t pid, int signal) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  }
+  return false;
+}
+
+bool WaitUntilCaught(pid_t pid, int signal) {
+  const auto until = std::chrono::steady_clock::now() + kWaitForStart;
+  while (!Catches(pid, signal)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+int ExitCode(pid_t pid) {
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The program itself, on a book of one entry: each signal saves it (the backup appears).
+TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
+  for (int signal : kEndSignals) {
+    SCOPED_TRACE(signal);
+    TempFolder folder;
+    WriteBook(1);
+    const std::string before = folder.read("DATA.dat");
+    const pid_t program = ::fork();
+    if (program == 0) {
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      ::execl(FENDAL_PROGRAM, FENDAL_PROGRAM, nullptr);
+      ::_exit(127);
+    }
+    const bool started = WaitUntilCaught(program, signal);
+    ::kill(program, started ? signal : SIGKILL);
+    EXPECT_EQ(ExitCode(program), 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(folder.read("DATA.$$$"), before);
+    EXPECT_TRUE(folder.read("DATA.dat").starts_with(testsupport::Hex("12 94")));
+  }
+}
+
+// An entry typed in the detail spread is in the data file after SIGTERM.
+TEST(SystemEnd, AnEntryTypedBeforeSigtermIsSaved) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t program = ::fork();
+  if (program == 0) {
+    BookFixture book(1);
+    book.script().onDialog("DETAIL_DLG", [](platform::Dialog& d) {
+      d.type(detail::LeftDate, "19990315");
+      d.type(detail::LeftCategory, "Oil");
+      d.type(detail::LeftCost, "12");
+      d.click(core::spread::TableOfContents);
+    });
+    RunExpenseDetailSpread(book.window(), 1);
+    CloseWhenTheSystemEnds(App(), book.frame());
+    const std::string folder = book.folder().path().string() + "\n";
+    if (::write(ready[1], folder.data(), folder.size()) != static_cast<ssize_t>(folder.size())) ::_exit(2);
+    const int code = App().run();
+    ::_exit(code == 0 && !book.window().hasBook() ? 0 : 3);
+  }
+  ::close(ready[1]);  // a child that ends early ends the read
+  std::string folder;
+  for (char c; ::read(ready[0], &c, 1) == 1 && c != '\n';) folder += c;
+  ::close(ready[0]);
+  ::kill(program, SIGTERM);
+  EXPECT_EQ(ExitCode(program), 0);
+  ASSERT_FALSE(folder.empty());
+  std::ifstream in(folder + "/DATA.dat", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(saved.find("1999/03/15"), std::string::npos);
+  fs::remove_all(folder);
+}
+
+TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
+  {
+    BookFixture book(1);
+    book.script()
+        .answer(text::kSaveError, "ERROR", Answer::Ok)
+        .answer(text::kKeepOpen, text::kKeepOpenCaption, Answer::Yes);
+    platform::testing::SimulateFullDisk(true);
+    book.window().click(core::command::Exit);
+    platform::testing::ClearFileFaults();
+    EXPECT_FALSE(book.frame().isClosed());
+    ASSERT_TRUE(book.window().hasBook());
+    EXPECT_EQ(book.window().dataFile().count(), 1);
+    // Room again: the next Exit saves and closes.
+    book.window().click(core::command::Exit);
+    EXPECT_TRUE(book.frame().isClosed());
+    EXPECT_EQ(book.script().boxes().size(), 2u);
+    EXPECT_TRUE(book.folder().exists("DATA.$$$"));
+  }
+  ResetSettings();
+}
+
+TEST(SystemEnd, ABookOpenInAnotherCopyIsNotOpened) {
+  TempFolder folder;
+  WriteBook(1);
+  const std::string before = folder.read("DATA.dat");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  if (other == 0) {
+    platform::FileLock lock;
+    const char taken = lock.take(folder.file("DATA.dat")) == platform::FileLock::Outcome::Taken;
+    if (::write(ready[1], &taken, 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);  // a child that ends early ends the read
+  char taken = 0;
+  ASSERT_EQ(::read(ready[0], &taken, 1), 1);
+  ASSERT_EQ(taken, 1);
+  {
+    platform::testing::Script script;
+    script.answer(text::kOpenElsewhereBefore + folder.file("DATA.dat") + text::kOpenElsewhereAfter, "INFO",
+                  Answer::Ok);
+    EXPECT_EQ(RunFendal(App()), 0);
+    EXPECT_EQ(script.boxes().size(), 1u);
+  }
+  EXPECT_EQ(folder.read("DATA.dat"), before);
+  EXPECT_FALSE(folder.exists("DATA.$$$"));
+  ::kill(other, SIGKILL);
+  ::waitpid(other, nullptr, 0);
+  ::close(ready[0]);
+}
+
+}  // namespace
+}  // namespace fendal::testing
