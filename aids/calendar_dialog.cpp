@@ -179,8 +179,9 @@ void CalendarDialog::command(int id, int notifyCode) {
 
 void CalendarDialog::send() {
   const std::string text = month_.dateText();
-  const int number = target_ == CalendarTarget::First ? kCalendarFirstDate : kCalendarSecondDate;
-  owner_.sendMessage(number, 0, reinterpret_cast<std::intptr_t>(text.c_str()));
+  const auto& date =
+      target_ == CalendarTarget::First ? core::kCalendarFirstDate : core::kCalendarSecondDate;
+  date.send(owner_, text);
   end(platform::kOk);
 }
 

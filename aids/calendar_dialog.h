@@ -1,17 +1,15 @@
 #pragma once
 // The "CALENDAR" dialog: a month of day cells to pick a day from, sent to the window that opened
-// it as "yyyy/mm/dd" (message 1525 for the first date field, 1526 for the second).
+// it as "yyyy/mm/dd" (core::kCalendarFirstDate for the first date field, core::kCalendarSecondDate
+// for the second), which the owner copies before it returns.
 #include "aids/calendar_month.h"
+#include "core/book_messages.h"
 #include "platform/dialog.h"
 
 namespace aids {
 
 enum class CalendarTarget { First, Second };
 
-// Messages to the owner; the long parameter points at the zero-terminated date text, which the
-// owner copies before it returns.
-constexpr int kCalendarFirstDate = platform::kFirstUserMessage + 501;   // 1525
-constexpr int kCalendarSecondDate = platform::kFirstUserMessage + 502;  // 1526
 // A day cell tells the dialog it was clicked; the word parameter is the cell's index.
 constexpr int kCalendarDayClicked = platform::kFirstUserMessage + 500;  // 1524
 

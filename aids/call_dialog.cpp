@@ -7,7 +7,6 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr std::size_t kPhoneShown = 29;
 constexpr std::size_t kPhoneDialled = 19;
 
 }  // namespace
@@ -29,12 +28,12 @@ platform::DialogTemplate CallTemplate() {
 
 CallDialog::CallDialog(const std::string& phone, const std::string& portName, Dialler& dialler)
     : Dialog(CallTemplate()),
-      phone_(phone.substr(0, kPhoneShown)),
+      phone_(phone.substr(0, kPhoneLength)),
       portName_(portName),
       dialler_(dialler) {}
 
 void CallDialog::setUp() {
-  setTextLimit(kCallNumber, static_cast<int>(kPhoneShown));
+  setTextLimit(kCallNumber, kPhoneLength);
   setText(kCallNumber, phone_);
 }
 

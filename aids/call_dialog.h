@@ -9,6 +9,8 @@
 namespace aids {
 
 constexpr int kCallNumber = 209;
+// An entry's phone number is at most this long, in its field and in the dialog.
+constexpr int kPhoneLength = 29;
 constexpr int kCallDial = 101;
 constexpr int kCallPromptTimer = 1;
 constexpr int kCallPromptMilliseconds = 2000;

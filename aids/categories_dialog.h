@@ -2,6 +2,7 @@
 // "CATEGORIES_DLG": the user adds and deletes categories. OK makes the listed names the
 // CategoryList and lets all of them pass the filter; a name used by an entry in view cannot be
 // deleted.
+#include "aids/category_list.h"
 #include "core/record_collection.h"
 #include "platform/dialog_template.h"
 
@@ -17,8 +18,6 @@ constexpr int kNewCategoryEdit = 236;
 constexpr int kCategoryListBox = 234;
 constexpr int kAddCategory = 237;
 constexpr int kDeleteCategory = 235;
-
-constexpr int kCategoryTextLimit = 24;
 
 inline constexpr const char* kCategoryInUse = "Category cannot be deleted - used in a transaction.";
 inline constexpr const char* kDeleteCategoryQuestion =

@@ -3,7 +3,7 @@
 namespace aids {
 
 void CategoryField::setUp(platform::Dialog& dialog) {
-  dialog.setTextLimit(id(), kTextLimit);
+  dialog.setTextLimit(id(), kCategoryTextLimit);
   dialog.setControlColors(id(), text_, back_);
 }
 

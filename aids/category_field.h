@@ -2,6 +2,7 @@
 // The drop-down category field of an expense record page: at most 24 characters, drawn in the
 // colours of the other fields of the detail spread, with right-click help on all its parts. A
 // right click while its help is already open does nothing.
+#include "aids/category_list.h"
 #include "aids/help_control.h"
 #include "platform/color.h"
 
@@ -9,8 +10,6 @@ namespace aids {
 
 class CategoryField : public HelpControl {
  public:
-  static constexpr int kTextLimit = 24;
-
   CategoryField(int id, int helpId, platform::Color text, platform::Color back)
       : HelpControl(id, helpId), text_(text), back_(back) {}
 

@@ -6,6 +6,8 @@
 namespace aids {
 
 inline constexpr const char* kCategoryFile = "car.cat";
+// A category name is at most this long, wherever it is typed.
+constexpr int kCategoryTextLimit = 24;
 
 // Texts in byte order, case-sensitive, without duplicates.
 class CategoryList : public core::SortedTextCollection {

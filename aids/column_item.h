@@ -10,9 +10,7 @@
 namespace aids {
 
 struct ColumnItem {
-  static constexpr std::size_t kMaxText = 50;
-
-  // Texts longer than kMaxText are cut.
+  // Texts longer than core::kMaxColumnText are cut.
   ColumnItem(std::string text, int width, bool leftAligned,
              std::optional<platform::Color> colour = std::nullopt);
 

@@ -9,6 +9,7 @@
 #include "aids/display_filter.h"
 #include "aids/filters_help.h"
 #include "aids/options.h"
+#include "core/book_messages.h"
 #include "core/date_field.h"
 #include "core/expense_record.h"
 #include "platform/dialog.h"
@@ -136,12 +137,15 @@ void FiltersDialog::command(int id, int code) {
 }
 
 std::intptr_t FiltersDialog::message(int number, std::intptr_t wParam, std::intptr_t lParam) {
-  if (number != kCalendarFirstDate && number != kCalendarSecondDate) {
-    return Dialog::message(number, wParam, lParam);
+  if (const std::string* date = core::kCalendarFirstDate.valueOf(number, lParam)) {
+    showDate(kFromDate, *date);
+    return 0;
   }
-  showDate(number == kCalendarFirstDate ? kFromDate : kToDate,
-           reinterpret_cast<const char*>(lParam));
-  return 0;
+  if (const std::string* date = core::kCalendarSecondDate.valueOf(number, lParam)) {
+    showDate(kToDate, *date);
+    return 0;
+  }
+  return Dialog::message(number, wParam, lParam);
 }
 
 void FiltersDialog::fillList(int id, const CategoryList& categories) {

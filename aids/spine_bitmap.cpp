@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "core/book_controls.h"
 #include "platform/bitmap.h"
 #include "platform/drawing_context.h"
 
 namespace aids {
 
 platform::Size SpineBitmap::GapBetweenPages(const platform::Dialog& dialog) {
-  const platform::Rect left = dialog.controlScreenRect(kLeftPage);
-  const platform::Rect right = dialog.controlScreenRect(kRightPage);
+  const platform::Rect left = dialog.controlScreenRect(core::kLeftPage);
+  const platform::Rect right = dialog.controlScreenRect(core::kRightPage);
   return {right.left - left.right, left.bottom - right.top};
 }
 

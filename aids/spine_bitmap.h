@@ -6,10 +6,8 @@
 
 namespace aids {
 
-constexpr int kSpineControl = 803;
+// The picture of the spine (the spine control is core::kSpine).
 constexpr int kSpinePicture = 1803;
-constexpr int kLeftPage = 127;
-constexpr int kRightPage = 128;
 
 class SpineBitmap : public platform::CustomControl {
  public:

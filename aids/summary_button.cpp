@@ -75,8 +75,8 @@ void SummaryButton::setPressed(bool pressed) {
 }
 
 std::intptr_t SummaryButton::message(int number, std::intptr_t, std::intptr_t lParam) {
-  if (number == kSetSummaryColours && lParam != 0) {
-    setColours(*reinterpret_cast<const SummaryColours*>(lParam));
+  if (const SummaryColours* colours = kSetSummaryColours.valueOf(number, lParam)) {
+    setColours(*colours);
   }
   return 0;
 }
@@ -194,7 +194,7 @@ void SummaryButton::rightDown(platform::Point, platform::Point screen) {
     return;
   }
   LastPopupButton() = id();
-  dialog().sendMessage(kPopupRequest, screen.x, screen.y);
+  dialog().sendMessage(core::kSummaryPopupRequest, screen.x, screen.y);
 }
 
 void SummaryButton::focusIn() {

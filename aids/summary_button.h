@@ -1,27 +1,30 @@
 #pragma once
 // The summary button: a push button of the table of contents that draws one book entry as a row
 // of columns on a raised face. A left click sends the button's id to its dialog; a right click
-// asks the dialog for the entry's popup menu (message kPopupRequest) or shows the button's help.
+// asks the dialog for the entry's popup menu (core::kSummaryPopupRequest) or shows the button's
+// help.
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "aids/column_item.h"
+#include "core/book_messages.h"
+#include "core/toc_page.h"
 #include "platform/custom_control.h"
 #include "platform/font.h"
+#include "platform/value_message.h"
 
 namespace aids {
-
-// Asks the page for the popup menu of button lastPopupButtonId(): wParam is the screen x of the
-// click, lParam the screen y.
-constexpr int kPopupRequest = 1527;
-// Sets a button's colours: lParam points at a SummaryColours.
-constexpr int kSetSummaryColours = 1032;
 
 struct SummaryColours {
   platform::Color text;
   platform::Color back;
 };
+
+// Sets a button's colours. (The popup request, core::kSummaryPopupRequest, asks the page for the
+// popup menu of button lastPopupButtonId().)
+constexpr platform::ValueMessage<SummaryColours> kSetSummaryColours{platform::kFirstUserMessage +
+                                                                    8};  // 1032
 
 // The font that every summary button falls back on when the dialog font does not fit: the book
 // window creates it before its buttons and keeps it while they live.
@@ -29,7 +32,7 @@ std::shared_ptr<const platform::Font> CreateSharedSummaryFont();
 
 class SummaryButton : public platform::CustomControl {
  public:
-  static constexpr int kHelpNumber = 160;
+  static constexpr int kHelpNumber = core::kFirstSummaryButton;
 
   explicit SummaryButton(SummaryColours colours = {platform::kBlack, platform::kLightGrey});
   ~SummaryButton() override;

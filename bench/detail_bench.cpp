@@ -69,7 +69,7 @@ void BM_StorePageWithNewCost(benchmark::State& state) {
     for (auto _ : state) {
       dearer = !dearer;
       d.setText(fendal::detail::LeftCost, dearer ? "36.50" : "35.50");
-      d.click(core::spread::First);
+      d.click(core::command::First);
     }
     d.click(core::spread::TableOfContents);
   });

@@ -1,10 +1,10 @@
 #include "core/book_window.h"
 
+#include <algorithm>
 #include <utility>
 
-#include <algorithm>
-
 #include "core/book_frame.h"
+#include "core/book_messages.h"
 #include "platform/file_dialog.h"
 
 namespace core {
@@ -188,7 +188,7 @@ void BookWindow::rightClick(int id, platform::Point) {
 }
 
 std::intptr_t BookWindow::message(int number, std::intptr_t wParam, std::intptr_t lParam) {
-  if (number == kSummaryPopupMessage) {
+  if (number == kSummaryPopupRequest) {
     summaryPopup({static_cast<int>(wParam), static_cast<int>(lParam)});
     return 0;
   }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/book_controls.h"
 #include "core/data_file.h"
 #include "core/data_file_message_boxes.h"
 #include "core/date_text.h"
@@ -19,34 +20,22 @@ namespace core {
 class BookFrame;
 class DetailSpread;
 
-// Commands of every book window.
+// Commands of every book window (with Search, First, Last and New of both views).
 namespace command {
 constexpr int PageDown = 110;
 constexpr int PageUp = 111;
-constexpr int Search = 113;
 constexpr int Exit = 116;
 constexpr int About = 119;
 constexpr int Help = 121;
-constexpr int First = 122;
-constexpr int Last = 123;
-constexpr int New = 131;
 constexpr int Load = 137;
 }  // namespace command
 
-// Controls of the table of contents that the window itself uses.
-constexpr int kLeftPage = 127;
-constexpr int kRightPage = 128;
-constexpr int kSpine = 803;
-constexpr int kLeftPageLabel = 270;
-constexpr int kRightPageLabel = 271;
 // The tool bar's frame and the page's labels carry ids of their own so that they take colours.
 constexpr int kToolBarFrame = 900;
 constexpr int kFirstTocLabel = 901;
 constexpr int kLastTocLabel = 919;
 // Help shown by a right click outside the controls.
 constexpr int kBookWindowHelp = 134;
-// A summary button asks for its popup menu: screen x and y of the click.
-constexpr int kSummaryPopupMessage = 1527;
 
 // The table of contents' colours.
 struct TocColours {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/amount_field.h"
+#include "core/book_messages.h"
 #include "core/book_window.h"
 #include "core/date_field.h"
 #include "core/toc_page.h"
@@ -17,11 +18,11 @@ constexpr std::size_t kMaxFieldText = 4095;
 
 bool IsPageCommand(int id) {
   switch (id) {
-    case spread::New:
+    case command::New:
     case spread::PageUp:
     case spread::PageDown:
-    case spread::First:
-    case spread::Last:
+    case command::First:
+    case command::Last:
       return true;
     default:
       return false;
@@ -114,8 +115,8 @@ void DetailSpread::showPage() {
   }
   enableControl(spread::PageUp, first_ > 0);
   enableControl(spread::PageDown, first_ + 1 < count);
-  setText(spread::LeftPageLabel, PageLabel(first_ + 1));
-  setText(spread::RightPageLabel, PageLabel(first_ + 2));
+  setText(kLeftPageLabel, PageLabel(first_ + 1));
+  setText(kRightPageLabel, PageLabel(first_ + 2));
   if (pendingHit_) startTimer(spread::SearchHitTimer, spread::SearchHitDelay);
 }
 
@@ -373,13 +374,13 @@ void DetailSpread::command(int id, int notifyCode) {
   if (IsPageCommand(id)) {
     if (!leavePageCheck()) return;
     switch (id) {
-      case spread::New:
+      case command::New:
         return newEntry();
       case spread::PageUp:
         return pageUp();
       case spread::PageDown:
         return pageDown();
-      case spread::First:
+      case command::First:
         return firstEntry();
       default:
         return lastEntry();
@@ -401,7 +402,7 @@ void DetailSpread::command(int id, int notifyCode) {
     case spread::CalendarLeft:
     case spread::CalendarRight:
       return calendar(id == spread::CalendarLeft ? kLeft : kRight);
-    case spread::Search:
+    case command::Search:
     case spread::FindNext:
       return search(id == spread::FindNext);
     default:
@@ -415,11 +416,13 @@ void DetailSpread::rightClick(int id, platform::Point screen) {
 }
 
 std::intptr_t DetailSpread::message(int number, std::intptr_t wParam, std::intptr_t lParam) {
-  if (number == spread::CalendarLeftDate || number == spread::CalendarRightDate) {
-    // The text lives on the calendar's stack: it is copied here.
-    if (lParam == 0) return 0;
-    putDate(number == spread::CalendarLeftDate ? kLeft : kRight,
-            std::string(reinterpret_cast<const char*>(lParam)));
+  // The date lives on the calendar's stack: it is copied here.
+  if (const std::string* date = kCalendarFirstDate.valueOf(number, lParam)) {
+    putDate(kLeft, *date);
+    return 0;
+  }
+  if (const std::string* date = kCalendarSecondDate.valueOf(number, lParam)) {
+    putDate(kRight, *date);
     return 0;
   }
   return platform::Dialog::message(number, wParam, lParam);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/book_controls.h"
 #include "core/data_file.h"
 #include "core/date_text.h"
 #include "core/search_command.h"
@@ -18,17 +19,11 @@ namespace core {
 
 class BookWindow;
 
-// Controls and commands of every detail spread.
+// Controls and commands of every detail spread (with the pages, the spine, the page labels and
+// the commands that the table of contents shares, book_controls.h).
 namespace spread {
-constexpr int LeftPage = 127;
-constexpr int RightPage = 128;
-constexpr int Spine = 803;
-constexpr int First = 122;
 constexpr int PageUp = 136;
 constexpr int PageDown = 135;
-constexpr int Last = 123;
-constexpr int New = 131;
-constexpr int Search = 113;
 constexpr int FindNext = 115;  // hidden; Alt+X repeats the last search
 constexpr int DeleteLeft = 112;
 constexpr int DeleteRight = 138;
@@ -39,13 +34,8 @@ constexpr int CalendarRight = 143;
 constexpr int TodayLeft = 140;   // hidden; Alt+1
 constexpr int TodayRight = 141;  // hidden; Alt+2
 constexpr int TableOfContents = 144;
-constexpr int LeftPageLabel = 270;
-constexpr int RightPageLabel = 271;
 // Help shown by a right click outside the controls.
 constexpr int Help = 133;
-// The calendar's date for the left or the right page: the long parameter points at "yyyy/mm/dd".
-constexpr int CalendarLeftDate = platform::kFirstUserMessage + 501;   // 1525
-constexpr int CalendarRightDate = platform::kFirstUserMessage + 502;  // 1526
 // The one-shot timer that selects a search hit once the page is shown.
 constexpr int SearchHitTimer = 1;
 constexpr int SearchHitDelay = 200;
@@ -113,7 +103,8 @@ class DetailSpread : public platform::Dialog {
   virtual bool recordCheck(const BookRecord& record) const = 0;
   // A record was deleted from the book (before the page is shown again).
   virtual void recordDeleted() {}
-  // The calendar for page `page`; its date comes back as message 1525 or 1526.
+  // The calendar for page `page`; its date comes back as kCalendarFirstDate or
+  // kCalendarSecondDate.
   virtual void openCalendar(int page) { (void)page; }
   virtual void showHelp(int number) { (void)number; }
   // The focus left an amount field (after it was formatted).

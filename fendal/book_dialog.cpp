@@ -1,6 +1,8 @@
 #include "fendal/book_dialog.h"
 
 #include "core/book_window.h"
+#include "fendal/fendal_book_window.h"
+#include "fendal/template_sizes.h"
 
 namespace fendal {
 namespace {
@@ -9,11 +11,11 @@ using platform::ControlKind;
 using platform::ControlTemplate;
 namespace style = platform::style;
 
-constexpr int kLabelHeight = 8;
-constexpr int kButtonHeight = 14;
+constexpr int kButtonsPerPage = core::kSummaryButtons / 2;
+namespace command = core::command;
 
 void AddSummaryButtons(std::vector<ControlTemplate>& controls, int firstId, int x) {
-  for (int k = 0; k < 15; ++k) {
+  for (int k = 0; k < kButtonsPerPage; ++k) {
     controls.push_back({firstId + k, ControlKind::Custom, "", x, 24 + 13 * k, 150, 12, 0});
   }
 }
@@ -40,27 +42,27 @@ platform::DialogTemplate BookDialogTemplate() {
   t.cy = 268;
   auto& c = t.controls;
   // The summary buttons come first: the focus starts on the first one.
-  AddSummaryButtons(c, 160, 6);
-  AddSummaryButtons(c, 175, 185);
-  c.push_back({122, ControlKind::PushButton, "F&irst", 4, 224, 28, kButtonHeight, 0});
-  c.push_back({111, ControlKind::PushButton, "Pg&Up", 29, 224, 28, kButtonHeight, 0});
-  c.push_back({121, ControlKind::PushButton, "&Help", 131, 224, 29, kButtonHeight, 0});
-  c.push_back({119, ControlKind::PushButton, "A&bout", 183, 224, 28, kButtonHeight, 0});
-  c.push_back({110, ControlKind::PushButton, "Pg&Dn", 287, 224, 28, kButtonHeight, 0});
-  c.push_back({123, ControlKind::PushButton, "L&ast", 314, 224, 25, kButtonHeight, 0});
+  AddSummaryButtons(c, core::kFirstSummaryButton, 6);
+  AddSummaryButtons(c, core::kFirstSummaryButton + kButtonsPerPage, 185);
+  c.push_back({command::First, ControlKind::PushButton, "F&irst", 4, 224, 28, kButtonHeight, 0});
+  c.push_back({command::PageUp, ControlKind::PushButton, "Pg&Up", 29, 224, 28, kButtonHeight, 0});
+  c.push_back({command::Help, ControlKind::PushButton, "&Help", 131, 224, 29, kButtonHeight, 0});
+  c.push_back({command::About, ControlKind::PushButton, "A&bout", 183, 224, 28, kButtonHeight, 0});
+  c.push_back(
+      {command::PageDown, ControlKind::PushButton, "Pg&Dn", 287, 224, 28, kButtonHeight, 0});
+  c.push_back({command::Last, ControlKind::PushButton, "L&ast", 314, 224, 25, kButtonHeight, 0});
   // Tool bar; the commands whose dialogs are not part of the program yet stay disabled.
+  c.push_back({command::Search, ControlKind::PushButton, "&Search", 6, 244, 38, kButtonHeight});
   c.push_back(
-      {113, ControlKind::PushButton, "&Search", 6, 244, 38, kButtonHeight});
-  c.push_back({267, ControlKind::PushButton, "Op&tions", 46, 244, 38, kButtonHeight, 0});
-  c.push_back(
-      {260, ControlKind::PushButton, "&Filters", 86, 244, 36, kButtonHeight});
-  c.push_back(
-      {264, ControlKind::PushButton, "Su&mmary", 124, 244, 38, kButtonHeight, style::Disabled});
-  c.push_back(
-      {117, ControlKind::PushButton, "&Print", 168, 244, 36, kButtonHeight, style::Disabled});
-  c.push_back({131, ControlKind::PushButton, "Ne&w", 206, 244, 36, kButtonHeight});
-  c.push_back({137, ControlKind::PushButton, "L&oad", 244, 244, 36, kButtonHeight, 0});
-  c.push_back({116, ControlKind::PushButton, "E&xit", 299, 244, 38, kButtonHeight, 0});
+      {kOptionsCommand, ControlKind::PushButton, "Op&tions", 46, 244, 38, kButtonHeight, 0});
+  c.push_back({kFiltersCommand, ControlKind::PushButton, "&Filters", 86, 244, 36, kButtonHeight});
+  c.push_back({kSummaryCommand, ControlKind::PushButton, "Su&mmary", 124, 244, 38, kButtonHeight,
+               style::Disabled});
+  c.push_back({kPrintCommand, ControlKind::PushButton, "&Print", 168, 244, 36, kButtonHeight,
+               style::Disabled});
+  c.push_back({command::New, ControlKind::PushButton, "Ne&w", 206, 244, 36, kButtonHeight});
+  c.push_back({command::Load, ControlKind::PushButton, "L&oad", 244, 244, 36, kButtonHeight, 0});
+  c.push_back({command::Exit, ControlKind::PushButton, "E&xit", 299, 244, 38, kButtonHeight, 0});
   // Labels, page numbers, spine and the frames behind them.
   AddPageLabels(c, core::kFirstTocLabel, 42, {7, 41, 89, 124});
   AddPageLabels(c, core::kFirstTocLabel + 5, 214, {186, 220, 267, 302});

@@ -1,6 +1,7 @@
 #include "fendal/detail_dialog.h"
 
 #include "core/detail_spread.h"
+#include "fendal/template_sizes.h"
 
 namespace fendal {
 namespace {
@@ -9,9 +10,7 @@ using platform::ControlKind;
 using platform::ControlTemplate;
 namespace style = platform::style;
 
-constexpr int kLabelHeight = 8;
 constexpr int kFieldHeight = 12;
-constexpr int kButtonHeight = 14;
 // The right page repeats the left one this many units further right.
 constexpr int kRightPageOffset = 178;
 constexpr unsigned kMultiLine = style::MultiLine | style::WantReturn;
@@ -24,14 +23,18 @@ struct PageIds {
   int firstLabel;
 };
 
-constexpr PageIds kLeftIds{
-    core::spread::CalendarLeft, "&Calendar",          detail::LeftDate,  detail::LeftHeader,
-    detail::LeftDescription,    detail::LeftCategory, detail::LeftCost,  detail::LeftTotal,
-    detail::LeftOdometer,       detail::LeftPlace,    detail::LeftPhone, detail::FirstLabel};
-constexpr PageIds kRightIds{
-    core::spread::CalendarRight, "Cale&ndar",           detail::RightDate,  detail::RightHeader,
-    detail::RightDescription,    detail::RightCategory, detail::RightCost,  detail::RightTotal,
-    detail::RightOdometer,       detail::RightPlace,    detail::RightPhone, detail::FirstLabel + 8};
+constexpr PageIds kLeftIds{core::spread::CalendarLeft, "&Calendar",
+                           detail::LeftDate,           detail::LeftHeader,
+                           detail::LeftDescription,    aids::kLeftCategoryField,
+                           detail::LeftCost,           detail::LeftTotal,
+                           detail::LeftOdometer,       detail::LeftPlace,
+                           detail::LeftPhone,          detail::FirstLabel};
+constexpr PageIds kRightIds{core::spread::CalendarRight, "Cale&ndar",
+                            detail::RightDate,           detail::RightHeader,
+                            detail::RightDescription,    aids::kRightCategoryField,
+                            detail::RightCost,           detail::RightTotal,
+                            detail::RightOdometer,       detail::RightPlace,
+                            detail::RightPhone,          detail::FirstLabel + 8};
 
 // The fields and labels of a page whose left edge is `dx` units right of the left page's; the
 // phone field, placed a little differently on each page, is added apart.
@@ -64,7 +67,7 @@ void AddLeftPage(std::vector<ControlTemplate>& c) {
   c.push_back({detail::LeftPhone, ControlKind::Edit, "", 39, 196, 62, kFieldHeight, 0});
   c.push_back({detail::CallLeft, ControlKind::PushButton, "Call", 101, 195, 28, kButtonHeight, 0});
   c.push_back(
-      {core::spread::First, ControlKind::PushButton, "F&irst", 5, 222, 28, kButtonHeight, 0});
+      {core::command::First, ControlKind::PushButton, "F&irst", 5, 222, 28, kButtonHeight, 0});
   c.push_back(
       {core::spread::PageUp, ControlKind::PushButton, "Pg&Up", 30, 222, 28, kButtonHeight, 0});
   c.push_back({core::spread::FindNext, ControlKind::PushButton, "Find Ne&xt", 58, 220, 36,
@@ -76,8 +79,8 @@ void AddLeftPage(std::vector<ControlTemplate>& c) {
        platform::style::Disabled});
   c.push_back(
       {core::spread::TodayLeft, ControlKind::PushButton, "&1", 146, 4, 10, 11, style::Hidden});
-  c.push_back({core::spread::LeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight,
-               style::Right});
+  c.push_back(
+      {core::kLeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight, style::Right});
 }
 
 void AddRightPage(std::vector<ControlTemplate>& c) {
@@ -92,23 +95,23 @@ void AddRightPage(std::vector<ControlTemplate>& c) {
   c.push_back(
       {core::spread::PageDown, ControlKind::PushButton, "Pg&Dn", 286, 223, 28, kButtonHeight, 0});
   c.push_back(
-      {core::spread::Last, ControlKind::PushButton, "L&ast", 313, 223, 24, kButtonHeight, 0});
+      {core::command::Last, ControlKind::PushButton, "L&ast", 313, 223, 24, kButtonHeight, 0});
   c.push_back(
       {core::spread::TodayRight, ControlKind::PushButton, "&2", 324, 4, 10, 11, style::Hidden});
-  c.push_back({core::spread::RightPageLabel, ControlKind::Static, "", 253, 227, 16, kLabelHeight,
-               style::Right});
+  c.push_back(
+      {core::kRightPageLabel, ControlKind::Static, "", 253, 227, 16, kLabelHeight, style::Right});
 }
 
 void AddToolBar(std::vector<ControlTemplate>& c) {
   constexpr int y = 245;
   c.push_back(
-      {core::spread::Search, ControlKind::PushButton, "&Search", 8, y, 40, kButtonHeight, 0});
+      {core::command::Search, ControlKind::PushButton, "&Search", 8, y, 40, kButtonHeight, 0});
   c.push_back(
       {detail::Calculator, ControlKind::PushButton, "Calcula&tor", 62, y, 46, kButtonHeight, 0});
   c.push_back(
       {detail::Categories, ControlKind::PushButton, "Cate&gories", 122, y, 46, kButtonHeight, 0});
   c.push_back({detail::Record, ControlKind::PushButton, "Rec&ord", 182, y, 40, kButtonHeight, 0});
-  c.push_back({core::spread::New, ControlKind::PushButton, "Ne&w", 236, y, 40, kButtonHeight, 0});
+  c.push_back({core::command::New, ControlKind::PushButton, "Ne&w", 236, y, 40, kButtonHeight, 0});
   c.push_back({core::spread::TableOfContents, ControlKind::PushButton, "Tableo&f", 290, y, 44,
                kButtonHeight, 0});
 }
@@ -126,12 +129,12 @@ platform::DialogTemplate DetailDialogTemplate() {
   AddRightPage(c);
   AddToolBar(c);
   // The spine, the separators and the frames behind the fields.
-  c.push_back({core::spread::Spine, ControlKind::Custom, "", 161, 3, 20, 234, style::NoTabStop});
+  c.push_back({core::kSpine, ControlKind::Custom, "", 161, 3, 20, 234, style::NoTabStop});
   c.push_back({detail::FirstLabel + 16, ControlKind::Frame, "", 4, 138, 156, 1, 0});
   c.push_back(
       {detail::FirstLabel + 17, ControlKind::Frame, "", 4 + kRightPageOffset, 138, 156, 1, 0});
-  c.push_back({core::spread::LeftPage, ControlKind::Frame, "", 3, 3, 158, 235, style::Raised});
-  c.push_back({core::spread::RightPage, ControlKind::Frame, "", 181, 3, 158, 235, style::Raised});
+  c.push_back({core::kLeftPage, ControlKind::Frame, "", 3, 3, 158, 235, style::Raised});
+  c.push_back({core::kRightPage, ControlKind::Frame, "", 181, 3, 158, 235, style::Raised});
   c.push_back({detail::ToolBarFrame, ControlKind::Frame, "", 3, 241, 337, 22, style::Raised});
   return t;
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The expense book's detail spread template "DETAIL_DLG": two pages of nine fields each, the
 // spine between them and the tool bar below.
+#include "aids/register_category.h"
 #include "platform/dialog_template.h"
 
 namespace fendal {
 
-// Field controls of the left page; the right page's twins follow in the same order.
+// Field controls of the left page; the right page's twins follow in the same order. The category
+// fields are aids::kLeftCategoryField and aids::kRightCategoryField.
 namespace detail {
 constexpr int LeftDate = 208;
 constexpr int LeftHeader = 204;
 constexpr int LeftDescription = 205;
-constexpr int LeftCategory = 214;
 constexpr int LeftCost = 210;
 constexpr int LeftTotal = 216;
 constexpr int LeftOdometer = 212;
@@ -19,7 +20,6 @@ constexpr int LeftPhone = 218;
 constexpr int RightDate = 209;
 constexpr int RightHeader = 206;
 constexpr int RightDescription = 207;
-constexpr int RightCategory = 215;
 constexpr int RightCost = 211;
 constexpr int RightTotal = 217;
 constexpr int RightOdometer = 213;

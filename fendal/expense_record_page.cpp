@@ -32,8 +32,8 @@ using core::FieldKind;
 using core::kLeft;
 using core::kRight;
 namespace spread = core::spread;
+namespace command = core::command;
 
-constexpr int kPhoneLimit = 29;
 // Only the first characters of a shown cost count when it is compared with the stored one.
 constexpr std::size_t kComparedCostLength = 29;
 constexpr auto kPauseBetweenBeeps = std::chrono::milliseconds(150);
@@ -47,7 +47,7 @@ std::vector<core::DetailField> ExpenseFields() {
   return {{detail::LeftDate, detail::RightDate, FieldKind::Date},
           {detail::LeftHeader, detail::RightHeader, FieldKind::Text},
           {detail::LeftDescription, detail::RightDescription, FieldKind::Text},
-          {detail::LeftCategory, detail::RightCategory, FieldKind::Combo},
+          {aids::kLeftCategoryField, aids::kRightCategoryField, FieldKind::Combo},
           {detail::LeftCost, detail::RightCost, FieldKind::Amount},
           {detail::LeftTotal, detail::RightTotal, FieldKind::Text},
           {detail::LeftOdometer, detail::RightOdometer, FieldKind::Amount},
@@ -71,20 +71,17 @@ constexpr FieldLook kFieldLooks[] = {
     {core::kExpenseTotal, 11, aids::kDetailBalanceText, aids::kDetailBalanceBackground},
     {core::kExpenseOdometer, 0, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
     {core::kExpensePlace, 4095, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
-    {core::kExpensePhone, kPhoneLimit, aids::kDetailOtherFieldsText,
+    {core::kExpensePhone, aids::kPhoneLength, aids::kDetailOtherFieldsText,
      aids::kDetailOtherFieldsBackground},
 };
 
 // The buttons with right-click help; the fields carry it too.
-constexpr int kHelpButtons[] = {spread::Search,        spread::TableOfContents,
-                                spread::DeleteLeft,    spread::DeleteRight,
-                                spread::First,         spread::Last,
-                                spread::PageUp,        spread::PageDown,
-                                spread::PrintLeft,     spread::PrintRight,
-                                spread::New,           spread::CalendarLeft,
-                                spread::CalendarRight, detail::CallLeft,
-                                detail::CallRight,     detail::Calculator,
-                                detail::Categories,    detail::Record};
+constexpr int kHelpButtons[] = {
+    command::Search,       spread::TableOfContents, spread::DeleteLeft, spread::DeleteRight,
+    command::First,        command::Last,           spread::PageUp,     spread::PageDown,
+    spread::PrintLeft,     spread::PrintRight,      command::New,       spread::CalendarLeft,
+    spread::CalendarRight, detail::CallLeft,        detail::CallRight,  detail::Calculator,
+    detail::Categories,    detail::Record};
 
 platform::Color SchemeColor(aids::ColorElement element) {
   return aids::TheColorScheme().color(element);
@@ -103,7 +100,7 @@ void ExpenseRecordPage::setUp() {
     if (look.limit == 0) continue;
     for (int page : {kLeft, kRight}) setTextLimit(fieldId(page, look.field), look.limit);
   }
-  attach(spread::Spine,
+  attach(core::kSpine,
          std::make_unique<aids::SpineBitmap>(aids::SpineBitmap::GapBetweenPages(*this)));
   aids::RefillCategoryFields(*this);
   core::DetailSpread::setUp();
@@ -129,7 +126,7 @@ void ExpenseRecordPage::setUpHelp() {
 void ExpenseRecordPage::setUpColours() {
   setBackground(SchemeColor(aids::kDetailWindowBackground));
   const platform::Color labelsText = SchemeColor(aids::kDetailLabelsText);
-  for (int id : {spread::LeftPage, spread::RightPage}) {
+  for (int id : {core::kLeftPage, core::kRightPage}) {
     setControlColors(id, labelsText, SchemeColor(aids::kDetailPages));
   }
   setControlColors(detail::ToolBarFrame, labelsText, SchemeColor(aids::kDetailToolBar));
@@ -137,7 +134,7 @@ void ExpenseRecordPage::setUpColours() {
   for (int id = detail::FirstLabel; id <= detail::LastLabel; ++id) {
     setControlColors(id, labelsText, labelsBack);
   }
-  for (int id : {spread::LeftPageLabel, spread::RightPageLabel}) {
+  for (int id : {core::kLeftPageLabel, core::kRightPageLabel}) {
     setControlColors(id, labelsText, labelsBack);
   }
   for (const FieldLook& look : kFieldLooks) {
@@ -202,7 +199,7 @@ void ExpenseRecordPage::showHelp(int number) {
 }
 
 void ExpenseRecordPage::call(int page) {
-  const std::string phone = text(fieldId(page, core::kExpensePhone)).substr(0, kPhoneLimit);
+  const std::string phone = text(fieldId(page, core::kExpensePhone)).substr(0, aids::kPhoneLength);
   aids::CallNumber(this, phone, aids::ModemPortName(aids::TheOptions()));
 }
 

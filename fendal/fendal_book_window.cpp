@@ -22,8 +22,11 @@ namespace fendal {
 namespace {
 
 // The command buttons of the table of contents; each shows its own help on a right click.
-constexpr int kCommandButtons[] = {116, 121, 119, 113, 110, 111, 122,
-                                   123, 131, 137, 117, 260, 264, 267};
+namespace command = core::command;
+constexpr int kCommandButtons[] = {
+    command::Exit,   command::Help,   command::About,  command::Search, command::PageDown,
+    command::PageUp, command::First,  command::Last,   command::New,    command::Load,
+    kPrintCommand,   kFiltersCommand, kSummaryCommand, kOptionsCommand};
 
 // The expense book's guide, opened at its contents by "&Help".
 constexpr const char* kHelpFile = "fendal.html";
@@ -139,7 +142,7 @@ void FendalBookWindow::summaryPopup(platform::Point screen) {
       deleteRecord(index);
       break;
     case kPopupHelp:
-      showHelp(kSummaryButtonHelp);
+      showHelp(aids::SummaryButton::kHelpNumber);
       break;
     default:
       break;

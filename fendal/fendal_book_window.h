@@ -13,8 +13,10 @@ inline constexpr const char* kColorFile = "color.lst";
 inline constexpr const char* kOptionsFile = "CAR.opt";
 
 // The expense book's own commands.
-constexpr int kOptionsCommand = 267;
+constexpr int kPrintCommand = 117;
 constexpr int kFiltersCommand = 260;
+constexpr int kSummaryCommand = 264;
+constexpr int kOptionsCommand = 267;
 
 class FendalBookWindow : public core::BookWindow {
  public:

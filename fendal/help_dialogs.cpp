@@ -4,10 +4,20 @@
 #include <map>
 
 #include "aids/help_resources.h"
+#include "aids/register_category.h"
+#include "aids/summary_button.h"
+#include "core/book_window.h"
+#include "core/detail_spread.h"
+#include "fendal/detail_dialog.h"
+#include "fendal/fendal_book_window.h"
+#include "fendal/template_sizes.h"
 #include "platform/dialog.h"
 
 namespace fendal {
 namespace {
+
+namespace command = core::command;
+namespace spread = core::spread;
 
 const char* const kPageDown =
     "PgDn push button displays the next page of data. Pressing the Alt-D key will accomplish the "
@@ -18,8 +28,19 @@ const char* const kPageUp =
 
 // Right-page control → its left-page twin.
 const std::map<int, int> kRightPageTwins = {
-    {209, 208}, {206, 204}, {207, 205}, {215, 214}, {211, 210}, {217, 216}, {213, 212},
-    {223, 222}, {219, 218}, {351, 350}, {143, 142}, {138, 112}, {118, 150},
+    {detail::RightDate, detail::LeftDate},
+    {detail::RightHeader, detail::LeftHeader},
+    {detail::RightDescription, detail::LeftDescription},
+    {aids::kRightCategoryField, aids::kLeftCategoryField},
+    {detail::RightCost, detail::LeftCost},
+    {detail::RightTotal, detail::LeftTotal},
+    {detail::RightOdometer, detail::LeftOdometer},
+    {detail::RightPlace, detail::LeftPlace},
+    {detail::RightPhone, detail::LeftPhone},
+    {detail::CallRight, detail::CallLeft},
+    {spread::CalendarRight, spread::CalendarLeft},
+    {spread::DeleteRight, spread::DeleteLeft},
+    {spread::PrintRight, spread::PrintLeft},
 };
 
 // Layout in dialog units: texts of kTextWidth stacked in a panel, OK centred below.
@@ -29,7 +50,6 @@ constexpr int kTextWidth = kWidth - 4 * kMargin;
 constexpr int kLineHeight = 9;
 constexpr int kCharactersPerLine = 46;  // a safe estimate of what wraps into kTextWidth
 constexpr int kButtonWidth = 40;
-constexpr int kButtonHeight = 14;
 
 int LinesOf(const std::string& text) {
   int lines = 0;
@@ -48,145 +68,153 @@ int LinesOf(const std::string& text) {
 
 const std::vector<HelpText>& HelpTexts() {
   static const std::vector<HelpText> texts = {
-      {110, "PAGE DOWN", {kPageDown}},
-      {111, "PAGE UP", {kPageUp}},
-      {112,
+      {command::PageDown, "PAGE DOWN", {kPageDown}},
+      {command::PageUp, "PAGE UP", {kPageUp}},
+      {spread::DeleteLeft,
        "DELETE",
        {"Delete push button permanently deletes the selected record. A dialog box will be "
         "displayed before the deletion asking the user to confirm the action."}},
-      {113,
+      {command::Search,
        "SEARCH",
        {"Search push button displays the Search dialog box. You can enter a text for the Search "
         "and choose the search scope there. If the text is found the record containing it is "
         "displayed.",
         "Pressing Alt-X key will repeat last search."}},
-      {116,
+      {command::Exit,
        "EXIT",
        {"Exit push button terminates the application.\nAll data will be automatically saved in a "
         "file.",
         "The program creates backup files. The extension for backup files is '$$$'."}},
-      {117,
+      {kPrintCommand,
        "PRINT",
        {"Print push button sends all data to a printer.\nThe Windows default printer is used."}},
-      {119, "ABOUT", {"About push button displays information about the authors of the program."}},
-      {121, "HELP", {"Help push button displays general information about the Help System."}},
-      {122,
+      {command::About,
+       "ABOUT",
+       {"About push button displays information about the authors of the program."}},
+      {command::Help,
+       "HELP",
+       {"Help push button displays general information about the Help System."}},
+      {command::First,
        "FIRST",
        {"First push button displays the first page of data. You can use the Alt-I key to "
         "accomplish the same task."}},
-      {123,
+      {command::Last,
        "LAST",
        {"Last push button displays the last page of data. You can use the Alt-A key to "
         "accomplish the same task."}},
-      {131,
+      {command::New,
        "NEW",
        {"New push button displays a blank details window (the record following the last "
         "record). After that you can start entering your new data.",
         "It is the same as clicking on a blank Note Button in the Table Of Contents."}},
-      {133,
+      {spread::Help,
        "DETAILS",
        {"Details dialog box displays all data fields for the selected record. You can modify "
         "information displayed in edit (white) boxes. You can also delete the current record or "
         "create a new one. PgUp and PgDn buttons let you display details of other records."}},
-      {134,
+      {core::kBookWindowHelp,
        "FENDAL",
        {"Welcome to the Fendal for Windows. The main screen allows you to quickly browse through "
         "your entire Book. All records are sorted by the Note Entry Date, so you can find them "
         "easily.",
         "You can display and modify detail information about each record by clicking on the "
         "Expense Summary button."}},
-      {135, "PAGE DOWN", {kPageDown}},
-      {136, "PAGE UP", {kPageUp}},
-      {137,
+      {spread::PageDown, "PAGE DOWN", {kPageDown}},
+      {spread::PageUp, "PAGE UP", {kPageUp}},
+      {command::Load,
        "LOAD",
        {"Load push button opens the Load Data dialog box where you can select another data file. "
         "The default data file name is DATA.DAT and it is loaded automatically at the program "
         "startup.",
         "If you want to create a new data file select Load function and enter the file name that "
         "does not exist. The new file will be created for you."}},
-      {142,
+      {spread::CalendarLeft,
        "CALENDAR",
        {"Calendar button displays a calendar dialog box. From the calendar you can choose an "
         "entry date and enter it automatically into the date edit box.",
         "Alt-1 fills the left date edit box with Today's Date. Alt-2 fills the right date edit "
         "box with Today's Date."}},
-      {144,
+      {spread::TableOfContents,
        "TABLE OF CONTENTS",
        {"Table of Contents will be displayed. You can quickly locate your notes there."}},
-      {150,
+      {spread::PrintLeft,
        "PRINT",
        {"Print push button sends the selected page to a printer. The Windows default printer is "
         "used."}},
-      {160,
+      {aids::SummaryButton::kHelpNumber,
        "EXPENSE SUMMARY BUTTON",
        {"Expense Summary Button button has a date, a category, a cost, and a total balance "
         "displayed on itself. When you click on any Expense Summary Button the corresponding "
         "entry will be located for you.",
         "If you click on an empty Expense Summary button an empty page will be displayed ready "
         "for entering data."}},
-      {204,
+      {detail::LeftHeader,
        "NOTE HEADER",
        {"Enter the note header here. The note header is optional. You may live this field "
         "empty."}},
-      {205,
+      {detail::LeftDescription,
        "EXPENSE/SERVICE DESCRIPTION",
        {"Enter the description of your car expense or service here."}},
-      {208,
+      {detail::LeftDate,
        "DATE",
        {"The format of the date is: YY/MM/DD (for example: 1 February, 1994 should be entered as "
         "94/02/01). The format of the date is important becaus all you records are ordered by "
         "the date field. ",
         "To avoid mistakes enter the date from a calendar. Press 'Calendar' button, choose the "
         "date, and then press 'SEND' button. The date will be entered automatically."}},
-      {210,
+      {detail::LeftCost,
        "COST OF SERVICE/PURCHASE",
        {"Enter the service or the purchase cost here. This field can not be empty. When you want "
         "to enter a note without any cost just enter 0 in this field."}},
-      {212, "ODOMETER STATE", {"Enter the state of the odometer when the service was performed."}},
-      {214,
+      {detail::LeftOdometer,
+       "ODOMETER STATE",
+       {"Enter the state of the odometer when the service was performed."}},
+      {aids::kLeftCategoryField,
        "CATEGORY",
        {"Click on the Down Arrow button to display the list of all categories. Choose one "
         "category from the list by clicking on it with a mouse. If you want to add a new "
         "category (or delete an old one) click on the Categories button."}},
-      {216,
+      {detail::LeftTotal,
        "TOTAL EXPENSE",
        {"Total Expense edit box displays the current total car cost. When you enter all "
         "required  data (date, category, cost) for one entry click on the Record push button and "
         "the new total expense will be updated.",
         "If you exit from the current page (PgUp, PgDn, First, Last, TOC) the balance will be "
         "recalculated automatically."}},
-      {218, "PHONE", {"Enter the phone number of the place where the service was performed."}},
-      {222,
+      {detail::LeftPhone,
+       "PHONE",
+       {"Enter the phone number of the place where the service was performed."}},
+      {detail::LeftPlace,
        "IMPORTANT NOTES",
        {"Enter additional information which you want to remember. You may use this box for "
         "entering the address of the place or the name of the contact person."}},
-      {234,
+      {detail::Categories,
        "CATEGORIES",
        {"Categories button displays a dialog box in which you can add or delete Categories. Each "
         "entry should have a category assigned to it."}},
-      {260,
+      {kFiltersCommand,
        "SET FILTERS",
        {"Set Filters button displays the Filters dialog box. There you can specify which records "
         "should be filtered out (temporarily hidden) from your file. For example you may want to "
         "see only records after a specific date."}},
-      {261,
+      {detail::Calculator,
        "CALCULATOR",
        {"Calculator push button displays the calculator. The result from the calculator may be "
         "copied to any edit box. Just do your calculations click on a Copy push button. Close "
         "the calculator. Use Shift-Insert key to paste the result into the edit box. "}},
-      {263,
+      {detail::Record,
        "RECORD",
        {"Record button updates your total cost after you modified a record or entered a new one. "
         "It is useful when you want to see your new balance without leaving the current page."}},
-      {264,
+      {kSummaryCommand,
        "SUMMARY",
        {"Summary button displays a dialog box which summarizes your (currently selected) records "
         "by category."}},
-      {267,
+      {kOptionsCommand,
        "OPTIONS",
        {"Option dialog box is displayed where you can select the COM Port to which your modem is "
         "connected, and you can define new colors of the program elements."}},
-      {350,
+      {detail::CallLeft,
        "CALL",
        {"Call push button displays the CALL dialog box where the computer can dial the Phone # "
         "for you (providing you have a modem)."}},

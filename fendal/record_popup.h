@@ -10,8 +10,6 @@ namespace fendal {
 constexpr int kPopupHelp = 146;
 constexpr int kDeleteRecord = 148;
 constexpr int kPrintRecord = 149;
-// The help shown by the popup's "Help".
-constexpr int kSummaryButtonHelp = 160;
 
 platform::PopupMenu RecordPopup(const core::BookRecord& record, core::DateFormat format);
 

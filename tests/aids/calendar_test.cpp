@@ -91,7 +91,10 @@ TEST(CalendarMonth, NavigationKeepsFourDigitYears) {
 class Owner : public platform::Window {
  public:
   std::intptr_t message(int number, std::intptr_t, std::intptr_t lParam) override {
-    received.push_back({number, reinterpret_cast<const char*>(lParam)});
+    for (const auto* date : {&core::kCalendarFirstDate, &core::kCalendarSecondDate}) {
+      if (const std::string* text = date->valueOf(number, lParam))
+        received.push_back({number, *text});
+    }
     return 0;
   }
   std::vector<std::pair<int, std::string>> received;
@@ -116,7 +119,8 @@ TEST_F(CalendarDialogTest, SendDeliversTheActiveDayToItsTarget) {
   const struct {
     aids::CalendarTarget target;
     int message;
-  } cases[] = {{aids::CalendarTarget::First, 1525}, {aids::CalendarTarget::Second, 1526}};
+  } cases[] = {{aids::CalendarTarget::First, core::kCalendarFirstDate.number},
+               {aids::CalendarTarget::Second, core::kCalendarSecondDate.number}};
   for (const auto& c : cases) {
     owner.received.clear();
     script.onDialog("CALENDAR", [](platform::Dialog& d) {
@@ -150,7 +154,8 @@ TEST_F(CalendarDialogTest, ClicksMoveTheActiveDay) {
   });
   aids::OpenCalendar(owner, aids::CalendarTarget::Second);
   ASSERT_EQ(owner.received.size(), 1u);
-  EXPECT_EQ(owner.received[0], (std::pair<int, std::string>{1526, "1996/03/05"}));
+  EXPECT_EQ(owner.received[0],
+            (std::pair<int, std::string>{core::kCalendarSecondDate.number, "1996/03/05"}));
 }
 
 TEST_F(CalendarDialogTest, TodayRestoresTodaysMonthWithTodayActive) {

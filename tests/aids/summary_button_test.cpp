@@ -21,6 +21,8 @@ using platform::Point;
 using platform::testing::Mouse;
 using platform::testing::SendMouse;
 
+constexpr int kButton = core::kFirstSummaryButton;
+constexpr int kTwelfthButton = core::kFirstSummaryButton + 11;
 constexpr Color kText{0, 0, 128};
 constexpr Color kBack{255, 255, 192};
 
@@ -28,11 +30,13 @@ constexpr Color kBack{255, 255, 192};
 class Page : public platform::Dialog {
  public:
   Page() : Dialog(Template()) {
-    attach(160, std::make_unique<SummaryButton>(aids::SummaryColours{kText, kBack}));
-    attach(171, std::make_unique<SummaryButton>(aids::SummaryColours{kText, kBack}));
+    attach(kButton, std::make_unique<SummaryButton>(aids::SummaryColours{kText, kBack}));
+    attach(kTwelfthButton, std::make_unique<SummaryButton>(aids::SummaryColours{kText, kBack}));
     createModeless(nullptr);
   }
-  SummaryButton& button(int id = 160) { return static_cast<SummaryButton&>(*customControl(id)); }
+  SummaryButton& button(int id = kButton) {
+    return static_cast<SummaryButton&>(*customControl(id));
+  }
 
   void command(int id, int code) override {
     commands.push_back(id);
@@ -52,8 +56,8 @@ class Page : public platform::Dialog {
     t.name = "PAGE";
     t.cx = 170;
     t.cy = 60;
-    t.controls.push_back({160, platform::ControlKind::Custom, "", 6, 24, 150, 12});
-    t.controls.push_back({171, platform::ControlKind::Custom, "", 6, 40, 150, 12});
+    t.controls.push_back({kButton, platform::ControlKind::Custom, "", 6, 24, 150, 12});
+    t.controls.push_back({kTwelfthButton, platform::ControlKind::Custom, "", 6, 40, 150, 12});
     t.controls.push_back({1, platform::ControlKind::PushButton, "OK", 6, 4, 30, 14});
     return t;
   }
@@ -102,7 +106,7 @@ TEST(SummaryButtonPainting, ShortTextsStartInsideTheLeftEdgeOrEndBeforeTheRightE
   for (const ColumnCase& c : kColumns) {
     SCOPED_TRACE(c.column);
     page.button().setColumns(ExpenseRow(c.column, "18"));
-    const auto [first, last] = InkSpan(platform::testing::Snapshot(page, 160));
+    const auto [first, last] = InkSpan(platform::testing::Snapshot(page, kButton));
     const int right = std::min(c.left + c.width, width - 7);
     if (c.leftAligned) {
       EXPECT_GE(first, c.left + 5);
@@ -120,7 +124,7 @@ TEST(SummaryButtonPainting, LongTextsAreCutAtTheirColumnsEdges) {
   for (const ColumnCase& c : kColumns) {
     SCOPED_TRACE(c.column);
     page.button().setColumns(ExpenseRow(c.column, std::string(40, 'W')));
-    const auto [first, last] = InkSpan(platform::testing::Snapshot(page, 160));
+    const auto [first, last] = InkSpan(platform::testing::Snapshot(page, kButton));
     const int right = std::min(c.left + c.width, width - 7);
     if (right <= c.left) {
       EXPECT_EQ(last, -1) << "a column past the button's end draws nothing";
@@ -142,7 +146,7 @@ TEST(SummaryButtonPainting, EmptyButtonShowsTheRaisedFaceSunkenWhilePressed) {
   for (bool pressed : {false, true}) {
     SCOPED_TRACE(pressed);
     page.button().setPressed(pressed);
-    const platform::Bitmap picture = platform::testing::Snapshot(page, 160);
+    const platform::Bitmap picture = platform::testing::Snapshot(page, kButton);
     const int w = picture.width() - 2;
     const int h = picture.height() - 2;
     const Color light = pressed ? platform::kGrey : platform::kWhite;
@@ -160,8 +164,8 @@ TEST(SummaryButtonPainting, EmptyButtonShowsTheRaisedFaceSunkenWhilePressed) {
 
 TEST(SummaryButtonPainting, FocusedButtonShowsADottedFrame) {
   Page page;
-  page.focus(160);
-  const platform::Bitmap picture = platform::testing::Snapshot(page, 160);
+  page.focus(kButton);
+  const platform::Bitmap picture = platform::testing::Snapshot(page, kButton);
   EXPECT_EQ(picture.pixel(4, 3), platform::kBlack);
   EXPECT_EQ(picture.pixel(5, 3), kBack);
   EXPECT_EQ(picture.pixel(6, 3), platform::kBlack);
@@ -172,34 +176,35 @@ TEST(SummaryButtonPainting, ColoursRepaintTheFace) {
   Page page;
   constexpr Color kRed{255, 0, 0};
   const aids::SummaryColours colours{platform::kBlack, kRed};
-  page.button().message(aids::kSetSummaryColours, 0, reinterpret_cast<std::intptr_t>(&colours));
+  page.button().message(aids::kSetSummaryColours.number, 0,
+                        aids::kSetSummaryColours.param(colours));
   EXPECT_EQ(page.button().colours().back, kRed);
-  EXPECT_EQ(platform::testing::Snapshot(page, 160).pixel(10, 6), kRed);
+  EXPECT_EQ(platform::testing::Snapshot(page, kButton).pixel(10, 6), kRed);
 }
 
 TEST(SummaryButtonMouse, ReleaseOnTheButtonClicksOnceLeavingItAbandonsTheClick) {
   Page page;
-  SendMouse(page, 160, Mouse::LeftDown, {10, 5});
+  SendMouse(page, kButton, Mouse::LeftDown, {10, 5});
   EXPECT_TRUE(page.button().isPressed());
-  SendMouse(page, 160, Mouse::LeftUp, {10, 5});
-  EXPECT_EQ(page.commands, std::vector<int>{160});
+  SendMouse(page, kButton, Mouse::LeftUp, {10, 5});
+  EXPECT_EQ(page.commands, std::vector<int>{kButton});
 
-  SendMouse(page, 160, Mouse::LeftDown, {10, 5});
-  SendMouse(page, 160, Mouse::Move, {-3, 5});
+  SendMouse(page, kButton, Mouse::LeftDown, {10, 5});
+  SendMouse(page, kButton, Mouse::Move, {-3, 5});
   EXPECT_FALSE(page.button().isPressed());
-  SendMouse(page, 160, Mouse::Move, {10, 5});
-  SendMouse(page, 160, Mouse::LeftUp, {10, 5});
-  EXPECT_EQ(page.commands, std::vector<int>{160});
+  SendMouse(page, kButton, Mouse::Move, {10, 5});
+  SendMouse(page, kButton, Mouse::LeftUp, {10, 5});
+  EXPECT_EQ(page.commands, std::vector<int>{kButton});
 }
 
 TEST(SummaryButtonMouse, RightClickAsksThePageForThePopupAtTheScreenPosition) {
   Page page;
-  SendMouse(page, 171, Mouse::RightDown, {12, 4});
-  const platform::Rect screen = page.controlScreenRect(171);
-  EXPECT_EQ(SummaryButton::lastPopupButtonId(), 171);
+  SendMouse(page, kTwelfthButton, Mouse::RightDown, {12, 4});
+  const platform::Rect screen = page.controlScreenRect(kTwelfthButton);
+  EXPECT_EQ(SummaryButton::lastPopupButtonId(), kTwelfthButton);
   ASSERT_EQ(page.messages.size(), 1u);
   EXPECT_EQ(page.messages[0],
-            (std::vector<int>{aids::kPopupRequest, screen.left + 12, screen.top + 4}));
+            (std::vector<int>{core::kSummaryPopupRequest, screen.left + 12, screen.top + 4}));
   EXPECT_TRUE(page.commands.empty());
 }
 

@@ -78,7 +78,7 @@ aids::SummaryButton& BookFixture::button(int id) {
 }
 
 std::string BookFixture::pageLabels() {
-  return window().text(270) + "|" + window().text(271);
+  return window().text(core::kLeftPageLabel) + "|" + window().text(core::kRightPageLabel);
 }
 
 void BookFixture::rightClick(int id) {

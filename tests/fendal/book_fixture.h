@@ -34,7 +34,7 @@ class BookFixture {
   aids::SummaryButton& button(int id);
   // The first column of a summary button; "" when it is empty.
   std::string date(int id) { return button(id).text(); }
-  // The labels 270 and 271.
+  // The page-number labels.
   std::string pageLabels();
   void rightClick(int id);
 

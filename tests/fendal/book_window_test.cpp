@@ -10,6 +10,10 @@
 namespace fendal::testing {
 namespace {
 
+namespace command = core::command;
+
+constexpr int kFirstButton = core::kFirstSummaryButton;
+
 using platform::Answer;
 using platform::PopupMenu;
 
@@ -41,19 +45,19 @@ TEST(RecordPopup, QuickViewShowsTheEntryAndAbsentFieldsLeaveTheirLabel) {
 
 TEST(SummaryPopup, OpensOnAShownEntryOnly) {
   BookFixture book(31);
-  book.window().click(110);
+  book.window().click(command::PageDown);
   std::vector<std::string> shown;
   book.script().onPopupMenu([&](const PopupMenu& menu) {
     shown = Lines(menu);
     return 0;
   });
-  book.rightClick(160);
+  book.rightClick(kFirstButton);
   ASSERT_EQ(shown.size(), 10u);
   EXPECT_EQ(shown[1], "  Date: " + EntryDate(30));
   EXPECT_EQ(shown[2], "  Header: Entry 31");
   shown.clear();
   // An empty button has no popup.
-  book.rightClick(161);
+  book.rightClick(kFirstButton + 1);
   EXPECT_TRUE(shown.empty());
 }
 
@@ -61,7 +65,7 @@ TEST(SummaryPopup, HelpShowsTheSummaryButtonsHelp) {
   BookFixture book(2);
   book.script().onPopupMenu([](const PopupMenu&) { return kPopupHelp; });
   book.script().onDialog("160", [](platform::Dialog& d) { d.click(1); });
-  book.rightClick(161);
+  book.rightClick(kFirstButton + 1);
   EXPECT_EQ(book.script().dialogsRun(), std::vector<std::string>{"160"});
 }
 
@@ -81,7 +85,7 @@ class DeleteRecord : public ::testing::TestWithParam<DeleteCase> {};
 TEST_P(DeleteRecord, AsksThenDeletesAndTheTotalsFollow) {
   const DeleteCase& c = GetParam();
   BookFixture book(c.entries);
-  for (int n = 0; n < c.pageDowns; ++n) book.window().click(110);
+  for (int n = 0; n < c.pageDowns; ++n) book.window().click(command::PageDown);
   book.script().onPopupMenu([](const PopupMenu&) { return kDeleteRecord; });
   book.script().answer(kConfirm, "CONFIRM", c.answer);
   book.rightClick(c.button);
@@ -90,7 +94,7 @@ TEST_P(DeleteRecord, AsksThenDeletesAndTheTotalsFollow) {
   core::DataFile& data = book.window().dataFile();
   EXPECT_EQ(data.count(), c.countAfter);
   EXPECT_EQ(book.pageLabels(), c.labelsAfter);
-  EXPECT_EQ(book.date(160), c.firstDateAfter);
+  EXPECT_EQ(book.date(kFirstButton), c.firstDateAfter);
   // Costs are 1.00, 1.01, ...: the last total is their sum.
   int cents = 0;
   for (int i = 0; i < data.count(); ++i) {
@@ -104,30 +108,30 @@ TEST_P(DeleteRecord, AsksThenDeletesAndTheTotalsFollow) {
   EXPECT_EQ(total, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Popup, DeleteRecord,
-                         ::testing::Values(DeleteCase{"NoKeepsTheEntry", 31, 0, 161, Answer::No, 31,
-                                                      "   1|   2", EntryDate(0)},
-                                           DeleteCase{"FirstEntry", 31, 0, 160, Answer::Yes, 30,
-                                                      "   1|   2", EntryDate(1)},
-                                           DeleteCase{"OnlyEntryOfTheLastSpreadGoesBack", 31, 1,
-                                                      160, Answer::Yes, 30, "   1|   2",
-                                                      EntryDate(0)},
-                                           DeleteCase{"FirstOfTwoOnTheLastSpreadStays", 32, 1, 160,
-                                                      Answer::Yes, 31, "   3|   4", EntryDate(31)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Popup, DeleteRecord,
+    ::testing::Values(DeleteCase{"NoKeepsTheEntry", 31, 0, kFirstButton + 1, Answer::No, 31,
+                                 "   1|   2", EntryDate(0)},
+                      DeleteCase{"FirstEntry", 31, 0, kFirstButton, Answer::Yes, 30, "   1|   2",
+                                 EntryDate(1)},
+                      DeleteCase{"OnlyEntryOfTheLastSpreadGoesBack", 31, 1, kFirstButton,
+                                 Answer::Yes, 30, "   1|   2", EntryDate(0)},
+                      DeleteCase{"FirstOfTwoOnTheLastSpreadStays", 32, 1, kFirstButton, Answer::Yes,
+                                 31, "   3|   4", EntryDate(31)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Load, OpensTheChosenBookAndNamesItInTheCaption) {
   BookFixture book(31);
-  book.window().click(110);
+  book.window().click(command::PageDown);
   book.script().cancelFileDialog();
-  book.window().click(137);
+  book.window().click(command::Load);
   EXPECT_EQ(book.window().dataFile().count(), 31);
   EXPECT_EQ(book.pageLabels(), "   3|   4");
 
   book.script().answer("Cannot open the data file!\rA new file will be created.", "WARNING",
                        Answer::Ok);
   book.script().chooseFile(book.folder().file("other.dat"));
-  book.window().click(137);
+  book.window().click(command::Load);
   ASSERT_EQ(book.script().fileDialogs().size(), 2u);
   EXPECT_EQ(book.script().fileDialogs()[1].pattern, "*.dat");
   EXPECT_EQ(book.window().dataFile().count(), 0);
@@ -143,7 +147,7 @@ TEST(Load, ABookThatCannotBeSavedStaysOpen) {
   book.script().chooseFile(book.folder().file("other.dat"));
   book.script().answer("Error Saving data to a file!", "ERROR", Answer::Ok);
   platform::testing::FailNthWrite(1);
-  book.window().click(137);
+  book.window().click(command::Load);
   platform::testing::ClearFileFaults();
   EXPECT_EQ(book.window().dataFile().count(), 3);
   EXPECT_EQ(book.frame().caption(), caption);

@@ -9,9 +9,12 @@
 namespace fendal::testing {
 namespace {
 
+constexpr int kFirstButton = core::kFirstSummaryButton;
+
 using testsupport::Hex;
 using testsupport::ToHex;
 namespace spread = core::spread;
+namespace command = core::command;
 
 // The book written back after it was opened: reserved block first, then the format word, the
 // identifier, the sort key and one entry of nine fields in a collection of limit 1.
@@ -37,20 +40,20 @@ TEST(DetailEndToEnd, ANewEntryTypedPagedAndSaved) {
     d.type(detail::LeftDate, "19980201");
     d.type(detail::LeftHeader, "Oil change");
     d.type(detail::LeftDescription, "Synthetic oil\n5W30");
-    d.type(detail::LeftCategory, "Oil");
+    d.type(aids::kLeftCategoryField, "Oil");
     d.type(detail::LeftCost, "25");
     d.type(detail::LeftOdometer, "12000");
     d.type(detail::LeftPhone, "5550123");
-    d.click(spread::New);
+    d.click(command::New);
     EXPECT_EQ(d.focusedControl(), detail::RightDate);
     EXPECT_EQ(d.text(detail::LeftTotal), "25.00");
-    d.click(spread::First);
+    d.click(command::First);
     EXPECT_EQ(d.text(detail::LeftCost), "25.00");
     EXPECT_EQ(d.text(detail::LeftOdometer), "12,000.00");
     d.click(spread::TableOfContents);
   });
   RunExpenseDetailSpread(book.window(), 0);
-  EXPECT_EQ(book.date(160), "1998/02/01");
+  EXPECT_EQ(book.date(kFirstButton), "1998/02/01");
 
   book.frame().close();
   EXPECT_TRUE(book.script().boxes().empty());

@@ -5,10 +5,12 @@
 
 #include <functional>
 
+#include "aids/calendar_dialog.h"
 #include "aids/category_list.h"
 #include "aids/options.h"
 #include "core/date_field.h"
 #include "core/expense_record.h"
+#include "core/search_dialog.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "platform/clock.h"
@@ -19,6 +21,7 @@ namespace {
 
 using platform::Answer;
 namespace spread = core::spread;
+namespace command = core::command;
 
 constexpr const char* kConfirmDelete = "Are you sure that you want to Delete the item?";
 
@@ -83,7 +86,7 @@ TEST_P(SpreadOpening, ShowsTheSpreadWithTheFocusOnItsPage) {
     EXPECT_EQ(d.focusedControl(), c.focus);
     EXPECT_EQ(d.isControlEnabled(spread::PageUp), c.pageUp);
     EXPECT_EQ(d.isControlEnabled(spread::PageDown), c.pageDown);
-    EXPECT_EQ(d.text(spread::LeftPageLabel) + "|" + d.text(spread::RightPageLabel), c.labels);
+    EXPECT_EQ(d.text(core::kLeftPageLabel) + "|" + d.text(core::kRightPageLabel), c.labels);
     d.click(spread::TableOfContents);
   });
   EXPECT_EQ(spread.data().count(), c.entries);
@@ -97,20 +100,23 @@ const std::string kLeftOnly4 = EntryDate(4) + "|";
 INSTANTIATE_TEST_SUITE_P(
     Entries, SpreadOpening,
     ::testing::Values(
-        OpenCase{"EighthEntryOnTheRight", 8, 7, 0, k6, 209, true, true, "   7|   8"},
-        OpenCase{"NewOnThree", 3, 3, 0, kLeftOnly2, 209, true, false, "   3|   4"},
-        OpenCase{"NewOnFour", 4, 4, 0, "|", 208, true, false, "   5|   6"},
-        OpenCase{"EmptyBook", 0, 0, 0, "|", 208, false, false, "   1|   2"},
-        OpenCase{"IndexBeyondTheBook", 2, 9, 0, "|", 208, true, false, "   3|   4"},
-        OpenCase{"NewButtonOnThree", 3, 0, spread::New, kLeftOnly2, 209, true, false, "   3|   4"},
-        OpenCase{"NewButtonOnFour", 4, 0, spread::New, "|", 208, true, false, "   5|   6"},
-        OpenCase{"LastOnFive", 5, 0, spread::Last, kLeftOnly4, 208, true, false, "   5|   6"},
-        OpenCase{"FirstFromTheEighth", 8, 7, spread::First, EntryDate(0) + "|" + EntryDate(1), 208,
-                 false, true, "   1|   2"},
+        OpenCase{"EighthEntryOnTheRight", 8, 7, 0, k6, detail::RightDate, true, true, "   7|   8"},
+        OpenCase{"NewOnThree", 3, 3, 0, kLeftOnly2, detail::RightDate, true, false, "   3|   4"},
+        OpenCase{"NewOnFour", 4, 4, 0, "|", detail::LeftDate, true, false, "   5|   6"},
+        OpenCase{"EmptyBook", 0, 0, 0, "|", detail::LeftDate, false, false, "   1|   2"},
+        OpenCase{"IndexBeyondTheBook", 2, 9, 0, "|", detail::LeftDate, true, false, "   3|   4"},
+        OpenCase{"NewButtonOnThree", 3, 0, command::New, kLeftOnly2, detail::RightDate, true, false,
+                 "   3|   4"},
+        OpenCase{"NewButtonOnFour", 4, 0, command::New, "|", detail::LeftDate, true, false,
+                 "   5|   6"},
+        OpenCase{"LastOnFive", 5, 0, command::Last, kLeftOnly4, detail::LeftDate, true, false,
+                 "   5|   6"},
+        OpenCase{"FirstFromTheEighth", 8, 7, command::First, EntryDate(0) + "|" + EntryDate(1),
+                 detail::LeftDate, false, true, "   1|   2"},
         OpenCase{"PageUpFromTheEighth", 8, 7, spread::PageUp, EntryDate(4) + "|" + EntryDate(5),
-                 208, true, true, "   5|   6"},
-        OpenCase{"TwoEntries", 2, 0, 0, EntryDate(0) + "|" + EntryDate(1), 208, false, true,
-                 "   1|   2"}),
+                 detail::LeftDate, true, true, "   5|   6"},
+        OpenCase{"TwoEntries", 2, 0, 0, EntryDate(0) + "|" + EntryDate(1), detail::LeftDate, false,
+                 true, "   1|   2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpreadPaging, EscapeLeavesTheSpreadOpen) {
@@ -178,7 +184,7 @@ TEST(SpreadLeavePage, YesLeavesThePageWithoutTheIncompleteEntry) {
   Spread spread(3);
   spread.script().answer(kIncompleteEntryQuestion, "WARNING", Answer::Yes);
   spread.run(0, [](ExpenseRecordPage& d) {
-    d.setText(detail::RightCategory, "");
+    d.setText(aids::kRightCategoryField, "");
     d.click(spread::TableOfContents);
   });
   EXPECT_EQ(spread.script().boxes().size(), 1u);
@@ -232,7 +238,7 @@ TEST(SpreadRecord, StoresANewEntryShowsItsBalanceAndBeepsTwice) {
   Spread spread(2);
   spread.run(2, [&](ExpenseRecordPage& d) {
     d.type(detail::LeftDate, "19990101");
-    d.type(detail::LeftCategory, "Fuel");
+    d.type(aids::kLeftCategoryField, "Fuel");
     d.type(detail::LeftCost, "10");
     d.click(detail::Record);
     EXPECT_EQ(d.firstIndex(), 2);
@@ -247,11 +253,11 @@ TEST(SpreadRecord, AnEntryThatFailsItsCheckIsDroppedOnlyAfterTheQuestion) {
   Spread spread(2);
   spread.script().answer(kIncompleteEntryQuestion, "WARNING", Answer::No);
   spread.run(0, [&](ExpenseRecordPage& d) {
-    d.setText(detail::LeftCategory, "");
+    d.setText(aids::kLeftCategoryField, "");
     d.click(detail::Record);
     EXPECT_EQ(spread.script().boxes().size(), 1u);
     EXPECT_EQ(d.text(detail::LeftHeader), "Entry 1");
-    d.setText(detail::LeftCategory, "Oil");
+    d.setText(aids::kLeftCategoryField, "Oil");
     d.click(spread::TableOfContents);
   });
   EXPECT_EQ(spread.column(core::kExpenseCategory), (Texts{"Oil", "Oil"}));
@@ -370,7 +376,7 @@ TEST_P(SpreadToday, PutsTheDateInTheDisplayForm) {
   Spread spread(0);
   aids::SetCurrentDateFormat(c.format);
   platform::testing::SetToday({1999, 12, 31});
-  spread.script().onDialog("CALENDAR", [](platform::Dialog& d) { d.click(106); });
+  spread.script().onDialog("CALENDAR", [](platform::Dialog& d) { d.click(aids::kCalendarSend); });
   spread.run(0, [&](ExpenseRecordPage& d) {
     d.command(c.command, platform::notify::Clicked);
     EXPECT_EQ(d.text(c.field), c.shown);
@@ -381,26 +387,26 @@ TEST_P(SpreadToday, PutsTheDateInTheDisplayForm) {
   aids::SetCurrentDateFormat(core::DateFormat::YearMonthDay);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, SpreadToday,
-                         ::testing::Values(TodayCase{"AltOne", core::DateFormat::YearMonthDay,
-                                                     spread::TodayLeft, 208, "1999/12/31"},
-                                           TodayCase{"AltTwo", core::DateFormat::DayMonthYear,
-                                                     spread::TodayRight, 209, "31/12/1999"},
-                                           TodayCase{"CalendarLeft", core::DateFormat::MonthDayYear,
-                                                     spread::CalendarLeft, 208, "12/31/1999"},
-                                           TodayCase{"CalendarRight",
-                                                     core::DateFormat::YearMonthDay,
-                                                     spread::CalendarRight, 209, "1999/12/31"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, SpreadToday,
+    ::testing::Values(TodayCase{"AltOne", core::DateFormat::YearMonthDay, spread::TodayLeft,
+                                detail::LeftDate, "1999/12/31"},
+                      TodayCase{"AltTwo", core::DateFormat::DayMonthYear, spread::TodayRight,
+                                detail::RightDate, "31/12/1999"},
+                      TodayCase{"CalendarLeft", core::DateFormat::MonthDayYear,
+                                spread::CalendarLeft, detail::LeftDate, "12/31/1999"},
+                      TodayCase{"CalendarRight", core::DateFormat::YearMonthDay,
+                                spread::CalendarRight, detail::RightDate, "1999/12/31"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpreadCategories, ANewCategoryJoinsTheListsAndBothFields) {
   Spread spread(0);
   spread.run(0, [](ExpenseRecordPage& d) {
     d.type(detail::LeftDate, "19990101");
-    d.type(detail::LeftCategory, "Tires");
+    d.type(aids::kLeftCategoryField, "Tires");
     d.type(detail::LeftCost, "80");
     d.click(detail::Record);
-    for (int id : {detail::LeftCategory, detail::RightCategory}) {
+    for (int id : {aids::kLeftCategoryField, aids::kRightCategoryField}) {
       EXPECT_EQ(d.count(id), 3) << id;
       EXPECT_EQ(d.lineText(id, 2), "Tires") << id;
     }
@@ -437,7 +443,8 @@ TEST_P(SpreadHelp, ARightClickShowsTheLeftTwinsHelp) {
 INSTANTIATE_TEST_SUITE_P(Controls, SpreadHelp,
                          ::testing::Values(HelpCase{"RightCost", detail::RightCost, "210"},
                                            HelpCase{"RightCall", detail::CallRight, "350"},
-                                           HelpCase{"RightCategory", detail::RightCategory, "214"},
+                                           HelpCase{"RightCategory", aids::kRightCategoryField,
+                                                    "214"},
                                            HelpCase{"Record", detail::Record, "263"},
                                            HelpCase{"Outside", platform::kNoControl, "133"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -445,15 +452,15 @@ INSTANTIATE_TEST_SUITE_P(Controls, SpreadHelp,
 TEST(SpreadSearch, TheHitIsSelectedTwoHundredMillisecondsAfterItsPageIsShown) {
   Spread spread(6);
   spread.script().onDialog("SEARCH_DLG", [](platform::Dialog& d) {
-    d.setText(100, "try 4");
+    d.setText(core::kSearchTextField, "try 4");
     d.click(platform::kOk);
   });
   spread.run(0, [&](ExpenseRecordPage& d) {
-    d.click(spread::Search);
+    d.click(command::Search);
     EXPECT_EQ(d.firstIndex(), 2);
     const auto timers = spread.script().pendingTimers();
     ASSERT_EQ(timers.size(), 1u);
-    EXPECT_EQ(timers[0].milliseconds, 200);
+    EXPECT_EQ(timers[0].milliseconds, spread::SearchHitDelay);
     spread.script().fireTimers();
     EXPECT_EQ(d.focusedControl(), detail::RightHeader);
     EXPECT_EQ(d.selection(detail::RightHeader), (platform::Selection{2, 7}));

@@ -8,6 +8,10 @@
 namespace fendal::testing {
 namespace {
 
+namespace command = core::command;
+
+constexpr int kFirstButton = core::kFirstSummaryButton;
+
 using platform::Answer;
 using testsupport::ToHex;
 
@@ -37,12 +41,12 @@ TEST(FendalEndToEnd, PagedDeletedConfiguredAndLeft) {
     EXPECT_EQ(book.pageLabels(), "   3|   4");
     window.pressKey({platform::key::PageUp, platform::Ctrl});
     EXPECT_EQ(book.pageLabels(), "   1|   2");
-    window.click(123);
+    window.click(command::Last);
 
     // The only entry of the last spread goes; the first spread comes back.
     book.script().onPopupMenu([](const platform::PopupMenu&) { return kDeleteRecord; });
     book.script().answer("Are you sure that you want to Delete the item?", "CONFIRM", Answer::Yes);
-    book.rightClick(160);
+    book.rightClick(kFirstButton);
     EXPECT_EQ(book.pageLabels(), "   1|   2");
     EXPECT_EQ(window.dataFile().count(), 30);
 
@@ -57,11 +61,11 @@ TEST(FendalEndToEnd, PagedDeletedConfiguredAndLeft) {
       d.click(145);
       d.click(platform::kOk);
     });
-    window.click(267);
-    EXPECT_EQ(book.date(160), "01/01/1998");
-    EXPECT_EQ(book.button(160).colours().back, (platform::Color{255, 0, 0}));
+    window.click(kOptionsCommand);
+    EXPECT_EQ(book.date(kFirstButton), "01/01/1998");
+    EXPECT_EQ(book.button(kFirstButton).colours().back, (platform::Color{255, 0, 0}));
 
-    window.click(116);
+    window.click(command::Exit);
     EXPECT_TRUE(book.frame().isClosed());
     EXPECT_FALSE(window.hasBook());
     EXPECT_EQ(book.script().boxes().size(), 1u);

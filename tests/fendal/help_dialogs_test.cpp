@@ -11,6 +11,10 @@
 #include "aids/help_controls.h"
 #include "aids/help_edit.h"
 #include "aids/help_resources.h"
+#include "aids/register_category.h"
+#include "core/book_window.h"
+#include "core/detail_spread.h"
+#include "fendal/detail_dialog.h"
 #include "platform/testing.h"
 #include "tests/fendal/book_fixture.h"
 
@@ -25,24 +29,24 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {208, ControlKind::Edit, "DATE"},
-    {209, ControlKind::Edit, "DATE"},
-    {204, ControlKind::Edit, "NOTE HEADER"},
-    {206, ControlKind::Edit, "NOTE HEADER"},
-    {207, ControlKind::Edit, "EXPENSE/SERVICE DESCRIPTION"},
-    {215, ControlKind::ComboEditable, "CATEGORY"},
-    {211, ControlKind::Edit, "COST OF SERVICE/PURCHASE"},
-    {217, ControlKind::Edit, "TOTAL EXPENSE"},
-    {213, ControlKind::Edit, "ODOMETER STATE"},
-    {223, ControlKind::Edit, "IMPORTANT NOTES"},
-    {219, ControlKind::Edit, "PHONE"},
-    {351, ControlKind::PushButton, "CALL"},
-    {143, ControlKind::PushButton, "CALENDAR"},
-    {138, ControlKind::PushButton, "DELETE"},
-    {118, ControlKind::PushButton, "PRINT"},
-    {135, ControlKind::PushButton, "PAGE DOWN"},
-    {136, ControlKind::PushButton, "PAGE UP"},
-    {113, ControlKind::PushButton, "SEARCH"},
+    {fendal::detail::LeftDate, ControlKind::Edit, "DATE"},
+    {fendal::detail::RightDate, ControlKind::Edit, "DATE"},
+    {fendal::detail::LeftHeader, ControlKind::Edit, "NOTE HEADER"},
+    {fendal::detail::RightHeader, ControlKind::Edit, "NOTE HEADER"},
+    {fendal::detail::RightDescription, ControlKind::Edit, "EXPENSE/SERVICE DESCRIPTION"},
+    {aids::kRightCategoryField, ControlKind::ComboEditable, "CATEGORY"},
+    {fendal::detail::RightCost, ControlKind::Edit, "COST OF SERVICE/PURCHASE"},
+    {fendal::detail::RightTotal, ControlKind::Edit, "TOTAL EXPENSE"},
+    {fendal::detail::RightOdometer, ControlKind::Edit, "ODOMETER STATE"},
+    {fendal::detail::RightPlace, ControlKind::Edit, "IMPORTANT NOTES"},
+    {fendal::detail::RightPhone, ControlKind::Edit, "PHONE"},
+    {fendal::detail::CallRight, ControlKind::PushButton, "CALL"},
+    {core::spread::CalendarRight, ControlKind::PushButton, "CALENDAR"},
+    {core::spread::DeleteRight, ControlKind::PushButton, "DELETE"},
+    {core::spread::PrintRight, ControlKind::PushButton, "PRINT"},
+    {core::spread::PageDown, ControlKind::PushButton, "PAGE DOWN"},
+    {core::spread::PageUp, ControlKind::PushButton, "PAGE UP"},
+    {core::command::Search, ControlKind::PushButton, "SEARCH"},
 };
 
 // A spread with the controls of the cases, each with the help number the program gives it.
@@ -99,7 +103,7 @@ TEST(ExpenseBookHelp, RightClickShowsTheHelpOfTheControlOrOfItsLeftPageTwin) {
 
 TEST(ExpenseBookHelp, HelpDialogHoldsItsTextsInAShadedPanelAndOneOkButton) {
   fendal::RegisterHelpDialogs();
-  const platform::DialogTemplate* exit = aids::FindHelpResource(116);
+  const platform::DialogTemplate* exit = aids::FindHelpResource(core::command::Exit);
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->caption, "EXIT");
   std::vector<std::string> texts;
@@ -117,7 +121,7 @@ TEST(ExpenseBookHelp, HelpDialogHoldsItsTextsInAShadedPanelAndOneOkButton) {
                        "'$$$'."}));
   EXPECT_EQ(frames, 1);
   EXPECT_EQ(buttons, 1);
-  EXPECT_EQ(aids::FindHelpResource(135)->caption, "PAGE DOWN");
+  EXPECT_EQ(aids::FindHelpResource(core::spread::PageDown)->caption, "PAGE DOWN");
 }
 
 }  // namespace

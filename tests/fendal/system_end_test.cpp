@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "aids/register_category.h"
 #include "core/data_file_messages.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
@@ -83,7 +84,7 @@ TEST(SystemEnd, AnEntryTypedBeforeSigtermIsSaved) {
     BookFixture book(1);
     book.script().onDialog("DETAIL_DLG", [](platform::Dialog& d) {
       d.type(detail::LeftDate, "19990315");
-      d.type(detail::LeftCategory, "Oil");
+      d.type(aids::kLeftCategoryField, "Oil");
       d.type(detail::LeftCost, "12");
       d.click(core::spread::TableOfContents);
     });

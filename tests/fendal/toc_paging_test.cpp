@@ -1,16 +1,20 @@
 // Paging the table of contents: spreads of 30 entries, the page labels and the paging buttons.
 #include <gtest/gtest.h>
 
-#include "core/detail_spread.h"
-#include "fendal/expense_record_page.h"
-
 #include <variant>
 #include <vector>
 
+#include "aids/register_category.h"
+#include "core/detail_spread.h"
+#include "fendal/expense_record_page.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {
 namespace {
+
+namespace command = core::command;
+
+constexpr int kFirstButton = core::kFirstSummaryButton;
 
 using platform::KeyStroke;
 namespace key = platform::key;
@@ -23,8 +27,8 @@ struct PagingCase {
   int entries;
   std::vector<Action> actions;
   std::string labels;
-  std::string firstDate;   // button 160
-  std::string secondDate;  // button 161
+  std::string firstDate;   // the first button
+  std::string secondDate;  // the second button
   bool pageUp;
   bool pageDown;
 };
@@ -47,11 +51,11 @@ TEST_P(TocPaging, ShowsTheSpreadWithItsLabels) {
     }
   }
   EXPECT_EQ(book.pageLabels(), c.labels);
-  EXPECT_EQ(book.date(160), c.firstDate);
-  EXPECT_EQ(book.date(161), c.secondDate);
-  EXPECT_EQ(book.window().isControlEnabled(111), c.pageUp);
-  EXPECT_EQ(book.window().isControlEnabled(110), c.pageDown);
-  EXPECT_EQ(book.window().focusedControl(), 160);
+  EXPECT_EQ(book.date(kFirstButton), c.firstDate);
+  EXPECT_EQ(book.date(kFirstButton + 1), c.secondDate);
+  EXPECT_EQ(book.window().isControlEnabled(command::PageUp), c.pageUp);
+  EXPECT_EQ(book.window().isControlEnabled(command::PageDown), c.pageDown);
+  EXPECT_EQ(book.window().focusedControl(), kFirstButton);
 }
 
 const std::string k1 = "1998/01/01", k2 = "1998/01/02", k31 = "1998/02/03";
@@ -69,31 +73,50 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    false},
         PagingCase{"ThirtyIsOneSpread", 30, {}, "   1|   2", k1, k2, false, false},
-        PagingCase{
-            "ThirtyLastStaysOnTheFirst", 30, {kLast, 110}, "   1|   2", k1, k2, false, false},
+        PagingCase{"ThirtyLastStaysOnTheFirst",
+                   30,
+                   {kLast, command::PageDown},
+                   "   1|   2",
+                   k1,
+                   k2,
+                   false,
+                   false},
         PagingCase{"ThirtyOneStartsOnTheFirst", 31, {}, "   1|   2", k1, k2, false, true},
-        PagingCase{"ThirtyOnePageDown", 31, {110}, "   3|   4", k31, "", true, false},
+        PagingCase{"ThirtyOnePageDown", 31, {command::PageDown}, "   3|   4", k31, "", true, false},
         PagingCase{
             "ThirtyOnePageDownKey", 31, {kPageDown, kPageDown}, "   3|   4", k31, "", true, false},
         PagingCase{
             "ThirtyOneFirstKeyReturns", 31, {kPageDown, kFirst}, "   1|   2", k1, k2, false, true},
-        PagingCase{"ThirtyOnePageUpReturns", 31, {110, 111}, "   1|   2", k1, k2, false, true},
+        PagingCase{"ThirtyOnePageUpReturns",
+                   31,
+                   {command::PageDown, command::PageUp},
+                   "   1|   2",
+                   k1,
+                   k2,
+                   false,
+                   true},
         PagingCase{"ThirtyOneLastKey", 31, {kLast}, "   3|   4", k31, "", true, false},
         PagingCase{"SixtyLastIsTheSecondSpread",
                    60,
-                   {123},
+                   {command::Last},
                    "   3|   4",
                    "1998/02/03",
                    "1998/02/04",
                    true,
                    false},
-        PagingCase{
-            "SixtyOneLastThenFirstButton", 61, {123, 122}, "   1|   2", k1, k2, false, true}),
+        PagingCase{"SixtyOneLastThenFirstButton",
+                   61,
+                   {command::Last, command::First},
+                   "   1|   2",
+                   k1,
+                   k2,
+                   false,
+                   true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TocButtons, AShownRowHasTheExpenseBooksFourColumns) {
   BookFixture book(31);
-  const auto& columns = book.button(161).columns();
+  const auto& columns = book.button(kFirstButton + 1).columns();
   ASSERT_TRUE(columns.has_value());
   ASSERT_EQ(columns->size(), 4u);
   const std::pair<std::string, int> expected[] = {
@@ -107,11 +130,11 @@ TEST(TocButtons, AShownRowHasTheExpenseBooksFourColumns) {
 
 TEST(TocButtons, EveryEmptyButtonStandsForThePositionAfterTheLast) {
   BookFixture book(32);
-  book.window().click(110);
-  EXPECT_EQ(book.window().recordIndexOfButton(160), 30);
-  EXPECT_EQ(book.window().recordIndexOfButton(161), 31);
-  EXPECT_EQ(book.window().recordIndexOfButton(164), 32);
-  EXPECT_EQ(book.window().recordIndexOfButton(189), 32);
+  book.window().click(command::PageDown);
+  EXPECT_EQ(book.window().recordIndexOfButton(kFirstButton), 30);
+  EXPECT_EQ(book.window().recordIndexOfButton(kFirstButton + 1), 31);
+  EXPECT_EQ(book.window().recordIndexOfButton(kFirstButton + 4), 32);
+  EXPECT_EQ(book.window().recordIndexOfButton(kFirstButton + 29), 32);
   // Clicking one opens the detail spread on a new entry after the last: 32 is even, so the
   // spread starts there.
   int shownFirst = -1;
@@ -119,7 +142,7 @@ TEST(TocButtons, EveryEmptyButtonStandsForThePositionAfterTheLast) {
     shownFirst = static_cast<core::DetailSpread&>(spread).firstIndex();
     spread.end(1);
   });
-  book.window().click(164);
+  book.window().click(kFirstButton + 4);
   EXPECT_EQ(shownFirst, 32);
   EXPECT_EQ(book.window().dataFile().count(), 32);
 }
@@ -137,11 +160,11 @@ TEST(FrameClose, AsksTheSpreadFirst) {
     BookFixture book(2);
     book.script().answer(kIncompleteEntryQuestion, "WARNING", answer);
     book.script().onDialog("DETAIL_DLG", [&](platform::Dialog& spread) {
-      spread.setText(214, "");  // the left entry loses its category
+      spread.setText(aids::kLeftCategoryField, "");  // the left entry loses its category
       book.frame().close();
       if (answer == platform::Answer::No) spread.end(2);
     });
-    book.window().click(160);
+    book.window().click(kFirstButton);
     EXPECT_EQ(book.script().boxes().size(), 1u);
     EXPECT_EQ(book.frame().isClosed(), answer == platform::Answer::Yes);
   }

@@ -255,14 +255,17 @@ TEST(Dialog, RightClicksNameTheControl) {
   EXPECT_EQ(d.rightClicks, (std::vector<int>{201, 301, kNoControl}));
 }
 
+constexpr int kPosted = platform::kFirstUserMessage + 3;
+constexpr int kSent = platform::kFirstUserMessage + 8;
+
 TEST(Dialog, MessagesPostedAndSent) {
   Recorder d;
   RunSample(d, [&d](Dialog& dlg) {
-    dlg.postMessage(1527, 10, 20);
+    dlg.postMessage(kPosted, 10, 20);
     EXPECT_TRUE(d.messages.empty());
     Script::deliverPostedMessages();
-    EXPECT_EQ(d.messages, (std::vector<std::pair<int, int>>{{1527, 30}}));
-    EXPECT_EQ(dlg.sendMessage(1032, 1, 1), 7);
+    EXPECT_EQ(d.messages, (std::vector<std::pair<int, int>>{{kPosted, 30}}));
+    EXPECT_EQ(dlg.sendMessage(kSent, 1, 1), 7);
     dlg.end(kOk);
   });
 }
