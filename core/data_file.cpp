@@ -16,14 +16,17 @@ constexpr std::size_t kBufferSize = 2048;
 // A name beside the file that saves never use: the file name with `suffix`, then with a number.
 std::string UnusedKeepName(const std::string& fileName, const std::string& suffix) {
   std::string name = fileName + suffix;
-  for (int n = 2; platform::KindOfFile(name) != FileKind::None; ++n) name = fileName + suffix + std::to_string(n);
+  for (int n = 2; platform::KindOfFile(name) != FileKind::None; ++n)
+    name = fileName + suffix + std::to_string(n);
   return name;
 }
 
 }  // namespace
 
 DataFile::DataFile(std::string bookKind, int fieldCount)
-    : bookKind_(std::move(bookKind)), fieldCount_(fieldCount), fileName_(platform::FullPath("DATA.dat")) {}
+    : bookKind_(std::move(bookKind)),
+      fieldCount_(fieldCount),
+      fileName_(platform::FullPath("DATA.dat")) {}
 
 ReservedBlock& DataFile::reservedBlock() {
   static ReservedBlock block{};
@@ -43,7 +46,9 @@ RecordCollection& DataFile::records() {
   return *records_;
 }
 
-void DataFile::releaseRecords() { records_.reset(); }
+void DataFile::releaseRecords() {
+  records_.reset();
+}
 
 int DataFile::addRecord(RecordPtr record) {
   const int hidden = hidden_ ? hidden_->count() : 0;
@@ -54,7 +59,9 @@ int DataFile::addRecord(RecordPtr record) {
   return records().addRecord(std::move(record), fieldCount_);
 }
 
-std::string DataFile::target() const { return platform::FollowLinks(platform::ResolveName(fileName_)); }
+std::string DataFile::target() const {
+  return platform::FollowLinks(platform::ResolveName(fileName_));
+}
 
 LoadOutcome DataFile::load() {
   state_ = kLoading;
@@ -153,7 +160,8 @@ void DataFile::loadRecords(ObjectStream& stream) {
 
 SaveOutcome DataFile::save() {
   if (openElsewhere_) return SaveOutcome::Declined;
-  if (conversionPending_ && !reporter_->ask(DataFileQuestion::SaveInNewFormat)) return SaveOutcome::Declined;
+  if (conversionPending_ && !reporter_->ask(DataFileQuestion::SaveInNewFormat))
+    return SaveOutcome::Declined;
   if (writeToDisk()) return SaveOutcome::Saved;
   reporter_->tell(DataFileNotice::SaveError, {});
   return SaveOutcome::Failed;
@@ -238,7 +246,8 @@ bool DataFile::keepUnloadedFile(const std::string& file) {
   const std::string kept = UnusedKeepName(file, ".bad");
   // A second name or a copy leaves the data file's name in place; a file that cannot be read or
   // linked can only be moved.
-  if (!platform::LinkFile(file, kept) && !platform::CopyFile(file, kept) && !platform::RenameFile(file, kept)) {
+  if (!platform::LinkFile(file, kept) && !platform::CopyFile(file, kept) &&
+      !platform::RenameFile(file, kept)) {
     return false;
   }
   keepAside_ = false;

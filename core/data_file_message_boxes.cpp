@@ -19,21 +19,33 @@ struct Box {
 
 Box BoxOf(DataFileNotice notice, const std::string& detail) {
   switch (notice) {
-    case DataFileNotice::CannotOpen: return {text::kCannotOpen, "WARNING", Icon::Information, false};
+    case DataFileNotice::CannotOpen:
+      return {text::kCannotOpen, "WARNING", Icon::Information, false};
     case DataFileNotice::OtherKind:
-      return {text::kOtherKindBefore + detail + text::kOtherKindAfter, "ERROR", Icon::Exclamation, true};
-    case DataFileNotice::DamagedHeader: return {text::kCorrupted, "ERROR", Icon::Exclamation, true};
-    case DataFileNotice::DamagedRecords: return {text::kCorrupted, "ERROR", Icon::Information, false};
-    case DataFileNotice::WillConvert: return {text::kWillConvert, text::kConvertCaption, Icon::Question, true};
-    case DataFileNotice::SaveError: return {text::kSaveError, "ERROR", Icon::Exclamation, true};
-    case DataFileNotice::KeptAside: return {text::kKeptBefore + detail + ".", "INFO", Icon::Information, true};
+      return {text::kOtherKindBefore + detail + text::kOtherKindAfter, "ERROR", Icon::Exclamation,
+              true};
+    case DataFileNotice::DamagedHeader:
+      return {text::kCorrupted, "ERROR", Icon::Exclamation, true};
+    case DataFileNotice::DamagedRecords:
+      return {text::kCorrupted, "ERROR", Icon::Information, false};
+    case DataFileNotice::WillConvert:
+      return {text::kWillConvert, text::kConvertCaption, Icon::Question, true};
+    case DataFileNotice::SaveError:
+      return {text::kSaveError, "ERROR", Icon::Exclamation, true};
+    case DataFileNotice::KeptAside:
+      return {text::kKeptBefore + detail + ".", "INFO", Icon::Information, true};
     case DataFileNotice::BackupKept:
       return {text::kBackupKeptBefore + detail + ".", "INFO", Icon::Information, true};
-    case DataFileNotice::NoBackup: return {text::kNoBackupBefore + detail + ".", "WARNING", Icon::Exclamation, true};
-    case DataFileNotice::WrittenBeside: return {text::kWrittenBefore + detail + ".", "INFO", Icon::Information, true};
+    case DataFileNotice::NoBackup:
+      return {text::kNoBackupBefore + detail + ".", "WARNING", Icon::Exclamation, true};
+    case DataFileNotice::WrittenBeside:
+      return {text::kWrittenBefore + detail + ".", "INFO", Icon::Information, true};
     case DataFileNotice::OpenElsewhere:
-      return {text::kOpenElsewhereBefore + detail + text::kOpenElsewhereAfter, "INFO", Icon::Information, false};
-    case DataFileNotice::BookFull: return {text::kBookFullBefore + detail + text::kBookFullAfter, "WARNING", Icon::Exclamation, true};
+      return {text::kOpenElsewhereBefore + detail + text::kOpenElsewhereAfter, "INFO",
+              Icon::Information, false};
+    case DataFileNotice::BookFull:
+      return {text::kBookFullBefore + detail + text::kBookFullAfter, "WARNING", Icon::Exclamation,
+              true};
   }
   return {};
 }

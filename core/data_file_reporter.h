@@ -13,12 +13,12 @@ enum class DataFileNotice {
   DamagedRecords,  // the records could not be read whole
   WillConvert,     // two-digit years are converted
   SaveError,
-  KeptAside,       // detail: the name under which a file not loaded whole is kept
-  BackupKept,      // detail: the name under which the backup of a missing file is kept
-  NoBackup,        // detail: the backup name, which a folder holds
-  WrittenBeside,   // detail: the name under which a book that could not be saved was written
-  OpenElsewhere,   // detail: the data file, locked by another copy of the program
-  BookFull,        // a new entry does not fit
+  KeptAside,      // detail: the name under which a file not loaded whole is kept
+  BackupKept,     // detail: the name under which the backup of a missing file is kept
+  NoBackup,       // detail: the backup name, which a folder holds
+  WrittenBeside,  // detail: the name under which a book that could not be saved was written
+  OpenElsewhere,  // detail: the data file, locked by another copy of the program
+  BookFull,       // a new entry does not fit
 };
 
 enum class DataFileQuestion {

@@ -1,11 +1,10 @@
 #include "fendal/fendal_app.h"
 
-#include "aids/color_template_list.h"
-
 #include <cstdio>
 
 #include "aids/bitmap_resources.h"
 #include "aids/color_scheme.h"
+#include "aids/color_template_list.h"
 #include "core/book_frame.h"
 #include "core/book_types.h"
 #include "fendal/fendal_book_window.h"

@@ -75,7 +75,8 @@ struct Application::Impl {
 
   // Cancels the open modal dialogs one round at a time, then runs the handler.
   void endWhenModalsClosed(int round) {
-    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && round < kMaxModalRounds) {
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal != nullptr && round < kMaxModalRounds) {
       modal->close();
       QTimer::singleShot(0, app.get(), [this, round] { endWhenModalsClosed(round + 1); });
       return;
@@ -124,12 +125,13 @@ void Application::onEndRequest(std::function<void()> handler) {
   if (impl_->signalNotifier) return;
   if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   impl_->signalNotifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
-  QObject::connect(impl_->signalNotifier.get(), &QSocketNotifier::activated, impl_->app.get(), [this] {
-    char bytes[16];
-    while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
-    }
-    impl_->endRequested();
-  });
+  QObject::connect(impl_->signalNotifier.get(), &QSocketNotifier::activated, impl_->app.get(),
+                   [this] {
+                     char bytes[16];
+                     while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+                     }
+                     impl_->endRequested();
+                   });
   struct sigaction action {};
   action.sa_handler = SignalArrived;
   sigemptyset(&action.sa_mask);
@@ -145,6 +147,8 @@ void Application::onDisplayLost(std::function<void()> handler) {
   displayLost = std::move(handler);
 }
 
-bool Application::endRequestedBySystem() { return systemEnd; }
+bool Application::endRequestedBySystem() {
+  return systemEnd;
+}
 
 }  // namespace platform

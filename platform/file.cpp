@@ -97,7 +97,8 @@ class UniqueNames {
  public:
   explicit UniqueNames(const std::string& name)
       : base_(name + File::kTemporaryInfix),
-        seed_(static_cast<unsigned>(::getpid()) * 2654435761u ^ static_cast<unsigned>(::time(nullptr))) {}
+        seed_(static_cast<unsigned>(::getpid()) * 2654435761u ^
+              static_cast<unsigned>(::time(nullptr))) {}
   std::string next() {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string candidate = base_;
@@ -121,16 +122,24 @@ std::string FolderOf(const std::string& name) {
 
 }  // namespace
 
-File::~File() { close(); }
+File::~File() {
+  close();
+}
 
 bool File::open(const std::string& name, OpenMode mode) {
   close();
   error_ = 0;
   int flags = O_CLOEXEC;
   switch (mode) {
-    case OpenMode::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
-    case OpenMode::Read: flags |= O_RDONLY; break;
-    case OpenMode::ReadWrite: flags |= O_RDWR; break;
+    case OpenMode::Create:
+      flags |= O_RDWR | O_CREAT | O_TRUNC;
+      break;
+    case OpenMode::Read:
+      flags |= O_RDONLY;
+      break;
+    case OpenMode::ReadWrite:
+      flags |= O_RDWR;
+      break;
   }
   const std::string resolved = ResolveName(name);
   if (mode == OpenMode::Create && !ChangeAllowed(true)) {
@@ -239,7 +248,9 @@ bool File::seek(std::int64_t position) {
   return true;
 }
 
-std::int64_t File::position() const { return ::lseek(fd_, 0, SEEK_CUR); }
+std::int64_t File::position() const {
+  return ::lseek(fd_, 0, SEEK_CUR);
+}
 
 std::int64_t File::size() const {
   struct stat st;
@@ -307,7 +318,9 @@ std::string FollowLinks(const std::string& name) {
   return current;
 }
 
-bool FileExists(const std::string& name) { return KindOfFile(name) == FileKind::Regular; }
+bool FileExists(const std::string& name) {
+  return KindOfFile(name) == FileKind::Regular;
+}
 
 FileKind KindOfFile(const std::string& name) {
   struct stat st;
@@ -330,13 +343,15 @@ bool LinkFile(const std::string& existing, const std::string& newName) {
     errno = EPERM;
     return false;
   }
-  return ChangeAllowed(true) && ::link(ResolveName(existing).c_str(), ResolveName(newName).c_str()) == 0;
+  return ChangeAllowed(true) &&
+         ::link(ResolveName(existing).c_str(), ResolveName(newName).c_str()) == 0;
 }
 
 bool WriteBeside(const std::string& target, const std::string& content, std::string& temporary,
                  const std::string& model) {
   File file;
-  bool ok = file.createBeside(target, temporary) && file.takeAttributesOf(model.empty() ? target : model) &&
+  bool ok = file.createBeside(target, temporary) &&
+            file.takeAttributesOf(model.empty() ? target : model) &&
             file.write(content.data(), content.size()) == static_cast<long>(content.size()) &&
             file.flushToDisk();
   ok = file.close() == 0 && ok;
@@ -431,20 +446,38 @@ bool ReadWholeFile(const std::string& name, std::string& content) {
 }
 
 namespace testing {
-void FailNthWrite(int nth) { InjectedFaults().writesUntilFault = nth; }
-void FailNthRename(int nth) { InjectedFaults().renamesUntilFault = nth; }
-void SimulateNoHardLinks(bool on) { InjectedFaults().noHardLinks = on; }
-void SimulateReadOnlyFolders(bool on) { InjectedFaults().readOnlyFolders = on; }
-void SimulateFullDisk(bool on) { InjectedFaults().diskFull = on; }
-void SimulateUnreadableFile(const std::string& name) { InjectedFaults().unreadable = name; }
-void StopAfterSteps(int steps) { InjectedFaults().stepsLeft = steps; }
-int StepsTaken() { return InjectedFaults().stepsTaken; }
+void FailNthWrite(int nth) {
+  InjectedFaults().writesUntilFault = nth;
+}
+void FailNthRename(int nth) {
+  InjectedFaults().renamesUntilFault = nth;
+}
+void SimulateNoHardLinks(bool on) {
+  InjectedFaults().noHardLinks = on;
+}
+void SimulateReadOnlyFolders(bool on) {
+  InjectedFaults().readOnlyFolders = on;
+}
+void SimulateFullDisk(bool on) {
+  InjectedFaults().diskFull = on;
+}
+void SimulateUnreadableFile(const std::string& name) {
+  InjectedFaults().unreadable = name;
+}
+void StopAfterSteps(int steps) {
+  InjectedFaults().stepsLeft = steps;
+}
+int StepsTaken() {
+  return InjectedFaults().stepsTaken;
+}
 void ClearFileFaults() {
   const bool skipFlush = InjectedFaults().skipFlush;
   InjectedFaults() = Faults{};
   InjectedFaults().skipFlush = skipFlush;
 }
-void SkipFlushToDisk(bool skip) { InjectedFaults().skipFlush = skip; }
+void SkipFlushToDisk(bool skip) {
+  InjectedFaults().skipFlush = skip;
+}
 }  // namespace testing
 
 }  // namespace platform

@@ -57,7 +57,7 @@ enum class FileKind { None, Regular, Folder, Other };
 // The file that `name` finally stands for: symbolic links followed (also to a target that does
 // not exist yet); `name` itself when it is no link.
 [[nodiscard]] std::string FollowLinks(const std::string& name);
-[[nodiscard]] bool FileExists(const std::string& name);  // a regular file (links followed)
+[[nodiscard]] bool FileExists(const std::string& name);      // a regular file (links followed)
 [[nodiscard]] FileKind KindOfFile(const std::string& name);  // links followed
 [[nodiscard]] bool RenameFile(const std::string& from, const std::string& to);  // replaces `to`
 [[nodiscard]] bool DeleteFile(const std::string& name);

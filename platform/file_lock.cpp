@@ -66,7 +66,9 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
   return *this;
 }
 
-FileLock::~FileLock() { release(); }
+FileLock::~FileLock() {
+  release();
+}
 
 FileLock::Outcome FileLock::take(const std::string& name) {
   release();

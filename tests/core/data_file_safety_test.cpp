@@ -1,19 +1,16 @@
 // The save and the load in the file system's hard situations: every case leaves a complete book
 // under the data file's name and every earlier copy somewhere in the folder.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "core/data_file_messages.h"
 #include "core/hidden_list.h"
-#include "platform/file_lock.h"
 #include "platform/testing.h"
 #include "tests/core/data_file_fixture.h"
+#include "tests/support/other_process_lock.h"
 
 namespace core {
 namespace {
@@ -80,22 +77,38 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
   const auto none = [](auto&) { return std::vector<Box>{}; };
   const auto saveError = [](auto&) { return std::vector<Box>{{text::kSaveError, "ERROR"}}; };
   const Case cases[] = {
-      {"no hard links (FAT)", [](auto& t) { faults::SimulateNoHardLinks(true); (void)t; }, {},
-       LoadOutcome::Loaded, SaveOutcome::Saved, none,
+      {"no hard links (FAT)",
+       [](auto& t) {
+         faults::SimulateNoHardLinks(true);
+         (void)t;
+       },
+       {},
+       LoadOutcome::Loaded,
+       SaveOutcome::Saved,
+       none,
        [](auto& t) {
          EXPECT_EQ(t.folder.read("DATA.$$$"), kOld);
          EXPECT_EQ(t.Reloaded(), 2);
        }},
-      {"data file missing, backup present", [](auto& t) { fs::remove(t.folder.file("DATA.dat")); },
-       {}, LoadOutcome::Missing, SaveOutcome::Saved,
-       [](auto& t) { return std::vector<Box>{{text::kBackupKeptBefore + t.folder.file("DATA.$$$.kept") + ".", "INFO"}}; },
+      {"data file missing, backup present",
+       [](auto& t) { fs::remove(t.folder.file("DATA.dat")); },
+       {},
+       LoadOutcome::Missing,
+       SaveOutcome::Saved,
+       [](auto& t) {
+         return std::vector<Box>{
+             {text::kBackupKeptBefore + t.folder.file("DATA.$$$.kept") + ".", "INFO"}};
+       },
        [](auto& t) {
          EXPECT_EQ(t.folder.read("DATA.$$$.kept"), kOlder);
          EXPECT_EQ(t.Reloaded(), 1);
        }},
-      {"data file unreadable", [](auto& t) { faults::SimulateUnreadableFile(t.folder.file("DATA.dat")); },
+      {"data file unreadable",
+       [](auto& t) { faults::SimulateUnreadableFile(t.folder.file("DATA.dat")); },
        [](auto&) { faults::ClearFileFaults(); }, LoadOutcome::Unreadable, SaveOutcome::Saved,
-       [](auto& t) { return std::vector<Box>{{text::kKeptBefore + t.folder.file("DATA.dat.bad") + ".", "INFO"}}; },
+       [](auto& t) {
+         return std::vector<Box>{{text::kKeptBefore + t.folder.file("DATA.dat.bad") + ".", "INFO"}};
+       },
        [](auto& t) {
          EXPECT_EQ(t.folder.read("DATA.dat.bad"), kOld);
          EXPECT_EQ(t.folder.read("DATA.$$$"), kOlder);  // the last version of this book
@@ -107,7 +120,10 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
          fs::rename(t.folder.path() / "DATA.dat", t.folder.path() / "synced" / "CARS.dat");
          fs::create_symlink("synced/CARS.dat", t.folder.path() / "DATA.dat");
        },
-       {}, LoadOutcome::Loaded, SaveOutcome::Saved, none,
+       {},
+       LoadOutcome::Loaded,
+       SaveOutcome::Saved,
+       none,
        [](auto& t) {
          EXPECT_TRUE(fs::is_symlink(t.folder.path() / "DATA.dat"));
          EXPECT_EQ(t.folder.read("synced/CARS.$$$"), kOld);
@@ -120,7 +136,10 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
          fs::create_symlink(t.folder.file("victim"), t.folder.path() / "DATA.dat.~newabcdef");
          t.folder.write("DATA.dat.~new123456", "half a book");
        },
-       {}, LoadOutcome::Loaded, SaveOutcome::Saved, none,
+       {},
+       LoadOutcome::Loaded,
+       SaveOutcome::Saved,
+       none,
        [](auto& t) {
          EXPECT_EQ(t.folder.read("victim"), "precious");
          EXPECT_FALSE(fs::exists(fs::symlink_status(t.folder.path() / "DATA.dat.~newabcdef")));
@@ -128,14 +147,22 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
          EXPECT_FALSE(fs::is_symlink(t.folder.path() / "DATA.dat"));
          EXPECT_EQ(t.Reloaded(), 2);
        }},
-      {"full disk", {}, [](auto&) { faults::SimulateFullDisk(true); }, LoadOutcome::Loaded,
-       SaveOutcome::Failed, saveError,
+      {"full disk",
+       {},
+       [](auto&) { faults::SimulateFullDisk(true); },
+       LoadOutcome::Loaded,
+       SaveOutcome::Failed,
+       saveError,
        [](auto& t) {
          EXPECT_EQ(t.folder.read("DATA.dat"), kOld);
          EXPECT_EQ(t.folder.read("DATA.$$$"), kOlder);
        }},
-      {"read-only folder", {}, [](auto&) { faults::SimulateReadOnlyFolders(true); }, LoadOutcome::Loaded,
-       SaveOutcome::Failed, saveError,
+      {"read-only folder",
+       {},
+       [](auto&) { faults::SimulateReadOnlyFolders(true); },
+       LoadOutcome::Loaded,
+       SaveOutcome::Failed,
+       saveError,
        [](auto& t) {
          EXPECT_EQ(t.folder.read("DATA.dat"), kOld);
          EXPECT_EQ(t.folder.read("DATA.$$$"), kOlder);
@@ -145,15 +172,24 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
          fs::remove(t.folder.path() / "DATA.$$$");
          fs::create_directory(t.folder.path() / "DATA.$$$");
        },
-       {}, LoadOutcome::Loaded, SaveOutcome::Saved,
-       [](auto& t) { return std::vector<Box>{{text::kNoBackupBefore + t.folder.file("DATA.$$$") + ".", "WARNING"}}; },
+       {},
+       LoadOutcome::Loaded,
+       SaveOutcome::Saved,
+       [](auto& t) {
+         return std::vector<Box>{
+             {text::kNoBackupBefore + t.folder.file("DATA.$$$") + ".", "WARNING"}};
+       },
        [](auto& t) { EXPECT_EQ(t.Reloaded(), 2); }},
       {"private book, no hard links",
        [](auto& t) {
-         fs::permissions(t.folder.path() / "DATA.dat", fs::perms::owner_read | fs::perms::owner_write);
+         fs::permissions(t.folder.path() / "DATA.dat",
+                         fs::perms::owner_read | fs::perms::owner_write);
          faults::SimulateNoHardLinks(true);
        },
-       {}, LoadOutcome::Loaded, SaveOutcome::Saved, none,
+       {},
+       LoadOutcome::Loaded,
+       SaveOutcome::Saved,
+       none,
        [](auto& t) {
          EXPECT_EQ(ModeOf(t.folder.file("DATA.dat")), 0600u);
          EXPECT_EQ(ModeOf(t.folder.file("DATA.$$$")), 0600u);
@@ -179,7 +215,8 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
       EXPECT_EQ(book->save(), c.save);
       faults::ClearFileFaults();
       ASSERT_EQ(script.boxes().size() - before, expected.size());
-      for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(script.boxes()[before + i].text, expected[i].text);
+      for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(script.boxes()[before + i].text, expected[i].text);
     }
     EXPECT_EQ(Temporaries(folder.path()), 0);
     c.check(*this);
@@ -246,7 +283,8 @@ TEST_F(DataFileSafetyTest, AFullBookRefusesNewEntriesAndKeepsTheRest) {
   HiddenList hidden;
   book->attachHiddenList(hidden);
   for (int i = 0; i < kMaxCollectionSize; ++i) ASSERT_GE(book->addRecord(Entry("1998/01/01")), 0);
-  const std::string full = text::kBookFullBefore + std::to_string(kMaxCollectionSize) + text::kBookFullAfter;
+  const std::string full =
+      text::kBookFullBefore + std::to_string(kMaxCollectionSize) + text::kBookFullAfter;
   script.answer(full, "WARNING", Answer::Ok);
   // Entries held out of view by a filter count too.
   hidden.hide(book->records(), [](const BookRecord& r) { return r.sequence() % 2 == 0; });
@@ -278,23 +316,12 @@ TEST_F(DataFileSafetyTest, DeepNestingIsDamage) {
 TEST_F(DataFileSafetyTest, ABookOpenElsewhereIsLeftAlone) {
   folder.write("DATA.dat", kOld);
   folder.write("OTHER.DAT", kOld);
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t other = ::fork();
-  if (other == 0) {
-    platform::FileLock lock;
-    const char byte = lock.take(folder.file("OTHER.DAT")) == platform::FileLock::Outcome::Taken ? 1 : 0;
-    if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(0);
-  }
-  ::close(ready[1]);  // a child that ends early ends the read
-  char byte = 0;
-  ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-  ASSERT_EQ(byte, 1);
+  testsupport::OtherProcessLock other(folder.file("OTHER.DAT"));
+  ASSERT_TRUE(other.held());
   {
     Script script;
-    const std::string elsewhere = text::kOpenElsewhereBefore + folder.file("OTHER.DAT") + text::kOpenElsewhereAfter;
+    const std::string elsewhere =
+        text::kOpenElsewhereBefore + folder.file("OTHER.DAT") + text::kOpenElsewhereAfter;
     script.answer(elsewhere, "INFO", Answer::Ok);
     auto book = Loaded();
     EXPECT_EQ(book->open(folder.file("other.dat")), LoadOutcome::OpenElsewhere);
@@ -304,9 +331,6 @@ TEST_F(DataFileSafetyTest, ABookOpenElsewhereIsLeftAlone) {
     EXPECT_EQ(second->load(), LoadOutcome::Loaded);  // the locks of one process share the book
     EXPECT_EQ(second->open(folder.file("OTHER.DAT")), LoadOutcome::OpenElsewhere);
   }
-  ::kill(other, SIGKILL);
-  ::waitpid(other, nullptr, 0);
-  ::close(ready[0]);
 }
 
 TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {
@@ -345,8 +369,9 @@ TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {
 
 // Unattended, nobody allows the new format: the old file stays, the converted book goes beside.
 TEST_F(DataFileSafetyTest, AnUnattendedCloseKeepsAnOldFormatFile) {
-  const std::string old = Bytes({kReserved, "EF FE", kIdentity,
-                                 "01 00 01 00 01 00 07 27 01 00 01 00 01 00 08 00 39 34 2F 30 32 2F 30 31 01"});
+  const std::string old =
+      Bytes({kReserved, "EF FE", kIdentity,
+             "01 00 01 00 01 00 07 27 01 00 01 00 01 00 08 00 39 34 2F 30 32 2F 30 31 01"});
   folder.write("DATA.dat", old);
   Script script;
   script.answer(text::kWillConvert, text::kConvertCaption, Answer::Ok);

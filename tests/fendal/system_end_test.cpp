@@ -15,8 +15,8 @@
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "fendal/fendal_app.h"
-#include "platform/file_lock.h"
 #include "tests/fendal/book_fixture.h"
+#include "tests/support/other_process_lock.h"
 
 namespace fendal::testing {
 namespace {
@@ -33,7 +33,8 @@ constexpr auto kWaitForStart = std::chrono::seconds(20);
 bool Catches(pid_t pid, int signal) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("SigCgt:")) return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+    if (line.starts_with("SigCgt:"))
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
   }
   return false;
 }
@@ -91,7 +92,8 @@ TEST(SystemEnd, AnEntryTypedBeforeSigtermIsSaved) {
     RunExpenseDetailSpread(book.window(), 1);
     CloseWhenTheSystemEnds(App(), book.frame());
     const std::string folder = book.folder().path().string() + "\n";
-    if (::write(ready[1], folder.data(), folder.size()) != static_cast<ssize_t>(folder.size())) ::_exit(2);
+    if (::write(ready[1], folder.data(), folder.size()) != static_cast<ssize_t>(folder.size()))
+      ::_exit(2);
     const int code = App().run();
     ::_exit(code == 0 && !book.window().hasBook() ? 0 : 3);
   }
@@ -133,32 +135,17 @@ TEST(SystemEnd, ABookOpenInAnotherCopyIsNotOpened) {
   TempFolder folder;
   WriteBook(1);
   const std::string before = folder.read("DATA.dat");
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t other = ::fork();
-  if (other == 0) {
-    platform::FileLock lock;
-    const char taken = lock.take(folder.file("DATA.dat")) == platform::FileLock::Outcome::Taken;
-    if (::write(ready[1], &taken, 1) != 1) ::_exit(1);
-    ::pause();
-    ::_exit(0);
-  }
-  ::close(ready[1]);  // a child that ends early ends the read
-  char taken = 0;
-  ASSERT_EQ(::read(ready[0], &taken, 1), 1);
-  ASSERT_EQ(taken, 1);
+  testsupport::OtherProcessLock other(folder.file("DATA.dat"));
+  ASSERT_TRUE(other.held());
   {
     platform::testing::Script script;
-    script.answer(text::kOpenElsewhereBefore + folder.file("DATA.dat") + text::kOpenElsewhereAfter, "INFO",
-                  Answer::Ok);
+    script.answer(text::kOpenElsewhereBefore + folder.file("DATA.dat") + text::kOpenElsewhereAfter,
+                  "INFO", Answer::Ok);
     EXPECT_EQ(RunFendal(App()), 0);
     EXPECT_EQ(script.boxes().size(), 1u);
   }
   EXPECT_EQ(folder.read("DATA.dat"), before);
   EXPECT_FALSE(folder.exists("DATA.$$$"));
-  ::kill(other, SIGKILL);
-  ::waitpid(other, nullptr, 0);
-  ::close(ready[0]);
 }
 
 }  // namespace
