@@ -76,6 +76,10 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
   };
   const auto none = [](auto&) { return std::vector<Box>{}; };
   const auto saveError = [](auto&) { return std::vector<Box>{{text::kSaveError, "ERROR"}}; };
+  const auto unchanged = [](auto& t) {
+    EXPECT_EQ(t.folder.read("DATA.dat"), kOld);
+    EXPECT_EQ(t.folder.read("DATA.$$$"), kOlder);
+  };
   const Case cases[] = {
       {"no hard links (FAT)",
        [](auto& t) {
@@ -153,20 +157,14 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
        LoadOutcome::Loaded,
        SaveOutcome::Failed,
        saveError,
-       [](auto& t) {
-         EXPECT_EQ(t.folder.read("DATA.dat"), kOld);
-         EXPECT_EQ(t.folder.read("DATA.$$$"), kOlder);
-       }},
+       unchanged},
       {"read-only folder",
        {},
        [](auto&) { faults::SimulateReadOnlyFolders(true); },
        LoadOutcome::Loaded,
        SaveOutcome::Failed,
        saveError,
-       [](auto& t) {
-         EXPECT_EQ(t.folder.read("DATA.dat"), kOld);
-         EXPECT_EQ(t.folder.read("DATA.$$$"), kOlder);
-       }},
+       unchanged},
       {"backup name held by a folder",
        [](auto& t) {
          fs::remove(t.folder.path() / "DATA.$$$");
