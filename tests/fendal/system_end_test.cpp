@@ -29,8 +29,11 @@ using testsupport::TempFolder;
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr auto kWaitForStart = std::chrono::seconds(20);
 
-// Whether process `pid` catches `signal` now (its handler is installed).
+// Whether process `pid` runs the program and catches `signal` now (its handler is installed).
 bool Catches(pid_t pid, int signal) {
+  std::error_code error;
+  if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) != fs::path(FENDAL_PROGRAM))
+    return false;
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("SigCgt:"))
@@ -48,9 +51,15 @@ bool WaitUntilCaught(pid_t pid, int signal) {
   return true;
 }
 
+// The exit code of `pid`, or 128 + the signal that ended it; a process that does not end in time
+// is killed.
 int ExitCode(pid_t pid) {
+  const auto until = std::chrono::steady_clock::now() + kWaitForStart;
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) ::kill(pid, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -64,6 +73,8 @@ TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
     const pid_t program = ::fork();
     if (program == 0) {
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      // An instance lock of its own: no other copy on the machine makes it the second one.
+      ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
       ::execl(FENDAL_PROGRAM, FENDAL_PROGRAM, nullptr);
       ::_exit(127);
     }
@@ -141,7 +152,12 @@ TEST(SystemEnd, ABookOpenInAnotherCopyIsNotOpened) {
     platform::testing::Script script;
     script.answer(text::kOpenElsewhereBefore + folder.file("DATA.dat") + text::kOpenElsewhereAfter,
                   "INFO", Answer::Ok);
-    EXPECT_EQ(RunFendal(App()), 0);
+    App();
+    LoadResources();
+    core::BookFrame frame(kTitle);
+    EXPECT_NE(CreateMainWindow(frame), 0);  // the program ends at once
+    ASSERT_NE(frame.book(), nullptr);
+    EXPECT_FALSE(frame.book()->hasBook());
     EXPECT_EQ(script.boxes().size(), 1u);
   }
   EXPECT_EQ(folder.read("DATA.dat"), before);
