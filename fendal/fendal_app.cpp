@@ -1,39 +1,13 @@
 #include "fendal/fendal_app.h"
 
-#include <cstdio>
-
 #include "aids/bitmap_resources.h"
-#include "aids/color_scheme.h"
 #include "aids/color_template_list.h"
-#include "core/book_frame.h"
 #include "core/book_types.h"
 #include "fendal/fendal_book_window.h"
 #include "fendal/help_dialogs.h"
-#include "fendal/hot_keys.h"
-#include "platform/application.h"
 #include "platform/bitmap.h"
-#include "platform/message_box.h"
-#include "platform/previous_instance.h"
 
 namespace fendal {
-namespace {
-
-constexpr int kGood = 0;
-constexpr int kNoFrame = -1;
-constexpr int kNoAccelerators = -1;
-// The book is open in another copy, which was told to the user: this copy ends quietly.
-constexpr int kBookOpenElsewhere = 1;
-
-// The standard report of a failed start; either answer ends the program with the code.
-int ReportStartError(int status) {
-  char text[64];
-  std::snprintf(text, sizeof text, "Error code = %d. Continue?", status);
-  platform::MessageBox(nullptr, text, "Application Error", platform::Icon::Stop,
-                       platform::Buttons::YesNo);
-  return status;
-}
-
-}  // namespace
 
 void RegisterFendalTypes() {
   core::RegisterBookTypes();
@@ -45,42 +19,17 @@ void LoadResources() {
   RegisterHelpDialogs();
 }
 
-int CreateMainWindow(core::BookFrame& frame) {
-  if (!frame.create(std::make_unique<FendalBookWindow>(kTitle))) {
-    return frame.book() != nullptr && !frame.book()->hasBook() ? kBookOpenElsewhere : kNoFrame;
-  }
-  frame.setIcon(aids::ProgramIcon());
-  const platform::AcceleratorTable hotKeys = HotKeys();
-  if (hotKeys.empty()) return kNoAccelerators;
-  frame.setAccelerators(hotKeys);
-  return kGood;
+aids::BookProgram FendalProgram() {
+  return {"fendal", kTitle, kColorFile, LoadResources,
+          [] { return std::make_unique<FendalBookWindow>(kTitle); }};
 }
 
-void CloseWhenTheSystemEnds(platform::Application& app, core::BookFrame& frame) {
-  // A signal or the session's end closes the frame as the user's close would.
-  app.onEndRequest([&frame] { frame.close(); });
-  // Without a display no window works any more: the book is closed directly.
-  app.onDisplayLost([&frame] {
-    if (core::BookWindow* book = frame.book(); book != nullptr && book->hasBook()) {
-      (void)book->closeBook(core::Closing::Unattended);  // the unattended close always ends
-    }
-  });
+int CreateMainWindow(core::BookFrame& frame) {
+  return aids::CreateMainWindow(frame, FendalProgram());
 }
 
 int RunFendal(platform::Application& app) {
-  LoadResources();
-  if (platform::PreviousInstance("fendal")) {
-    platform::MessageBox(nullptr, "Program is already running.", "INFO",
-                         platform::Icon::Information, platform::Buttons::Ok);
-    return 0;
-  }
-  aids::LoadColorScheme(kColorFile);
-  core::BookFrame frame(kTitle);
-  const int status = CreateMainWindow(frame);
-  if (status == kBookOpenElsewhere) return 0;
-  if (status != kGood) return ReportStartError(status);
-  CloseWhenTheSystemEnds(app, frame);
-  return app.run();
+  return aids::RunBookProgram(app, FendalProgram());
 }
 
 }  // namespace fendal

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <thread>
 
+#include "aids/book_program.h"
 #include "aids/register_category.h"
 #include "core/data_file_messages.h"
 #include "fendal/detail_dialog.h"
@@ -100,8 +101,8 @@ TEST(SystemEnd, AnEntryTypedBeforeSigtermIsSaved) {
       d.type(detail::LeftCost, "12");
       d.click(core::spread::TableOfContents);
     });
-    RunExpenseDetailSpread(book.window(), 1);
-    CloseWhenTheSystemEnds(App(), book.frame());
+    book.window().openDetailSpread(1);
+    aids::CloseWhenTheSystemEnds(App(), book.frame());
     const std::string folder = book.folder().path().string() + "\n";
     if (::write(ready[1], folder.data(), folder.size()) != static_cast<ssize_t>(folder.size()))
       ::_exit(2);
