@@ -342,12 +342,14 @@ void ObjectStream::put(const Streamable* object) {
 std::unique_ptr<Streamable> ObjectStream::get() {
   std::uint16_t typeNumber = readWord();
   if (typeNumber == 0 || status_ != stOk) return nullptr;
-  std::unique_ptr<Streamable> object = CreateRegistered(typeNumber);
+  std::unique_ptr<Streamable> object = nesting_ < kMaxNesting ? CreateRegistered(typeNumber) : nullptr;
   if (!object) {
     fail(stGetError, typeNumber);
     return nullptr;
   }
+  ++nesting_;
   object->load(*this);
+  --nesting_;
   return object;
 }
 

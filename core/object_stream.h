@@ -92,8 +92,11 @@ class ObjectStream {
   void writeReal48(double value);
 
   // Objects: the type number of their registered kind, then their fields; null is the number 0.
+  // An object read inside more than kMaxNesting others is damage (a get error): no file of the
+  // programs nests deeper than a few levels, and a hostile one must not exhaust the stack.
   void put(const Streamable* object);
   std::unique_ptr<Streamable> get();
+  static constexpr int kMaxNesting = 16;
 
   int status() const { return status_; }
   int errorInfo() const { return errorInfo_; }
@@ -115,6 +118,7 @@ class ObjectStream {
 
   int status_ = stOk;
   int errorInfo_ = 0;
+  int nesting_ = 0;  // objects being read by get() now
   // Reading from memory: the bytes [window_, window_ + windowSize_) are the whole stream (a file
   // read whole into block_, or memory_), and windowAt_ is the position.
   const char* window_ = nullptr;

@@ -34,6 +34,7 @@ std::unique_ptr<core::TocPage> FendalBookWindow::createTableOfContents() {
 
 std::unique_ptr<core::DataFile> FendalBookWindow::setUpBook() {
   auto dataFile = std::make_unique<core::DataFile>(kBookKind, tableOfContents().fieldsPerButton());
+  dataFile->attachHiddenList(aids::ProgramHiddenList());
   // The key is the entry date; ties keep the order of entry.
   core::BookSortKey() = {0, 0};
   reports::StartReports(ExpenseReportLayout());
