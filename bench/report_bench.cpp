@@ -93,9 +93,11 @@ void BM_RawWriteOfTheReportBytes(benchmark::State& state) {
   const std::string bytes = BookReportText();
   for (auto _ : state) {
     platform::File file;
-    file.open("raw.txt", platform::OpenMode::Create);
-    file.write(bytes.data(), bytes.size());
-    file.close();
+    if (!file.open("raw.txt", platform::OpenMode::Create) ||
+        file.write(bytes.data(), bytes.size()) != static_cast<long>(bytes.size()) || file.close() != 0) {
+      state.SkipWithError("the raw write failed");
+      break;
+    }
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
