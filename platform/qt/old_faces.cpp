@@ -32,6 +32,10 @@ QFont OldFace(const QString& face, double points, int pixels) {
   }
   QFont font(family);
   font.setStyleHint(QFont::SansSerif);  // what a missing face falls back to
+  // The old faces stood on whole pixels and were never kerned: glyphs hinted fully, drawn once
+  // each rather than at every fraction of a pixel, and plain text set without shaping.
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::PreferNoShaping);
   if (pixels > 0) {
     font.setPixelSize(static_cast<int>(pixels * scale + 0.5));
   } else if (points > 0) {
