@@ -31,9 +31,7 @@ QFont OldFace(const QString& face, double points, int pixels) {
   }
   QFont font(family);
   font.setStyleHint(QFont::SansSerif);  // what a missing face falls back to
-  // The old faces stood on whole pixels and were never kerned: glyphs hinted fully, drawn once
-  // each rather than at every fraction of a pixel, and plain text set without shaping.
-  font.setHintingPreference(QFont::PreferFullHinting);
+  // The old faces were never kerned: plain text is set without shaping.
   font.setStyleStrategy(QFont::PreferNoShaping);
   if (pixels > 0) {
     font.setPixelSize(static_cast<int>(pixels * scale + 0.5));
