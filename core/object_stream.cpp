@@ -207,7 +207,7 @@ std::uint8_t ObjectStream::readByte() {
   return value;
 }
 
-std::uint16_t ObjectStream::readWord() {
+std::uint16_t ObjectStream::readWordSlow() {
   std::uint8_t b[2];
   read(b, 2);
   return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
