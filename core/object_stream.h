@@ -71,7 +71,15 @@ class ObjectStream {
   std::int64_t remaining() const { return size() - position(); }
 
   std::uint8_t readByte();
-  std::uint16_t readWord();
+  std::uint16_t readWord() {
+    // The common case: both bytes are in memory.
+    if (status_ == stOk && window_ && windowSize_ - windowAt_ >= 2) {
+      const auto* at = reinterpret_cast<const unsigned char*>(window_ + windowAt_);
+      windowAt_ += 2;
+      return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
+    }
+    return readWordSlow();
+  }
   std::uint32_t readLong();
   bool readBool() { return readByte() != 0; }
   void writeByte(std::uint8_t value) { write(&value, 1); }
@@ -111,6 +119,7 @@ class ObjectStream {
   bool readWhole();
   void setWindow(const char* data, std::size_t size, std::size_t at);
   void readSlow(void* destination, std::size_t n);
+  std::uint16_t readWordSlow();
   void writeSlow(const void* source, std::size_t n);
   void flushWrites();
   void refill();
