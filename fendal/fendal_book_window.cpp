@@ -9,7 +9,10 @@
 #include "core/expense_record.h"
 #include "fendal/book_dialog.h"
 #include "fendal/expense_record_page.h"
+#include "fendal/expense_report_layout.h"
+#include "fendal/print_commands.h"
 #include "fendal/record_popup.h"
+#include "reports/report_settings.h"
 
 namespace fendal {
 namespace {
@@ -31,8 +34,10 @@ std::unique_ptr<core::TocPage> FendalBookWindow::createTableOfContents() {
 
 std::unique_ptr<core::DataFile> FendalBookWindow::setUpBook() {
   auto dataFile = std::make_unique<core::DataFile>(kBookKind, tableOfContents().fieldsPerButton());
+  dataFile->attachHiddenList(aids::ProgramHiddenList());
   // The key is the entry date; ties keep the order of entry.
   core::BookSortKey() = {0, 0};
+  reports::StartReports(ExpenseReportLayout());
   aids::LoadCategories();
   return dataFile;
 }
@@ -59,6 +64,8 @@ void FendalBookWindow::command(int id, int notifyCode) {
       return followOptions(aids::RunOptionsDialog(this));
     case kFiltersCommand:
       return filters();
+    case kPrintCommand:
+      return printBook();
     default:
       aids::RecordBookWindow::command(id, notifyCode);
   }
@@ -70,6 +77,22 @@ std::unique_ptr<core::DetailSpread> FendalBookWindow::createDetailSpread(int ind
 
 platform::PopupMenu FendalBookWindow::recordPopup(const core::BookRecord& record) const {
   return RecordPopup(record, dateFormat());
+}
+
+void FendalBookWindow::printBook() {
+  const core::BookRecord* only = nullptr;
+  if (printSingleRecord_ && printRecordIndex_ < dataFile().count()) {
+    only = &dataFile().recordAt(printRecordIndex_);
+  }
+  PrintExpenseBook(this, dataFile().records(), only);
+  // The next "&Print" prints the whole book again, also after a cancelled print.
+  printSingleRecord_ = false;
+}
+
+void FendalBookWindow::printRecord(int index) {
+  printSingleRecord_ = true;
+  printRecordIndex_ = index;
+  printBook();
 }
 
 void FendalBookWindow::recomputeTotals() {

@@ -21,6 +21,10 @@ class FendalBookWindow : public aids::RecordBookWindow {
   ~FendalBookWindow() override;
 
   void command(int id, int notifyCode) override;
+  // "&Print": the entries in view, or the single entry that Print Record selected.
+  void printBook();
+  // Print Record of the popup: the entry at `index` alone, through the book's print command.
+  void printRecord(int index) override;
 
  protected:
   std::unique_ptr<core::TocPage> createTableOfContents() override;
@@ -31,6 +35,11 @@ class FendalBookWindow : public aids::RecordBookWindow {
   std::unique_ptr<core::DetailSpread> createDetailSpread(int index) override;
   platform::PopupMenu recordPopup(const core::BookRecord& record) const override;
   void recomputeTotals() override;
+
+ private:
+  // The single-entry selection of Print Record, cleared when its print ends.
+  bool printSingleRecord_ = false;
+  int printRecordIndex_ = 0;
 };
 
 }  // namespace fendal
