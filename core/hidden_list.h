@@ -6,8 +6,8 @@
 // Indices of the table of contents, the detail spread and search count only the book's records.
 // Hiding starts by returning what is hidden, so a new filter always starts from the whole book.
 // The hidden records go back, each in sort order, before anything that needs the whole book: the
-// running totals (after which the filter is applied again), the save at exit, Load and every new
-// filter.
+// running totals (after which the filter is applied again), every save of the data file (which
+// returns them itself from the list attached to it), Load and every new filter.
 #include <functional>
 
 #include "core/record_collection.h"
