@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/book_types.h"
+#include "platform/application.h"
+#include "reports/chart_types.h"
+#include "tests/support/gtest_script.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  testsupport::ReportPlatformFailuresToGTest();
+  core::RegisterBookTypes();
+  reports::RegisterChartTypes();
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::Application application("reports_tests");
+  return RUN_ALL_TESTS();
+}
