@@ -13,6 +13,7 @@
 #include "fendal/about_dialog.h"
 #include "fendal/book_dialog.h"
 #include "fendal/expense_record_page.h"
+#include "fendal/expense_summary.h"
 #include "fendal/record_popup.h"
 #include "fendal/toc_summary_button.h"
 #include "platform/help_viewer.h"
@@ -102,6 +103,10 @@ void FendalBookWindow::command(int id, int notifyCode) {
       return;
     case kFiltersCommand:
       filters();
+      return;
+    case kSummaryCommand:
+      summary_ = std::make_unique<reports::SummaryWindow>(*this, dataFile().records(), ExpenseSummary());
+      summary_->open();
       return;
     default:
       core::BookWindow::command(id, notifyCode);

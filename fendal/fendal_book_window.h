@@ -5,6 +5,7 @@
 
 #include "core/book_window.h"
 #include "platform/font.h"
+#include "reports/summary_window.h"
 
 namespace fendal {
 
@@ -26,6 +27,7 @@ class FendalBookWindow : public core::BookWindow {
   void command(int id, int notifyCode) override;
   // Delete Record of the popup: asks, then deletes the entry at `index`.
   void deleteRecord(int index);
+  reports::SummaryWindow* summaryWindow() const { return summary_.get(); }
 
  protected:
   std::unique_ptr<core::TocPage> createTableOfContents() override;
@@ -47,6 +49,8 @@ class FendalBookWindow : public core::BookWindow {
   void filters();
 
   std::shared_ptr<const platform::Font> summaryFont_;
+  // The summary window last opened; the book window is disabled while it is open.
+  std::unique_ptr<reports::SummaryWindow> summary_;
 };
 
 }  // namespace fendal

@@ -13,12 +13,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
-#include "platform/qt/old_faces.h"
 #include "platform/message_box.h"
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/old_faces.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
 
@@ -223,6 +225,11 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   } else if (t.style & style::NoTabStop) {
     w->setFocusPolicy(Qt::ClickFocus);
   }
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(w);
+      edit != nullptr && (t.style & style::ScrollOnly)) {
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+  }
   w->setContextMenuPolicy(Qt::PreventContextMenu);
   list.push_back({t.id, t.kind, t.style, w, text});
   watch(w);
@@ -267,6 +274,8 @@ void Dialog::Controls::wire(const Control& c) {
     connect(line, &QLineEdit::textChanged, this, [this, id] { notify(id, notify::Change); });
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
     connect(edit, &QPlainTextEdit::textChanged, this, [this, id] { notify(id, notify::Change); });
+    connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, id] { notify(id, notify::Scroll); });
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     connect(combo, &QComboBox::activated, this, [this, id] { notify(id, notify::SelChange); });
     if (combo->isEditable()) {
@@ -329,6 +338,7 @@ bool Dialog::Controls::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const auto& mouse = static_cast<QMouseEvent&>(*event);
+      if (mouse.button() == Qt::LeftButton && (c->style & style::ScrollOnly)) return true;
       if (mouse.button() != Qt::RightButton || c->kind == ControlKind::Custom) return false;
       if (!c->widget->isEnabled()) return false;  // the dialog itself gets it
       const QPoint p = mouse.globalPosition().toPoint();

@@ -1,3 +1,5 @@
+#include "reports/chart_window.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "platform/testing.h"
-#include "reports/chart_window.h"
 
 namespace reports {
 namespace {

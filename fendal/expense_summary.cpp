@@ -1,0 +1,32 @@
+#include "fendal/expense_summary.h"
+
+#include "core/amount_text.h"
+#include "core/expense_record.h"
+
+namespace fendal {
+
+namespace {
+constexpr std::size_t kKeyLength = 14;
+}  // namespace
+
+reports::SummaryKind ExpenseSummary() {
+  reports::SummaryKind kind;
+  kind.keyOf = [](const core::BookRecord& entry) {
+    return std::string(entry.field(core::kExpenseCategory)).substr(0, kKeyLength);
+  };
+  kind.valueTextOf = [](const core::BookRecord& entry) {
+    return core::FormattedAmount(std::string(entry.field(core::kExpenseCost)));
+  };
+  kind.templateName = "SUMMARY_DLG";
+  kind.height = 210;
+  kind.keyTitle = "Category";
+  kind.valueTitle = "Expense";
+  kind.nameSortText = "Name ";
+  kind.sumChartLabel = "Expenses:";
+  kind.countChartTitle = "CATEGORIES-TRANSACTION COUNT GRAPH";
+  kind.sumChartTitle = "CATEGORIES-EXPENSES GRAPH";
+  kind.prints = true;
+  return kind;
+}
+
+}  // namespace fendal
