@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "platform/message_box.h"
 #include "platform/qt/control_widgets.h"
@@ -70,6 +72,11 @@ QWidget* MakeEdit(QWidget* parent, unsigned s) {
   if (s & style::MultiLine) {
     auto* e = new qt::MultiLineEdit(parent, (s & style::WantReturn) != 0);
     e->setReadOnly((s & style::ReadOnly) != 0);
+    if (s & (style::Right | style::Center)) {
+      QTextOption option = e->document()->defaultTextOption();
+      option.setAlignment(TextAlignment(s) & Qt::AlignHorizontal_Mask);
+      e->document()->setDefaultTextOption(option);
+    }
     return e;
   }
   auto* e = new QLineEdit(parent);
