@@ -12,10 +12,10 @@ constexpr std::size_t kKeyLength = 14;
 reports::SummaryKind ExpenseSummary() {
   reports::SummaryKind kind;
   kind.keyOf = [](const core::BookRecord& entry) {
-    return std::string(entry.field(core::kExpenseCategory)).substr(0, kKeyLength);
+    return entry.field(core::kExpenseCategory).substr(0, kKeyLength);
   };
   kind.valueTextOf = [](const core::BookRecord& entry) {
-    return core::FormattedAmount(std::string(entry.field(core::kExpenseCost)));
+    return core::FormattedAmount(entry.field(core::kExpenseCost));
   };
   kind.templateName = "SUMMARY_DLG";
   kind.height = 210;

@@ -22,8 +22,8 @@ void BarChart::setScale(double max) {
 
 // A value outside 0 .. the scale (a negative cost, or a later page above the first) is drawn at
 // the nearest end of the axis, so that no bar leaves the plot.
-BarPlace BarChart::barPlace(int k) const {
-  const double value = std::clamp(slot(k).value, 0.0, std::max(valueScale(), 0.0));
+BarPlace BarChart::placeOf(int k, double slotValue) const {
+  const double value = std::clamp(slotValue, 0.0, std::max(valueScale(), 0.0));
   BarPlace place;
   place.base = height() - marginTop();
   place.left = marginLeft() + static_cast<int>(Round(k * (spacing() + unitX())));
@@ -35,8 +35,9 @@ BarPlace BarChart::barPlace(int k) const {
 void BarChart::drawChart(platform::DrawingContext& dc) const {
   const int d = spacing() / 2;
   dc.setPen(platform::kBlack);
-  for (int k = 0; k < slotCount(); ++k) {
-    const BarPlace b = barPlace(k);
+  const std::vector<ChartSlot> slots = pageSlots();
+  for (int k = 0; k < static_cast<int>(slots.size()); ++k) {
+    const BarPlace b = placeOf(k, slots[k].value);
     dc.setBrush(SlotColor(k));
     dc.rectangle({b.left, b.top, b.right, b.base});
     dc.polygon({{b.right - 1, b.base - 1},

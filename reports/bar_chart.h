@@ -26,7 +26,8 @@ class BarChart : public Chart {
   explicit BarChart(bool byValue = false) : Chart(byValue, kMarginLeft, kMarginTop, kSpacing) {}
   explicit BarChart(Chart&& other) : Chart(std::move(other), kMarginLeft, kMarginTop, kSpacing) {}
 
-  BarPlace barPlace(int k) const;
+  BarPlace barPlace(int k) const { return placeOf(k, slot(k).value); }
+  BarPlace placeOf(int k, double value) const;
   void drawChart(platform::DrawingContext& dc) const override;
   std::uint16_t typeNumber() const override { return kBarChartType; }
 

@@ -54,6 +54,17 @@ ChartSlot Chart::slot(int k) const {
   return {item.label, item.value};
 }
 
+std::vector<ChartSlot> Chart::pageSlots() const {
+  std::vector<ChartSlot> slots;
+  const int m = slotCount();
+  for (int k = 0; k < m - 1; ++k) {
+    const ChartItem& item = items_->item(first_ + k);
+    slots.push_back({item.label, item.value});
+  }
+  if (m > 0) slots.push_back(slot(m - 1));
+  return slots;
+}
+
 double Chart::sum(int from) const {
   double total = 0;
   for (int i = std::max(from, 0); i < itemCount(); ++i) total += items_->item(i).value;

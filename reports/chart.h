@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/streamable.h"
 #include "platform/color.h"
@@ -64,6 +65,8 @@ class Chart : public core::Streamable {
   // Pages and slots.
   int slotCount() const;
   ChartSlot slot(int k) const;
+  // All slots of the page at once (the Other bucket summed once).
+  std::vector<ChartSlot> pageSlots() const;
   // The sum of the items from `from` to the last (0 when none); PageMax of a page as the scale
   // takes it: its largest slot, with the Other bucket when more items follow.
   double sum(int from) const;
@@ -79,6 +82,8 @@ class Chart : public core::Streamable {
   // The legend: its height, and the texts of a slot's value and of the total line.
   int legendHeight() const;
   std::string slotValueText(int k) const;
+  // A slot's value as the legend shows it: its share of `total` or the value itself.
+  std::string valueText(double value, double total) const;
   std::string totalLabel() const;
   std::string totalText() const;
 

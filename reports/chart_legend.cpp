@@ -27,9 +27,11 @@ int Chart::legendHeight() const {
 
 // Percents are shares of the total of all items; a total of zero shows every share as 0.0.
 std::string Chart::slotValueText(int k) const {
-  const double value = slot(k).value;
+  return valueText(slot(k).value, sum(0));
+}
+
+std::string Chart::valueText(double value, double total) const {
   if (!percentMode_) return FixedText(static_cast<double>(Round(value * 100)) / 100, 2, 12);
-  const double total = sum(0);
   const double percent = total == 0 ? 0 : static_cast<double>(Round(value * 1000 / total)) / 10;
   return FixedText(percent, 1, 12) + "%";
 }
@@ -46,10 +48,12 @@ std::string Chart::totalText() const {
 void Chart::drawLegend(platform::DrawingContext& dc) const {
   const int left = legendLeft();
   const int right = left + kLegendWidth - kTextRightInset;
-  for (int k = 0; k < slotCount(); ++k) {
+  const std::vector<ChartSlot> slots = pageSlots();
+  const double total = sum(0);
+  for (int k = 0; k < static_cast<int>(slots.size()); ++k) {
     const int y = k * kLegendRowHeight + kFirstRowY;
-    dc.text({left + 30, y - 3}, slot(k).label);
-    TextEndingAt(dc, right, y - 3, slotValueText(k));
+    dc.text({left + 30, y - 3}, slots[k].label);
+    TextEndingAt(dc, right, y - 3, valueText(slots[k].value, total));
     dc.setPen(platform::kBlack);
     dc.setBrush(SlotColor(k));
     dc.rectangle({left + 10, y, left + 20, y + 10});

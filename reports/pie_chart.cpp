@@ -37,7 +37,7 @@ platform::Point PieChart::rimPoint(double a) const {
 // A negative value has no wedge; a page with nothing above zero draws no pie.
 void PieChart::drawChart(platform::DrawingContext& dc) const {
   std::vector<double> values;
-  for (int k = 0; k < slotCount(); ++k) values.push_back(std::max(slot(k).value, 0.0));
+  for (const ChartSlot& s : pageSlots()) values.push_back(std::max(s.value, 0.0));
   double total = 0;
   for (double v : values) total += v;
   if (!(total > 0)) return;

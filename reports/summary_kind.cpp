@@ -8,7 +8,7 @@ std::unique_ptr<SummaryTable> Summarize(const core::RecordCollection& records,
   for (const core::RecordPtr& record : records) {
     table->add(kind.keyOf(*record), kind.valueTextOf(*record));
   }
-  table->computePercents();
+  table->finish();
   return table;
 }
 

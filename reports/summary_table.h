@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "core/collection.h"
 
@@ -27,8 +28,9 @@ class SummaryTable : public core::Collection<std::unique_ptr<SummaryLine>> {
   const SummaryLine& line(int index) const { return *at(index); }
   // Counts one entry: a new line for a new key, else the key's line grows.
   void add(const std::string& key, const std::string& valueText);
-  // Each line's share of the total sum; every share is 0 when the total is 0.
-  void computePercents();
+  // Once every entry is counted: the texts of the counts and sums, and each line's share of the
+  // total sum (every share is 0 when the total is 0).
+  void finish();
 
   const std::string& totalSumText() const { return totalSumText_; }
   std::int64_t totalSum() const { return totalSum_; }
@@ -40,6 +42,8 @@ class SummaryTable : public core::Collection<std::unique_ptr<SummaryLine>> {
   std::int64_t totalSum_ = 0;
   std::string totalCountText_ = "00";
   int totalCount_ = 0;
+  // The line of each key, so that an entry finds its line at once; the list keeps the order.
+  std::unordered_map<std::string, SummaryLine*> lineOfKey_;
 };
 
 }  // namespace reports

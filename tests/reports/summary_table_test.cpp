@@ -16,7 +16,7 @@ std::string Keys(const SummaryTable& table) {
 
 TEST(SummaryTable, AnEmptyTableShowsItsTwoZeroTotals) {
   SummaryTable table;
-  table.computePercents();
+  table.finish();
   EXPECT_EQ(table.totalCountText(), "00");
   EXPECT_EQ(table.totalSumText(), "0.00");
   EXPECT_EQ(table.count(), 0);
@@ -27,6 +27,7 @@ TEST(SummaryTable, KeysInByteOrderOneLineEach) {
   for (const char* key : {"fuel", "Fuel", "", "Oil", "\xe9t\xe9", "Fue", "Fuel"}) {
     table.add(key, "1.00");
   }
+  table.finish();
   EXPECT_EQ(Keys(table), "[][Fue][Fuel][Oil][fuel][\xe9t\xe9]");
   const SummaryLine& fuel = table.line(2);
   EXPECT_EQ(fuel.countText, "2");
@@ -42,6 +43,7 @@ TEST(SummaryTable, LinesSumCentsAndTotalsGoBeyondThirtyTwoBits) {
   EXPECT_EQ(table.line(0).sumText, "1,234,567.00");
   EXPECT_EQ(table.line(0).sum, 99999999);
   for (int i = 0; i < 29; ++i) table.add("Car", "1,234,567.00");
+  table.finish();
   EXPECT_EQ(table.line(0).sumText, "29,999,999.70");
   EXPECT_EQ(table.totalSum(), 2999999970LL);
   EXPECT_EQ(table.totalSumText(), "29,999,999.70");
@@ -63,7 +65,7 @@ TEST(SummaryTable, PercentsOneDecimalInFourCharacters) {
   for (const Case& c : cases) {
     SummaryTable table;
     for (const auto& [key, cost] : c.entries) table.add(key, cost);
-    table.computePercents();
+    table.finish();
     std::vector<std::string> percents;
     for (const auto& line : table) percents.push_back(line->percentText);
     EXPECT_EQ(percents, c.percents);
