@@ -15,6 +15,7 @@
 #include "platform/bitmap.h"
 #include "platform/message_box.h"
 #include "platform/previous_instance.h"
+#include "reports/chart_types.h"
 
 namespace fendal {
 namespace {
@@ -37,6 +38,7 @@ int ReportStartError(int status) {
 void RegisterFendalTypes() {
   core::RegisterBookTypes();
   aids::RegisterColorTemplateTypes();
+  reports::RegisterChartTypes();
 }
 
 void LoadResources() {
