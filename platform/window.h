@@ -41,6 +41,8 @@ class Window {
   void show(bool on);
   bool isVisible() const;
   void setFocus();
+  // Brings the window's top-level window forward as the active one.
+  void activate();
   bool isActive() const;
   Rect screenRect() const;  // the whole window, on the screen
   Point clientToScreen(Point client) const;

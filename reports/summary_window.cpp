@@ -103,7 +103,7 @@ void SummaryWindow::chartClosed(ChartWindow& chart) {
   // The chart is released here, after its window has gone.
   if (countChart_.get() == &chart) countChart_.reset();
   if (sumChart_.get() == &chart) sumChart_.reset();
-  if (exists()) setFocus();
+  if (exists()) activate();
 }
 
 void SummaryWindow::close() {
