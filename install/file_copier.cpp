@@ -9,6 +9,22 @@
 #include "platform/lz_expand.h"
 
 namespace install {
+namespace {
+
+FileFailure FailureOf(platform::Expansion expansion) {
+  switch (expansion) {
+    case platform::Expansion::Unreadable:
+      return FileFailure::Unreadable;
+    case platform::Expansion::Damaged:
+      return FileFailure::Damaged;
+    case platform::Expansion::Done:
+    case platform::Expansion::NotWritten:
+      break;
+  }
+  return FileFailure::NotWritten;
+}
+
+}  // namespace
 
 bool IsDataFile(const std::string& name) {
   if (::strncasecmp(name.c_str(), "data", 4) == 0) return true;
@@ -21,24 +37,38 @@ bool IsDataFile(const std::string& name) {
   return false;
 }
 
-std::string CopyProgramFile(const std::string& sourceDirectory, const std::string& file,
+StagedFile StageProgramFile(const std::string& sourceDirectory, const std::string& file,
                             const std::string& programDirectory) {
+  StagedFile staged;
   std::string source = sourceDirectory + file;
-  std::string name = platform::ExpandedName(source);
-  if (!IsPlainFileName(name)) return {};
-  std::string destination = programDirectory + name;
-  if (platform::FileExists(destination) && IsDataFile(name)) return {};
-  return platform::CopyExpanding(source, destination) ? name : std::string();
+  if (!platform::FileExists(source)) return staged;
+  staged.name = platform::ExpandedName(source);
+  std::string destination = programDirectory + staged.name;
+  if (!IsPlainFileName(staged.name)) {
+    staged.failure = FileFailure::Damaged;
+    return staged;
+  }
+  if (platform::FileExists(destination) && IsDataFile(staged.name)) {
+    staged.result = StagedFile::Result::Kept;
+    return staged;
+  }
+  platform::Expansion expansion = platform::ExpandBeside(source, destination, staged.temporary);
+  if (expansion == platform::Expansion::Done)
+    staged.result = StagedFile::Result::Staged;
+  else
+    staged.failure = FailureOf(expansion);
+  return staged;
 }
 
 std::string BackupName(const std::string& executable) {
   return executable.substr(0, executable.find_last_of('.')) + ".ex$";
 }
 
-void BackUpExecutable(const std::string& directory, const std::string& executable) {
-  std::string backup = directory + BackupName(executable);
-  platform::DeleteFile(backup);
-  platform::RenameFile(directory + executable, backup);
+bool BackUpExecutable(const std::string& directory, const std::string& executable,
+                      ChangeJournal& journal) {
+  std::string program = directory + executable;
+  return !platform::FileExists(program) ||
+         journal.rename(program, directory + BackupName(executable));
 }
 
 }  // namespace install

@@ -21,13 +21,15 @@ constexpr std::size_t kDirectoryLength = 81;
 class LineReader {
  public:
   explicit LineReader(const std::string& text) : text_(text) {}
-  // False at the end of the file.
+  // False at the end of the file, and at a line holding a NUL byte: no text line does, and a name
+  // with one would not be the name that was checked.
   bool next(std::string& line) {
     if (at_ >= text_.size()) return false;
     std::size_t end = text_.find('\n', at_);
     if (end == std::string::npos) end = text_.size();
     line = text_.substr(at_, end - at_);
     at_ = end + 1;
+    if (line.find('\0') != std::string::npos) return false;
     if (line.ends_with('\r')) line.pop_back();
     cut_ = line.size() > kLineLength;
     if (cut_) line.resize(kLineLength);

@@ -29,10 +29,11 @@ constexpr int kMaxFiles = 25;
 
 // Reads `sourceDirectory` + "FILES.DAT" (the folder ends with "/"). False when it is missing,
 // unreadable or malformed, `list` then being unusable. A list is malformed when a line the
-// sections need is missing, a number is not a whole number above 0, a field is longer than it may
-// be, a section names more than 25 files or holds an empty line among them, or a name would reach
-// outside the installer's or the program's folder (also the name a compressed file records).
-bool ReadFileList(const std::string& sourceDirectory, FileList& list);
+// sections need is missing or holds a NUL byte, a number is not a whole number above 0, a field is
+// longer than it may be, a section names more than 25 files or holds an empty line among them, or
+// a name would reach outside the installer's or the program's folder (also the name a compressed
+// file records).
+[[nodiscard]] bool ReadFileList(const std::string& sourceDirectory, FileList& list);
 
 // A plain file name: not empty, not "." or "..", no "\", "/" or ":".
 bool IsPlainFileName(const std::string& name);

@@ -49,17 +49,21 @@ void InstallDialog::showProposal() {
 void InstallDialog::command(int id, int notifyCode) {
   if (notifyCode != platform::notify::Clicked) return;
   if (id == 1) continueClicked();
-  if (id == 2) {
-    stopTimer(kCopyTimer);
-    end(platform::kCancel);
-  }
+  if (id == 2) endUnfinished();
+}
+
+// Whatever this installation changed goes before the closing message is shown.
+void InstallDialog::endUnfinished() {
+  stopTimer(kCopyTimer);
+  installation_->abandon();
+  end(platform::kCancel);
 }
 
 void InstallDialog::continueClicked() {
   if (installation_->copying()) return;
   switch (installation_->continueWith(text(kDirectoryField))) {
     case Installation::Outcome::Failed:
-      end(platform::kCancel);
+      endUnfinished();
       break;
     case Installation::Outcome::StayOpen:
       break;
@@ -73,7 +77,11 @@ void InstallDialog::continueClicked() {
 }
 
 // The accepted directory stays what the copying uses: the field and "Continue" rest meanwhile.
+// The focus goes to the progress bar first, where Enter reaches no button: left to itself it would
+// pass from the disabled control to "Exit Installation", and the next Enter would end the
+// installation.
 void InstallDialog::startCopying() {
+  focus(kProgressBar);
   enableControl(1, false);
   enableControl(kDirectoryField, false);
   showProgress();
@@ -82,12 +90,18 @@ void InstallDialog::startCopying() {
 
 void InstallDialog::timer(int id) {
   if (id != kCopyTimer) return;
-  if (installation_->tick()) {
-    end(platform::kOk);
-    return;
+  switch (installation_->tick()) {
+    case Installation::Step::Installed:
+      end(platform::kOk);
+      break;
+    case Installation::Step::Failed:
+      endUnfinished();
+      break;
+    case Installation::Step::Copying:
+      showProgress();
+      startTimer(kCopyTimer, kCopyMilliseconds);
+      break;
   }
-  showProgress();
-  startTimer(kCopyTimer, kCopyMilliseconds);
 }
 
 void InstallDialog::showProgress() {

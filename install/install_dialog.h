@@ -1,7 +1,7 @@
 #pragma once
 // "INSTALL_DLG": the target directory, "Continue" once per program, then the copying under the
 // timer with its progress bar. Ends with kOk when everything was copied and the Program Manager
-// step ran, with kCancel otherwise.
+// step ran, with kCancel otherwise, the installation's changes then undone.
 #include <memory>
 
 #include "install/dialog_messenger.h"
@@ -26,6 +26,7 @@ class InstallDialog : public platform::Dialog {
 
   void showProposal();
   void continueClicked();
+  void endUnfinished();
   void startCopying();
   void showProgress();
 

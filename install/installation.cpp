@@ -75,7 +75,10 @@ Installation::Creation Installation::createDirectory(const std::string& director
     for (const ProgramSection& section : list_.sections)
       programs.push_back(WithoutBackslash(directory + section.subdirectory));
   std::string lastTried;
-  if (!CreateTargetDirectory(directory, programs, lastTried)) return Creation::Done;
+  std::vector<std::string> created;
+  bool failed = CreateTargetDirectory(directory, programs, lastTried, created);
+  for (const std::string& made : created) journal_.createdDirectory(platform::HostPath(made));
+  if (!failed) return Creation::Done;
   return DriveDirectoryExists(lastTried) ? Creation::Exists : Creation::Failed;
 }
 
@@ -85,26 +88,30 @@ Installation::Outcome Installation::accepted(const std::string& directory) {
     ++program_;
     return Outcome::NextProgram;
   }
-  startCopying();
-  return Outcome::Copying;
+  return startCopying() ? Outcome::Copying : Outcome::Failed;
 }
 
-void Installation::startCopying() {
+bool Installation::startCopying() {
   copying_ = true;
   program_ = 0;
-  startProgram();
+  bool started = startProgram();
   progress_ = 4;
+  return started;
 }
 
-void Installation::startProgram() {
+bool Installation::startProgram() {
   file_ = 0;
   progress_ = 10;
   const ProgramSection& section = current();
-  if (section.inPlace) BackUpExecutable(hostFolder(section.foundDirectory), section.executable);
+  if (!section.inPlace) return true;
+  std::string folder = hostFolder(section.foundDirectory);
+  if (!folder.empty() && BackUpExecutable(folder, section.executable, journal_)) return true;
+  return fail(FileFailure::NotWritten,
+              WithBackslash(section.foundDirectory) + BackupName(section.executable));
 }
 
-bool Installation::tick() {
-  if (busy_ || finished_ || !copying_) return finished_;
+Installation::Step Installation::tick() {
+  if (busy_ || step_ != Step::Copying || !copying_) return step_;
   busy_ = true;
   std::size_t count = current().files.size();
   if (file_ == count) {
@@ -113,27 +120,62 @@ bool Installation::tick() {
   } else if (file_ > count) {
     if (program_ + 1 < list_.sections.size()) {
       ++program_;
-      startProgram();
-    } else {
+      static_cast<void>(startProgram());  // a failure is in step_
+    } else if (putInPlace()) {
       addToProgramManager();
-      finished_ = true;
+      step_ = Step::Installed;
     }
-  } else {
-    copyNextFile();
+  } else if (copyNextFile()) {
     ++file_;
     progress_ = static_cast<int>((file_ * 200 + count) / (2 * count));
   }
   busy_ = false;
-  return finished_;
+  return step_;
 }
 
-void Installation::copyNextFile() {
+// Copies the file at the file index beside its destination; false after the failure message.
+bool Installation::copyNextFile() {
   const ProgramSection& section = current();
-  std::string folder = hostFolder(programDirectory(program_));
-  if (folder.empty()) return;
-  std::string copied = CopyProgramFile(source_, section.files[file_], folder);
-  if (!copied.empty() && ::strcasecmp(copied.c_str(), section.executable.c_str()) == 0)
-    platform::MarkExecutable(folder + copied);
+  const std::string& file = section.files[file_];
+  std::string directory = WithBackslash(programDirectory(program_));
+  std::string folder = hostFolder(directory);
+  if (folder.empty()) return fail(FileFailure::NotWritten, directory + file);
+  StagedFile staged = StageProgramFile(source_, file, folder);
+  if (staged.result == StagedFile::Result::Kept) return true;
+  if (staged.result == StagedFile::Result::Failed) {
+    bool onDisk = staged.failure != FileFailure::NotWritten;
+    return fail(staged.failure, onDisk ? file : directory + staged.name);
+  }
+  journal_.createdFile(staged.temporary);
+  if (::strcasecmp(staged.name.c_str(), section.executable.c_str()) == 0 &&
+      !platform::MarkExecutable(staged.temporary))
+    return fail(FileFailure::NotWritten, directory + staged.name);
+  staged_.push_back({staged.temporary, folder + staged.name, directory + staged.name});
+  return true;
+}
+
+// Every copy takes its destination's name; the first that cannot undoes them all.
+bool Installation::putInPlace() {
+  for (const Staged& staged : staged_) {
+    if (!journal_.rename(staged.temporary, staged.destination))
+      return fail(FileFailure::NotWritten, staged.shown);
+  }
+  journal_.keep();
+  return true;
+}
+
+// Says which file stopped the installation and puts the disk back; always false.
+bool Installation::fail(FileFailure failure, const std::string& file) {
+  messenger_.show(FileFailureText(failure, file), kFileFailed);
+  abandon();
+  return false;
+}
+
+void Installation::abandon() {
+  if (step_ == Step::Installed) return;
+  journal_.undo();
+  staged_.clear();
+  step_ = Step::Failed;
 }
 
 void Installation::addToProgramManager() {

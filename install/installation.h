@@ -3,7 +3,9 @@
 // copying under the timer and the Program Manager step at its end.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "install/change_journal.h"
 #include "install/file_list.h"
 #include "install/messages.h"
 
@@ -32,6 +34,9 @@ struct Proposal {
   std::string directory;
 };
 
+// Nothing that the installation copies takes its name before every file of every program is
+// copied whole; until then, and whenever it stops short, the journal puts the disk back as it was
+// (an earlier program kept under "ex$" included), and no Program Manager item is made.
 class Installation {
  public:
   // `sourceDirectory` is the installer's host folder ending with "/"; `ownDrive` the drive it
@@ -45,11 +50,16 @@ class Installation {
   enum class Outcome { Failed, StayOpen, NextProgram, Copying };
   // "Continue" with the directory field's text. Failed: the dialog ends with failure after the
   // message; NextProgram: propose() the next one; Copying: the timer is to be started.
-  Outcome continueWith(const std::string& text);
+  [[nodiscard]] Outcome continueWith(const std::string& text);
 
-  // One tick of the copy timer; true once the last program is done and the Program Manager step
-  // ran (later ticks do nothing).
-  bool tick();
+  enum class Step { Copying, Installed, Failed };
+  // One tick of the copy timer. Installed once every file is in place and the Program Manager
+  // step ran; Failed after the message naming the file that stopped it, the disk put back. Later
+  // ticks give the same.
+  Step tick();
+
+  // The installation ends unfinished: every change made so far is undone.
+  void abandon();
 
   int progress() const { return progress_; }
   // The caption during copying: the title of the program whose files are copied.
@@ -63,14 +73,23 @@ class Installation {
   const std::string& group() const { return list_.sections.front().group; }
 
  private:
+  // A copy made ready beside its destination, waiting for the end of the copying.
+  struct Staged {
+    std::string temporary;
+    std::string destination;
+    std::string shown;  // the destination as "X:\DIR\NAME"
+  };
+
   ProgramSection& current() { return list_.sections[program_]; }
   enum class Creation { Done, Exists, Failed };
   Creation createDirectory(const std::string& directory);
   Outcome accepted(const std::string& directory);
-  void startCopying();
-  void startProgram();
-  void copyNextFile();
+  [[nodiscard]] bool startCopying();
+  [[nodiscard]] bool startProgram();
+  [[nodiscard]] bool copyNextFile();
+  [[nodiscard]] bool putInPlace();
   void addToProgramManager();
+  bool fail(FileFailure failure, const std::string& file);
   std::string hostFolder(const std::string& directory) const;
 
   FileList list_;
@@ -85,7 +104,9 @@ class Installation {
   int progress_ = 0;
   bool copying_ = false;
   bool busy_ = false;
-  bool finished_ = false;
+  Step step_ = Step::Copying;
+  std::vector<Staged> staged_;
+  ChangeJournal journal_;
 };
 
 }  // namespace install

@@ -53,4 +53,16 @@ inline constexpr Message kCannotUpdateProgramManager{"Cannot update your Program
 // "The application installed on your hard disk! ..." naming the group.
 std::string InstalledText(const std::string& group);
 
+// What stopped the installation at one file.
+enum class FileFailure {
+  Missing,     // a listed file is not on the installation disk
+  Unreadable,  // it is there but cannot be read
+  Damaged,     // a compressed file that does not expand to what its header records
+  NotWritten,  // its copy, or the backup of an earlier program, cannot be made on the hard disk
+};
+inline constexpr Message kFileFailed{"", "ERROR", Icon::Stop};  // text made at run time
+// The text of kFileFailed naming `file`: its name on the installation disk, or for NotWritten the
+// file on the hard disk ("C:\DIR\NAME").
+std::string FileFailureText(FileFailure failure, const std::string& file);
+
 }  // namespace install

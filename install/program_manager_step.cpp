@@ -32,7 +32,8 @@ void AddToProgramManager(const std::vector<ProgramSection>& sections,
     }
     for (const std::string& command :
          {GroupCommand(sections[i]), ItemCommand(directories[i], sections[i])})
-      conversation.execute(command, kTimeoutMilliseconds);
+      // The transactions' results are not examined: one that fails reaches the callback.
+      static_cast<void>(conversation.execute(command, kTimeoutMilliseconds));
   }
 }
 

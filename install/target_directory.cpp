@@ -53,18 +53,21 @@ bool DriveDirectoryExists(const std::string& directory) {
 
 bool CreateTargetDirectory(const std::string& directory,
                            const std::vector<std::string>& programDirectories,
-                           std::string& lastTried) {
+                           std::string& lastTried, std::vector<std::string>& created) {
+  auto create = [&](const std::string& level) {
+    lastTried = level;
+    bool made = CreateDriveDirectory(level);
+    if (made) created.push_back(level);
+    return made;
+  };
   bool failed = false;
   for (std::size_t slash = directory.find('\\'); slash != std::string::npos;) {
     slash = directory.find('\\', slash + 1);
     if (slash == std::string::npos) break;
-    lastTried = directory.substr(0, slash);
-    failed = !CreateDriveDirectory(lastTried);
+    failed = !create(directory.substr(0, slash));
   }
-  for (const std::string& program : programDirectories) {
-    lastTried = program;
-    if (!CreateDriveDirectory(program)) failed = true;
-  }
+  for (const std::string& program : programDirectories)
+    if (!create(program)) failed = true;
   return failed;
 }
 

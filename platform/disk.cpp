@@ -38,6 +38,10 @@ bool DirectoryExists(const std::string& folder) {
   return ::stat(ResolveName(folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool RemoveDirectory(const std::string& folder) {
+  return ::rmdir(ResolveName(folder).c_str()) == 0;
+}
+
 bool MarkExecutable(const std::string& name) {
   std::string resolved = ResolveName(name);
   struct stat st;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-// True when the file is in the SZDD format.
+// True when the file begins as an SZDD file does, even when its header is cut short.
 bool IsCompressed(const std::string& name);
 
 // The name a compressed file records for its expanded self: its own name with the final "_"
@@ -18,9 +18,18 @@ std::string ExpandedName(const std::string& name);
 // cannot be read.
 std::int64_t ExpandedSize(const std::string& name);
 
-// Copies `source` to `destination`, expanding it when it is compressed. The copy is made beside the
-// destination and renamed over it only when complete, so a failure leaves any earlier destination
-// as it was. False on failure.
-bool CopyExpanding(const std::string& source, const std::string& destination);
+enum class Expansion {
+  Done,
+  Unreadable,  // the source cannot be opened or read
+  Damaged,     // an SZDD header cut short or refused, or a stream that does not give its length
+  NotWritten,  // the copy cannot be created, written or flushed
+};
+
+// Copies `source`, expanded when it is compressed, into a new file created beside `destination`
+// (never through a link planted there), whose name is given back in `temporary`. Done only when
+// the whole file is written and flushed; otherwise nothing is left beside the destination and
+// `temporary` is empty. The destination itself is never touched.
+[[nodiscard]] Expansion ExpandBeside(const std::string& source, const std::string& destination,
+                                     std::string& temporary);
 
 }  // namespace platform

@@ -41,10 +41,11 @@ std::string MergeFolder() {
 bool WritableFolder(const std::string& folder) {
   for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     std::string level = folder.substr(0, slash);
-    if (!DirectoryExists(level)) CreateDirectory(level);
+    // A level made meanwhile by someone else serves as well as one made here.
+    if (!DirectoryExists(level) && !CreateDirectory(level) && !DirectoryExists(level)) return false;
     if (slash == std::string::npos) break;
   }
-  return DirectoryExists(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 // A value of type string or localestring: the escapes of the Desktop Entry format, so that no

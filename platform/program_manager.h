@@ -24,11 +24,11 @@ class ProgramManagerConversation {
   ~ProgramManagerConversation();
 
   // Connects when the service and topic are "PROGMAN" and the menu folders can be written.
-  bool connect(const std::string& service, const std::string& topic);
+  [[nodiscard]] bool connect(const std::string& service, const std::string& topic);
   bool connected() const { return connected_; }
   // Runs one command and waits for it (the menu is written at once, so the time-out never
   // expires). False when the command is not understood or could not be carried out.
-  bool execute(const std::string& command, int timeoutMilliseconds);
+  [[nodiscard]] bool execute(const std::string& command, int timeoutMilliseconds);
   void disconnect();
 
  private:

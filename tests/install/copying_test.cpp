@@ -10,13 +10,14 @@ namespace {
 using install::Installation;
 using install::Mode;
 using Outcome = install::Installation::Outcome;
+using Step = install::Installation::Step;
 
 class CopyingTest : public InstallTest {
  protected:
   // Ticks until the installation ends, collecting the progress after each tick.
   static std::vector<int> TickToTheEnd(Installation& installation) {
     std::vector<int> progress = {installation.progress()};
-    for (int tick = 0; tick < 100 && !installation.tick(); ++tick)
+    for (int tick = 0; tick < 100 && installation.tick() == Step::Copying; ++tick)
       progress.push_back(installation.progress());
     return progress;
   }
@@ -38,15 +39,23 @@ TEST_F(CopyingTest, DataFilesAreNeverOverwritten) {
     Write(program / name, "the user's");
   }
   Write(disk_ / "NEW.DAT", "new");
-  for (const char* name : {"DATA.DAT", "README.TXT", "data1.rpt", "NEW.DAT"})
-    install::CopyProgramFile(source_, name, program.string() + "/");
+  install::FileList list{
+      false,
+      "C:\\CAR\\",
+      {Program("G", "Book", "", "BOOK", {"DATA.DAT", "README.TXT", "data1.rpt", "NEW.DAT"})}};
+  Installation installation(list, source_, Mode::FirstTime, 0, messenger_);
+  ASSERT_EQ(installation.continueWith("C:\\CAR\\"), Outcome::Copying);
+  TickToTheEnd(installation);
+  EXPECT_EQ(messenger_.shown, std::vector<std::string>{Shown(install::kAlreadyExists)});
   EXPECT_EQ(Read(program / "DATA.DAT"), "the user's");
   EXPECT_EQ(Read(program / "data1.rpt"), "the user's");
   EXPECT_EQ(Read(program / "README.TXT"), "new README.TXT");
   EXPECT_EQ(Read(program / "NEW.DAT"), "new") << "a data file that is not there yet is copied";
+  EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 4)
+      << "nothing left beside them";
 }
 
-TEST_F(CopyingTest, CompressedFileIsExpandedUnderItsRecordedName) {
+TEST_F(CopyingTest, CompressedFileIsExpandedBesideItsRecordedName) {
   std::string content;
   for (int i = 0; i < 5000; ++i) content += static_cast<char>((i * 7) % 256);
   Write(disk_ / "FENDAL.HLP", content);
@@ -55,30 +64,18 @@ TEST_F(CopyingTest, CompressedFileIsExpandedUnderItsRecordedName) {
   EXPECT_EQ(platform::ExpandedName(compressed), "FENDAL.HLP");
   EXPECT_EQ(platform::ExpandedSize(compressed), 5000);
   Write(disk_ / "PLAIN.TXT_", "not compressed");
+  EXPECT_FALSE(platform::IsCompressed(disk_ / "PLAIN.TXT_"));
   EXPECT_EQ(platform::ExpandedName(disk_ / "PLAIN.TXT_"), "PLAIN.TXT_");
 
   fs::path program = driveC_ / "CAR";
-  fs::create_directories(program);
-  EXPECT_EQ(install::CopyProgramFile(source_, "fendal.hlp_", program.string() + "/"), "FENDAL.HLP");
-  EXPECT_TRUE(Read(program / "FENDAL.HLP") == content) << "expanded byte for byte";
-  EXPECT_FALSE(fs::exists(program / "FENDAL.HLP_"));
-}
-
-TEST_F(CopyingTest, FailedOrMissingSourceLeavesTheOldFile) {
-  fs::path program = driveC_ / "CAR";
-  Write(program / "README.TXT", "old");
-  EXPECT_EQ(install::CopyProgramFile(source_, "README.TXT", program.string() + "/"), "");
-  Write(disk_ / "README.TXT", "new");
-  platform::testing::FailNthWrite(1);
-  EXPECT_EQ(install::CopyProgramFile(source_, "README.TXT", program.string() + "/"), "");
-  Write(disk_ / "BIG.TXT", std::string(200000, 'x'));
-  Compress(disk_ / "BIG.TXT");
-  platform::testing::FailNthWrite(2);  // while expanding
-  EXPECT_EQ(install::CopyProgramFile(source_, "BIG.TXT_", program.string() + "/"), "");
-  platform::testing::ClearFileFaults();
-  EXPECT_EQ(Read(program / "README.TXT"), "old");
-  EXPECT_EQ(std::distance(fs::directory_iterator(program), fs::directory_iterator()), 1)
-      << "no half-written copy left beside it";
+  Write(program / "FENDAL.HLP", "old help");
+  install::StagedFile staged =
+      install::StageProgramFile(source_, "fendal.hlp_", program.string() + "/");
+  ASSERT_EQ(staged.result, install::StagedFile::Result::Staged);
+  EXPECT_EQ(staged.name, "FENDAL.HLP");
+  EXPECT_EQ(fs::path(staged.temporary).parent_path(), program);
+  EXPECT_TRUE(Read(staged.temporary) == content) << "expanded byte for byte";
+  EXPECT_EQ(Read(program / "FENDAL.HLP"), "old help") << "until the installation puts it there";
 }
 
 TEST_F(CopyingTest, ProgressForThreeFilesThenASecondProgram) {
@@ -99,8 +96,8 @@ TEST_F(CopyingTest, ProgressForThreeFilesThenASecondProgram) {
   }
   EXPECT_EQ(progress, (std::vector<int>{4, 33, 67, 100, 100, 10, 100, 100}));
   EXPECT_EQ(captions[4], "Two");
-  EXPECT_TRUE(installation.tick()) << "the last tick ends the installation";
-  EXPECT_TRUE(installation.tick());
+  EXPECT_EQ(installation.tick(), Step::Installed) << "the last tick ends the installation";
+  EXPECT_EQ(installation.tick(), Step::Installed);
   EXPECT_EQ(Read(driveC_ / "CAR" / "ONE" / "B.TXT"), "B.TXT");
   EXPECT_EQ(Read(driveC_ / "CAR" / "TWO" / "TWO.EXE"), "TWO.EXE");
   EXPECT_TRUE((fs::status(driveC_ / "CAR" / "TWO" / "TWO.EXE").permissions() &
@@ -122,6 +119,19 @@ TEST_F(CopyingTest, OneProgramWithoutSubdirectoryGoesIntoTheTarget) {
   EXPECT_EQ(Read(driveC_ / "TRIPS" / "README.TXT"), "text");
   EXPECT_EQ(DesktopEntries().size(), 1u);
   EXPECT_TRUE(messenger_.shown.empty());
+}
+
+TEST_F(CopyingTest, LinkPlantedBesideTheDestinationIsNeverWrittenThrough) {
+  Write(disk_ / "A.TXT", "new");
+  Write(root_ / "victim", "someone else's");
+  fs::create_directories(driveC_ / "CAR");
+  fs::create_symlink(root_ / "victim", driveC_ / "CAR" / "A.TXT.~new");
+  install::FileList list{false, "C:\\CAR\\", {Program("G", "Book", "", "BOOK", {"A.TXT"})}};
+  Installation installation(list, source_, Mode::FirstTime, 0, messenger_);
+  ASSERT_EQ(installation.continueWith("C:\\CAR\\"), Outcome::Copying);
+  TickToTheEnd(installation);
+  EXPECT_EQ(Read(driveC_ / "CAR" / "A.TXT"), "new");
+  EXPECT_EQ(Read(root_ / "victim"), "someone else's");
 }
 
 TEST_F(CopyingTest, KeepsTheDirectoryTheLastContinueAccepted) {

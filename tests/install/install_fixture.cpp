@@ -1,6 +1,9 @@
 #include "install_fixture.h"
 
+#include <linux/capability.h>
 #include <stdlib.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -12,6 +15,32 @@ namespace install_test {
 
 std::string Shown(const install::Message& message) {
   return std::string(message.text) + " | " + message.caption;
+}
+
+namespace {
+
+constexpr unsigned kFileOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+
+bool Capabilities(__user_cap_data_struct (&data)[2], bool set) {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  return ::syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
+}
+
+}  // namespace
+
+WithoutFileOverride::WithoutFileOverride() {
+  __user_cap_data_struct data[2] = {};
+  EXPECT_TRUE(Capabilities(data, false));
+  effective_ = data[0].effective;
+  data[0].effective &= ~kFileOverrides;
+  EXPECT_TRUE(Capabilities(data, true));
+}
+
+WithoutFileOverride::~WithoutFileOverride() {
+  __user_cap_data_struct data[2] = {};
+  EXPECT_TRUE(Capabilities(data, false));
+  data[0].effective = effective_;
+  EXPECT_TRUE(Capabilities(data, true));
 }
 
 install::ProgramSection Program(std::string group, std::string title, std::string subdirectory,

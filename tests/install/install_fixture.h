@@ -38,16 +38,31 @@ class RecordingMessenger : public install::Messenger {
 
 std::string Shown(const install::Message& message);
 
+// While it lives, the permissions of files and folders hold for this thread even when the tests
+// run as root (it gives up overriding them), so that a folder can be made unwritable.
+class WithoutFileOverride {
+ public:
+  WithoutFileOverride();
+  ~WithoutFileOverride();
+  WithoutFileOverride(const WithoutFileOverride&) = delete;
+  WithoutFileOverride& operator=(const WithoutFileOverride&) = delete;
+
+ private:
+  unsigned effective_ = 0;  // the first word of the effective capabilities before
+};
+
 install::ProgramSection Program(std::string group, std::string title, std::string subdirectory,
                                 std::string executable, std::vector<std::string> files);
 
 class InstallTest : public ::testing::Test {
+ public:
+  static void Write(const fs::path& file, const std::string& content);
+  static std::string Read(const fs::path& file);
+
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  static void Write(const fs::path& file, const std::string& content);
-  static std::string Read(const fs::path& file);
   // Compresses the file with mscompress; the compressed file takes its place.
   static fs::path Compress(const fs::path& file);
   // The key=value lines of the one desktop entry in the menu, checked by desktop-file-validate.

@@ -25,25 +25,10 @@ using platform::Answer;
 using platform::Dialog;
 using platform::testing::Script;
 
-class InstallerTest : public InstallTest {
+// The installer as the user runs it: "&OK", the mode question and the target directory dialog
+// worked by a script.
+class ScriptedInstallerTest : public InstallTest {
  protected:
-  // The disk is built once (compressing the programs takes a while); each test gets a copy.
-  static void SetUpTestSuite() {
-    std::string pattern = (fs::temp_directory_path() / "install_disk.XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    builtDisk_ = pattern;
-    std::string command = "sh '" CARBOOKS_SOURCE_DIR "/install/make_disk.sh' '" CARBOOKS_BINARY_DIR
-                          "' '" CARBOOKS_SOURCE_DIR "' '" +
-                          (builtDisk_ / "disk").string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-  }
-  static void TearDownTestSuite() { fs::remove_all(builtDisk_); }
-
-  void SetUp() override {
-    InstallTest::SetUp();
-    fs::copy(builtDisk_ / "disk", disk_, fs::copy_options::recursive);
-  }
-
   // Runs the installer from the disk: "&OK", then `mode` (101 or 102), then `work` in
   // "INSTALL_DLG"; timers fire until the dialog ends.
   void RunInstaller(Script& script, int mode, std::function<void(Dialog&)> work) {
@@ -64,9 +49,30 @@ class InstallerTest : public InstallTest {
     return boxes;
   }
 
-  static inline fs::path builtDisk_;
   const std::string installed_ = install::InstalledText("Car Books");
   fs::path home() const { return driveC_ / "CARBOOKS"; }
+};
+
+class InstallerTest : public ScriptedInstallerTest {
+ protected:
+  // The disk is built once (compressing the programs takes a while); each test gets a copy.
+  static void SetUpTestSuite() {
+    std::string pattern = (fs::temp_directory_path() / "install_disk.XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    builtDisk_ = pattern;
+    std::string command = "sh '" CARBOOKS_SOURCE_DIR "/install/make_disk.sh' '" CARBOOKS_BINARY_DIR
+                          "' '" CARBOOKS_SOURCE_DIR "' '" +
+                          (builtDisk_ / "disk").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+  static void TearDownTestSuite() { fs::remove_all(builtDisk_); }
+
+  void SetUp() override {
+    InstallTest::SetUp();
+    fs::copy(builtDisk_ / "disk", disk_, fs::copy_options::recursive);
+  }
+
+  static inline fs::path builtDisk_;
 };
 
 // First: the lock stays with the process that took it.
@@ -195,6 +201,186 @@ TEST_F(InstallerTest, ExitAndBrokenListEndWithTheirMessages) {
   RunInstaller(script, install::kFirstTime, [](Dialog&) { ADD_FAILURE() << "no installation"; });
   EXPECT_EQ(Boxes(script), std::vector<std::string>{Shown(install::kCorruptedList)});
   EXPECT_EQ(script.beeps(), 1);
+}
+
+// FILES.DAT with `text` as the name of the second file.
+std::string SmallList(const std::string& text) {
+  return "CARBS\r\nC:\\CARBOOKS\\\r\nCar Books\r\nExpense Book\r\n\r\nfendal\r\n1\r\n"
+         "fendal_\r\n" +
+         text + "\r\ncar.cat_\r\n<<\r\n";
+}
+
+// A disk of one program: its compressed executable, a text and the compressed car.cat.
+class SmallDiskTest : public ScriptedInstallerTest {
+ protected:
+  void SetUp() override {
+    ScriptedInstallerTest::SetUp();
+    Write(disk_ / "FILES.DAT", SmallList("README.TXT"));
+    std::string program;
+    for (int i = 0; i < 20000; ++i) program += static_cast<char>((i * i / 7) % 251);
+    Write(disk_ / "fendal", program);
+    Compress(disk_ / "fendal");
+    Write(disk_ / "README.TXT", "read me");
+    Write(disk_ / "car.cat", install::CategoryFile(install::StarterCategories()));
+    Compress(disk_ / "car.cat");
+    // Enough for any length a header may claim, so that the copying is reached.
+    platform::testing::SetDriveFreeSpace('C', std::uint64_t{1} << 40);
+  }
+  void TearDown() override {
+    platform::testing::ClearFileFaults();
+    ScriptedInstallerTest::TearDown();
+  }
+};
+
+// Every file and folder below the folder, with the files' contents.
+std::map<std::string, std::string> Tree(const fs::path& folder) {
+  std::map<std::string, std::string> tree;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    std::string name = fs::relative(entry.path(), folder).string();
+    tree[name] = entry.is_directory() ? "<folder>" : InstallTest::Read(entry.path());
+  }
+  return tree;
+}
+
+struct Box {
+  std::string text;
+  std::string caption;
+};
+
+// A way for the installation to fail, and the boxes the user then sees.
+struct Failure {
+  const char* name;
+  int mode;
+  std::function<void(const fs::path& disk, const fs::path& driveC)> damage;
+  std::vector<Box> boxes;
+};
+
+// The header of the compressed executable records its expanded length in bytes 10 to 13.
+void SetRecordedLength(const fs::path& disk, std::uint32_t length) {
+  std::string file = InstallTest::Read(disk / "fendal_");
+  for (int i = 0; i < 4; ++i) file[10 + i] = static_cast<char>((length >> (8 * i)) & 0xFF);
+  InstallTest::Write(disk / "fendal_", file);
+}
+
+std::vector<Failure> Failures() {
+  using install::FileFailure;
+  using install::FileFailureText;
+  const Box failed{install::kFailed.text, "INFO"};
+  const Box exists{install::kAlreadyExists.text, "INFO"};
+  auto damaged = Box{FileFailureText(FileFailure::Damaged, "fendal_"), "ERROR"};
+  return {
+      {"MissingFile",
+       install::kFirstTime,
+       [](const fs::path& disk, const fs::path&) { fs::remove(disk / "README.TXT"); },
+       {{FileFailureText(FileFailure::Missing, "README.TXT"), "ERROR"}, failed}},
+      {"UnwritableTarget",
+       install::kFirstTime,
+       [](const fs::path&, const fs::path& c) {
+         fs::create_directory(c / "CARBOOKS");
+         fs::permissions(c / "CARBOOKS", fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       {exists,
+        {FileFailureText(FileFailure::NotWritten, "C:\\CARBOOKS\\fendal"), "ERROR"},
+        failed}},
+      {"DriveFillsMidway",
+       install::kFirstTime,
+       [](const fs::path&, const fs::path&) { platform::testing::FailNthWrite(2); },
+       {{FileFailureText(FileFailure::NotWritten, "C:\\CARBOOKS\\README.TXT"), "ERROR"}, failed}},
+      {"HeaderCutShort",
+       install::kFirstTime,
+       [](const fs::path& disk, const fs::path&) { fs::resize_file(disk / "fendal_", 10); },
+       {damaged, failed}},
+      {"GarbageStream",
+       install::kFirstTime,
+       [](const fs::path& disk, const fs::path&) {
+         std::string file = InstallTest::Read(disk / "fendal_").substr(0, 14);
+         for (std::uint32_t seed = 1; file.size() < 3000;) {
+           seed = seed * 1103515245u + 12345u;
+           file += static_cast<char>(seed >> 24);
+         }
+         InstallTest::Write(disk / "fendal_", file);
+       },
+       {damaged, failed}},
+      {"LengthDisagreesWithHeader",
+       install::kFirstTime,
+       [](const fs::path& disk, const fs::path&) { SetRecordedLength(disk, 20001); },
+       {damaged, failed}},
+      {"Claims4GB",
+       install::kFirstTime,
+       [](const fs::path& disk, const fs::path&) { SetRecordedLength(disk, 0xFFFFFFFFu); },
+       {damaged, failed}},
+      {"NulInTheList",
+       install::kFirstTime,
+       [](const fs::path& disk, const fs::path&) {
+         InstallTest::Write(disk / "FILES.DAT", SmallList(std::string("READ\0ME.TXT", 11)));
+       },
+       {{install::kCorruptedList.text, "ERROR"}}},
+      // In place over an earlier installation, the last file refused its name: the earlier program
+      // comes back from "ex$", the older backup and the old text come back too.
+      {"UpgradeInPlace",
+       install::kUpgrade,
+       [](const fs::path&, const fs::path& c) {
+         InstallTest::Write(c / "OLD" / "fendal", "old program");
+         InstallTest::Write(c / "OLD" / "fendal.ex$", "older backup");
+         InstallTest::Write(c / "OLD" / "README.TXT", "old text");
+         InstallTest::Write(c / "OLD" / "car.cat", "the user's categories");
+         // 1, 2: the older backup aside, the program to "ex$"; 3: the new program placed;
+         // 4, 5: the old text aside, the new text placed.
+         platform::testing::FailNthRename(5);
+       },
+       {{FileFailureText(FileFailure::NotWritten, "C:\\OLD\\README.TXT"), "ERROR"}, failed}},
+  };
+}
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+  *out << failure.name;
+}
+
+class InstallerFailureTest : public SmallDiskTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(InstallerFailureTest, NamesTheFileAndLeavesTheDiskAsItWas) {
+  const Failure& failure = GetParam();
+  failure.damage(disk_, driveC_);
+  std::map<std::string, std::string> before = Tree(driveC_);
+  Script script;
+  std::vector<std::string> expected;
+  for (const Box& box : failure.boxes) {
+    script.answer(box.text, box.caption, Answer::Ok);
+    expected.push_back(box.text + " | " + box.caption);
+  }
+  {
+    WithoutFileOverride asTheUser;
+    RunInstaller(script, failure.mode, [](Dialog& d) { d.click(1); });
+  }
+  platform::testing::ClearFileFaults();
+  EXPECT_EQ(Boxes(script), expected);
+  EXPECT_EQ(Tree(driveC_), before) << "nothing of the installation is left";
+  EXPECT_TRUE(DesktopEntries().empty());
+  EXPECT_FALSE(fs::exists(config_ / "menus")) << "no menu entry";
+}
+
+INSTANTIATE_TEST_SUITE_P(Installer, InstallerFailureTest, ::testing::ValuesIn(Failures()),
+                         [](const ::testing::TestParamInfo<Failure>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Enter while the files are copied reaches no button: the installation finishes.
+TEST_F(SmallDiskTest, EnterWhileCopyingNeverEndsTheInstallation) {
+  Script script;
+  script.answer(installed_, "INFORMATION", Answer::Ok);
+  RunInstaller(script, install::kFirstTime, [&script](Dialog& d) {
+    d.focus(install::kDirectoryField);
+    d.pressKey({platform::key::Enter});
+    ASSERT_TRUE(d.isControlEnabled(2));
+    ASSERT_FALSE(d.isControlEnabled(1)) << "Enter pressed Continue";
+    for (int tick = 0; tick < 3; ++tick) {
+      d.pressKey({platform::key::Enter});
+      script.fireTimers();
+    }
+  });
+  EXPECT_EQ(Boxes(script), std::vector<std::string>{installed_ + " | INFORMATION"});
+  EXPECT_EQ(Read(home() / "README.TXT"), "read me");
+  EXPECT_EQ(DesktopEntries().size(), 1u);
 }
 
 }  // namespace

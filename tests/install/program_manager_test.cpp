@@ -93,9 +93,9 @@ TEST_F(ProgramManagerTest, NoTitleOrPathCanAddKeysOrLines) {
   fs::create_directories(driveC_ / "A B$`\"x");
   platform::ProgramManagerConversation conversation;
   ASSERT_TRUE(conversation.connect("PROGMAN", "PROGMAN"));
-  conversation.execute("[CreateGroup(Car\nHidden=true)]", 3000);
-  conversation.execute(
-      "[AddItem(C:\\A B$`\"x\\run%f;\\x,Trip, Book\nExec=rm -rf ~\r\\Terminal=true\x80)]", 3000);
+  EXPECT_TRUE(conversation.execute("[CreateGroup(Car\nHidden=true)]", 3000));
+  EXPECT_TRUE(conversation.execute(
+      "[AddItem(C:\\A B$`\"x\\run%f;\\x,Trip, Book\nExec=rm -rf ~\r\\Terminal=true\x80)]", 3000));
   std::map<std::string, std::string> entry = OnlyDesktopEntry();
   EXPECT_EQ(entry.size(), 6u);
   EXPECT_EQ(entry["Name"], "Trip, Book\\nExec=rm -rf ~\\r\\\\Terminal=true\xE2\x82\xAC");

@@ -25,7 +25,7 @@ class UpgradeTest : public InstallTest {
     Write(driveC_ / "OLD" / "DATA.DAT", "the user's book");
   }
   void Finish(Installation& installation) {
-    for (int tick = 0; tick < 20 && !installation.tick(); ++tick) {
+    for (int tick = 0; tick < 20 && installation.tick() == Installation::Step::Copying; ++tick) {
     }
   }
   install::FileList list_;
