@@ -54,9 +54,9 @@ void AddGraphs(std::vector<platform::ControlTemplate>& c, const SummaryKind& kin
                style::Group});
   c.push_back({summary::SortByValue, ControlKind::RadioButton, "Value", 234, 38, 44, 10, 0});
   c.push_back(Label("Count:", 234, 54, 44));
-  c.push_back({summary::CountChart, ControlKind::BitmapButton, "", 240, 64, 32, 20, 0});
+  c.push_back({summary::CountChart, ControlKind::Custom, "", 240, 64, 32, 20, 0});
   c.push_back(Label(kind.sumChartLabel, 234, 88, 44));
-  c.push_back({summary::SumChart, ControlKind::BitmapButton, "", 240, 98, 32, 20, 0});
+  c.push_back({summary::SumChart, ControlKind::Custom, "", 240, 98, 32, 20, 0});
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ platform::DialogTemplate SummaryDialogTemplate(const SummaryKind& kind) {
   if (kind.prints) {
     c.push_back(Label("Print Summary:", 230, 130, 54));
     c.push_back(
-        {summary::PrintSummary, ControlKind::BitmapButton, "", 240, 140, 32, 20, style::Disabled});
+        {summary::PrintSummary, ControlKind::Custom, "", 240, 140, 32, 20, style::Disabled});
   }
   c.push_back({platform::kOk, ControlKind::DefaultButton, "OK", 234, kind.height - 24, 44, 16, 0});
   return t;

@@ -1,5 +1,6 @@
 #include "reports/summary_window.h"
 
+#include "reports/face_button.h"
 #include "reports/summary_dialog.h"
 
 namespace reports {
@@ -12,7 +13,11 @@ constexpr double kZeroSum = 0.001;
 
 SummaryWindow::SummaryWindow(platform::Window& book, const core::RecordCollection& records,
                              SummaryKind kind)
-    : Dialog(SummaryDialogTemplate(kind)), book_(book), records_(records), kind_(std::move(kind)) {}
+    : Dialog(SummaryDialogTemplate(kind)), book_(book), records_(records), kind_(std::move(kind)) {
+  FaceButton::Attach(*this, summary::CountChart, Face::Bars);
+  FaceButton::Attach(*this, summary::SumChart, Face::Pie);
+  if (kind_.prints) FaceButton::Attach(*this, summary::PrintSummary, Face::Printer);
+}
 
 SummaryWindow::~SummaryWindow() {
   countChart_.reset();
