@@ -53,11 +53,12 @@ void BM_OpenSummary(benchmark::State& state) {
   bookWindow.createModeless(nullptr);
   core::RecordCollection book;
   FillBook(book, static_cast<int>(state.range(0)));
+  // The window goes with the object at once; closed, it would wait for a message loop that the
+  // benchmark does not run.
   for (auto _ : state) {
     reports::SummaryWindow summary(bookWindow, book, fendal::ExpenseSummary());
     summary.open();
     platform::Application::processEvents();
-    summary.click(platform::kOk);
   }
 }
 BENCHMARK(BM_OpenSummary)->Arg(0)->Arg(500)->Arg(16380)->Unit(benchmark::kMillisecond);

@@ -236,6 +236,7 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
       edit != nullptr && (t.style & style::ScrollOnly)) {
     edit->setFocusPolicy(Qt::NoFocus);
     edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setUndoRedoEnabled(false);
   }
   w->setContextMenuPolicy(Qt::PreventContextMenu);
   list.push_back({t.id, t.kind, t.style, w, text});
