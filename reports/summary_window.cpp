@@ -116,6 +116,7 @@ void SummaryWindow::close() {
   sumChart_.reset();
   table_.reset();
   book_.enable(true);
+  book_.activate();
   book_.setFocus();
   end(platform::kOk);
 }
