@@ -15,9 +15,9 @@ core::HiddenList& ProgramHiddenList() {
 bool PassesFilter(const core::BookRecord& entry, const FilterSettings& settings, int dateField,
                   int categoryField, const CategoryTest& categoryPasses) {
   // Dates compare as texts: the stored year/month/day form sorts in date order.
-  const std::string& date = entry.field(dateField);
+  const std::string_view date = entry.text(dateField);
   bool inPeriod = settings.allDates || (settings.fromDate <= date && date <= settings.toDate);
-  return inPeriod && (!categoryPasses || categoryPasses(entry.field(categoryField)));
+  return inPeriod && (!categoryPasses || categoryPasses(std::string(entry.text(categoryField))));
 }
 
 void ApplyFilter(core::RecordCollection& book, const FilterSettings& settings, int dateField,

@@ -3,13 +3,45 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/data_file.h"
 #include "core/expense_record.h"
 #include "core/running_total.h"
 #include "fendal/fendal_book_window.h"
 #include "platform/testing.h"
 
 namespace bench {
+namespace {
+
+std::string Text(std::mt19937& random, int shortest, int longest) {
+  std::uniform_int_distribution<int> length(shortest, longest), letter('a', 'z');
+  std::string text(static_cast<std::size_t>(length(random)), ' ');
+  for (char& c : text) c = static_cast<char>(letter(random));
+  return text;
+}
+
+}  // namespace
+
+core::RecordPtr RandomExpense(std::mt19937& random) {
+  auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + static_cast<int>(random() % 30),
+                1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28));
+  record->appendField(date);
+  record->appendField(Text(random, 10, 40));                       // note header
+  record->appendField(Text(random, 40, 500));                      // description
+  record->appendField(Text(random, 4, 14));                        // category
+  record->appendField(std::to_string(random() % 1000) + ".50");    // cost
+  record->appendField("");                                         // total
+  record->appendField(std::to_string(random() % 200000) + ".00");  // odometer
+  record->appendField(Text(random, 20, 160));                      // place
+  record->appendField("(555) 123-4567");                           // phone
+  return record;
+}
+
+void FillBook(core::DataFile& book, int count) {
+  std::mt19937 random(1994);
+  for (int i = 0; i < count; ++i) book.addRecord(RandomExpense(random));
+  core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);
+}
 
 std::string MakeBookFolder(const std::string& prefix, int count) {
   const auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(count));
@@ -20,16 +52,7 @@ std::string MakeBookFolder(const std::string& prefix, int count) {
   platform::testing::Script script;  // the new book's warning is answered quietly
   core::DataFile book(fendal::kBookKind, 1);
   book.load();
-  for (int i = 0; i < count; ++i) {
-    auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1960 + i / 336, 1 + i / 28 % 12, 1 + i % 28);
-    for (const char* field : {static_cast<const char*>(date), "Service at the garage", "Oil filter and brakes",
-                              "Service", "35.50", "", "123456.00", "Main Street 12", "555-1234"})
-      record->appendField(field);
-    book.addRecord(std::move(record));
-  }
-  core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);
+  FillBook(book, count);
   book.save();
   return folder.string();
 }

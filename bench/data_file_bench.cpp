@@ -1,73 +1,67 @@
-// Loading and saving a full book against reading and writing the same bytes raw, and inserting into
-// a book with the running totals recomputed at growing sizes.
+// Loading and saving a book against the floor of the same work: one read() of the whole file, and
+// writes of the same bytes in 64 KB pieces, with and without fsync (the stream's old 2 KB pieces
+// are shown beside them). Every large block is fresh memory, as in a program that has just
+// started, so both sides pay the same page faults. Books of 1024, 4096 and 16380 entries show the
+// growth.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
+#include <map>
+#include <memory>
 
+#include "bench/book_folder.h"
 #include "core/book_types.h"
 #include "core/data_file.h"
 #include "core/expense_record.h"
 #include "core/running_total.h"
+#include "core/search.h"
+#include "fendal/fendal_book_window.h"
 #include "platform/file.h"
 #include "platform/file_faults.h"
+#include "platform/large_block.h"
 #include "platform/testing.h"
 
 namespace {
 
 constexpr int kFullBook = 16380;
+constexpr std::size_t kSmallPiece = 2048;
+constexpr std::size_t kLargePiece = 64 * 1024;
+// The records of one spread of the table of contents.
+constexpr int kSpread = 30;
 
-std::string Text(std::mt19937& random, int shortest, int longest) {
-  std::uniform_int_distribution<int> length(shortest, longest), letter('a', 'z');
-  std::string text(static_cast<std::size_t>(length(random)), ' ');
-  for (char& c : text) c = static_cast<char>(letter(random));
-  return text;
-}
-
-core::RecordPtr Expense(std::mt19937& random) {
-  auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
-  char date[11];
-  std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + static_cast<int>(random() % 30),
-                1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28));
-  record->appendField(date);
-  record->appendField(Text(random, 10, 40));                         // note header
-  record->appendField(Text(random, 20, 200));                        // description
-  record->appendField(Text(random, 4, 14));                          // category
-  record->appendField(std::to_string(random() % 1000) + ".50");      // cost
-  record->appendField("");                                           // total
-  record->appendField(std::to_string(random() % 200000) + ".00");   // odometer
-  record->appendField(Text(random, 20, 80));                         // place
-  record->appendField("(555) 123-4567");                             // phone
-  return record;
-}
-
-void Fill(core::DataFile& book, int entries) {
-  std::mt19937 random(1994);
-  for (int i = 0; i < entries; ++i) book.addRecord(Expense(random));
-}
-
-// A folder of its own, a quiet message script and a full book saved in it once.
+// A folder of its own with a book of each size, and a quiet message script.
 struct Fixture {
   Fixture() {
     char pattern[] = "/tmp/carbooks-bench-XXXXXX";
     folder = ::mkdtemp(pattern);
     std::filesystem::current_path(folder);
     platform::testing::SetFailureHandler([](const std::string&) {});
-    platform::testing::SkipFlushToDisk(true);
     script = std::make_unique<platform::testing::Script>();
-    book = std::make_unique<core::DataFile>("Fendal Registry", 1);
-    book->load();  // no file yet: the warning is answered quietly
-    Fill(*book, kFullBook);
-    core::ComputeRunningTotals(book->records(), core::kExpenseCost, core::kExpenseTotal);
-    book->save();
-    platform::ReadWholeFile("DATA.dat", bytes);
+  }
+  // The name of the book of `entries` entries, written on first use.
+  const std::string& book(int entries) {
+    auto [at, fresh] = names.try_emplace(entries, "B" + std::to_string(entries) + ".DAT");
+    if (fresh) {
+      core::DataFile file(fendal::kBookKind, 1);
+      file.open(at->second);  // no file yet: the warning is answered quietly
+      bench::FillBook(file, entries);
+      file.save();
+    }
+    return at->second;
+  }
+  std::string bytes(int entries) {
+    std::string content;
+    platform::ReadWholeFile(book(entries), content);
+    return content;
   }
   std::string folder;
   std::unique_ptr<platform::testing::Script> script;
-  std::unique_ptr<core::DataFile> book;
-  std::string bytes;
+  std::map<int, std::string> names;
 };
 
 Fixture& Shared() {
@@ -75,61 +69,154 @@ Fixture& Shared() {
   return fixture;
 }
 
-void BM_RawRead(benchmark::State& state) {
-  Fixture& f = Shared();
-  std::vector<char> buffer(2048);
-  for (auto _ : state) {
-    platform::File file;
-    file.open("DATA.dat", platform::OpenMode::Read);
-    std::size_t total = 0;
-    for (long got; (got = file.read(buffer.data(), buffer.size())) > 0;) total += static_cast<std::size_t>(got);
-    benchmark::DoNotOptimize(total);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
+void SetBytes(benchmark::State& state, std::size_t bytes) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(bytes));
 }
 
-void BM_Load(benchmark::State& state) {
-  Fixture& f = Shared();
-  core::DataFile book("Fendal Registry", 1);
+// The floor of a load: one read() of the whole file into fresh memory from `allocate`.
+template <typename Allocate>
+void ReadWhole(benchmark::State& state, Allocate allocate) {
+  const std::string& name = Shared().book(static_cast<int>(state.range(0)));
+  const std::size_t size = std::filesystem::file_size(name);
+  for (auto _ : state) {
+    platform::File file;
+    file.open(name, platform::OpenMode::Read);
+    auto block = allocate(size);
+    benchmark::DoNotOptimize(file.read(block.get(), size));
+  }
+  SetBytes(state, size);
+}
+// Into memory of the kind the load uses.
+void BM_RawReadWhole(benchmark::State& state) {
+  ReadWhole(state, platform::LargeBlock);
+}
+// Into the ordinary fresh memory that a plain program would take.
+void BM_RawReadWholePlain(benchmark::State& state) {
+  ReadWhole(state, [](std::size_t size) { return std::make_unique_for_overwrite<char[]>(size); });
+}
+
+void BM_RawRead2K(benchmark::State& state) {
+  const std::string& name = Shared().book(static_cast<int>(state.range(0)));
+  std::vector<char> piece(kSmallPiece);
+  for (auto _ : state) {
+    platform::File file;
+    file.open(name, platform::OpenMode::Read);
+    for (long got; (got = file.read(piece.data(), piece.size())) > 0;)
+      benchmark::DoNotOptimize(got);
+  }
+  SetBytes(state, std::filesystem::file_size(name));
+}
+
+// Opens the book once and hands it to `work` loaded afresh on every iteration.
+template <typename Work>
+void LoadEachTime(benchmark::State& state, Work work) {
+  const int entries = static_cast<int>(state.range(0));
+  const std::string& name = Shared().book(entries);
+  core::DataFile book(fendal::kBookKind, 1);
+  book.open(name);
   for (auto _ : state) {
     // The previous book is released before a load (the Load command does so as a step of its own).
     state.PauseTiming();
     book.releaseRecords();
     state.ResumeTiming();
     book.load();
-    benchmark::DoNotOptimize(book.count());
+    work(book);
   }
-  if (book.count() != kFullBook) state.SkipWithError("the book did not load whole");
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
+  if (book.count() != entries) state.SkipWithError("the book did not load whole");
+  SetBytes(state, std::filesystem::file_size(name));
 }
 
-void BM_RawWrite(benchmark::State& state) {
-  Fixture& f = Shared();
+void BM_Load(benchmark::State& state) {
+  LoadEachTime(state, [](core::DataFile& book) { benchmark::DoNotOptimize(book.count()); });
+}
+
+// The load with every text decoded that the first spread, a search over every field and the
+// running totals read: the first spread's fields, every field's text, every cost.
+void BM_LoadAndDecode(benchmark::State& state) {
+  LoadEachTime(state, [](core::DataFile& book) {
+    std::size_t seen = 0;
+    for (int i = 0; i < book.count(); ++i) {
+      const core::BookRecord& record = book.recordAt(i);
+      for (int f = 0; f < record.fieldCount(); ++f) seen += record.text(f).size();
+      if (i < kSpread)
+        for (int f = 0; f < record.fieldCount(); ++f) seen += record.field(f).size();
+    }
+    benchmark::DoNotOptimize(seen);
+  });
+}
+
+// The load and then a search for a text that no entry holds, over every field.
+void BM_LoadAndSearch(benchmark::State& state) {
+  LoadEachTime(state, [](core::DataFile& book) {
+    core::SearchState search;
+    benchmark::DoNotOptimize(core::SearchBook(book.records(), "carburettor", 0, INT_MAX, search));
+  });
+}
+
+// The floor of a save: the file's bytes written into a new file in pieces, then fsync when asked.
+void RawWrite(benchmark::State& state, std::size_t piece, bool fsync) {
+  const std::string bytes = Shared().bytes(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     platform::File file;
     file.open("RAW.dat", platform::OpenMode::Create);
-    for (std::size_t at = 0; at < f.bytes.size(); at += 2048)
-      file.write(f.bytes.data() + at, std::min<std::size_t>(2048, f.bytes.size() - at));
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+      file.write(bytes.data() + at, std::min(piece, bytes.size() - at));
+    if (fsync) file.flushToDisk();
     file.close();
-    platform::RenameFile("RAW.dat", "RAW2.dat");
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
+  SetBytes(state, bytes.size());
+}
+void BM_RawWrite2K(benchmark::State& state) {
+  RawWrite(state, kSmallPiece, false);
+}
+void BM_RawWrite64K(benchmark::State& state) {
+  RawWrite(state, kLargePiece, false);
+}
+void BM_RawWrite64KFsync(benchmark::State& state) {
+  RawWrite(state, kLargePiece, true);
 }
 
+// The book saved over and over (backup, new file, rename), with or without the fsync of the file
+// and of its folder.
+void Save(benchmark::State& state, bool fsync) {
+  const int entries = static_cast<int>(state.range(0));
+  core::DataFile book(fendal::kBookKind, 1);
+  book.open(Shared().book(entries));
+  platform::testing::SkipFlushToDisk(!fsync);
+  for (auto _ : state) book.save();
+  platform::testing::SkipFlushToDisk(false);
+  SetBytes(state, std::filesystem::file_size(book.fileName()));
+}
 void BM_Save(benchmark::State& state) {
-  Fixture& f = Shared();
-  for (auto _ : state) f.book->save();
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(f.bytes.size()));
+  Save(state, false);
+}
+void BM_SaveFsync(benchmark::State& state) {
+  Save(state, true);
+}
+
+// What the program does at exit with its book: save it, fsync included, and release it.
+void BM_SaveFsyncAndRelease(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  const std::string& name = Shared().book(entries);
+  core::DataFile book(fendal::kBookKind, 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    book.open(name);
+    state.ResumeTiming();
+    book.save();
+    book.releaseRecords();
+  }
+  SetBytes(state, std::filesystem::file_size(name));
 }
 
 // One new entry into a book of n entries, then the running totals over all of them.
 void BM_InsertAndTotal(benchmark::State& state) {
-  Shared();
-  core::DataFile book("Fendal Registry", 1);
-  Fill(book, static_cast<int>(state.range(0)) - 1);
+  core::DataFile book(fendal::kBookKind, 1);
+  bench::FillBook(book, static_cast<int>(state.range(0)) - 1);
   std::mt19937 random(7);
   for (auto _ : state) {
-    book.addRecord(Expense(random));
+    book.addRecord(bench::RandomExpense(random));
     core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);
     state.PauseTiming();
     book.removeAndDestroy(book.count() / 2);
@@ -138,15 +225,30 @@ void BM_InsertAndTotal(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(1024)->Arg(4096)->Arg(kFullBook)->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_InsertAndTotal)->Arg(1024)->Arg(4096)->Arg(kFullBook)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_RawReadWhole)->Apply(Sizes);
+BENCHMARK(BM_RawReadWholePlain)->Apply(Sizes);
+BENCHMARK(BM_RawRead2K)->Apply(Sizes);
+BENCHMARK(BM_Load)->Apply(Sizes);
+BENCHMARK(BM_LoadAndDecode)->Apply(Sizes);
+BENCHMARK(BM_LoadAndSearch)->Apply(Sizes);
+BENCHMARK(BM_RawWrite2K)->Apply(Sizes);
+BENCHMARK(BM_RawWrite64K)->Apply(Sizes);
+BENCHMARK(BM_Save)->Apply(Sizes);
+BENCHMARK(BM_RawWrite64KFsync)->Apply(Sizes);
+BENCHMARK(BM_SaveFsync)->Apply(Sizes);
+BENCHMARK(BM_SaveFsyncAndRelease)->Apply(Sizes);
+BENCHMARK(BM_InsertAndTotal)->Apply(Sizes)->Complexity();
 
 int main(int argc, char** argv) {
+  // A fixed threshold keeps every large block a fresh mapping, as in a program that has just
+  // started, instead of letting the allocator keep freed pages for the next iteration.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   core::RegisterBookTypes();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -18,8 +18,9 @@ core::RecordCollection Book(int entries) {
     auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
     char date[11];
     std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + i % 30, 1 + i % 12, 1 + i % 28);
-    for (const char* f : std::initializer_list<const char*>{date, "Service at the garage", "Changed the oil filter and checked the brakes",
-                          categories[i % 4], "35.50", "", "123456.00", "Main Street 12", "555-1234"})
+    for (const char* f : std::initializer_list<const char*>{
+             date, "Service at the garage", "Changed the oil filter and checked the brakes",
+             categories[i % 4], "35.50", "", "123456.00", "Main Street 12", "555-1234"})
       record->appendField(f);
     book.addRecord(std::move(record), 1);
   }

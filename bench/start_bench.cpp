@@ -1,86 +1,147 @@
-// A program's start up to its first shown window, measured in a fresh child process each time:
-// the expense book opened on a full book up to its first spread, beside the toolkit's start of an
-// empty dialog of the same size. Both children start the application object and end once their
-// window is shown, so the ratio is that of the two starts.
+// Start to the first painted window, measured on whole programs, each run a fresh process started
+// from its executable: the expense book on books of growing size beside a minimal toolkit program
+// that paints a dialog of the same size with one line of text. Both are built with the same flags
+// and run offscreen. The figures of interest are the counters of one run: the ratio of the two
+// starts, and what the book adds to the program's peak memory against the size of its file.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "bench/book_folder.h"
-#include "core/book_frame.h"
 #include "fendal/fendal_app.h"
-#include "fendal/fendal_book_window.h"
-#include "platform/application.h"
-#include "platform/dialog.h"
-#include "platform/frame_window.h"
-#include "platform/testing.h"
 
 namespace {
 
 constexpr int kFullBook = 16380;
 
+struct Run {
+  double seconds = 0;
+  double cpuSeconds = 0;  // user and system time
+  double peakBytes = 0;   // the process's largest resident size
+  std::string output;     // what it wrote to its standard output
+};
 
-template <typename Start>
-void RunInChild(benchmark::State& state, Start start) {
-  for (auto _ : state) {
-    pid_t child = fork();
-    if (child == 0) {
-      start();
-      std::_Exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the child failed");
+std::filesystem::path Sibling(const char* name) {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+// Starts `program` with `args` in `folder` and waits for its end.
+Run Start(const std::filesystem::path& program, const std::vector<std::string>& args,
+          const std::string& folder) {
+  int out[2];
+  if (pipe(out) != 0) std::abort();
+  const auto begin = std::chrono::steady_clock::now();
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    close(out[0]);
+    if (chdir(folder.c_str()) != 0) std::_Exit(126);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    std::_Exit(127);
   }
+  close(out[1]);
+  Run run;
+  char chunk[256];
+  for (ssize_t got; (got = read(out[0], chunk, sizeof chunk)) > 0;) run.output.append(chunk, got);
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
+  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || run.output.rfind("painted ", 0) != 0)
+    run.seconds = -1;
+  return run;
 }
 
-void BM_StartEmptyDialog(benchmark::State& state) {
-  RunInChild(state, [] {
-    platform::Application app("StartBench");
-    platform::DialogTemplate empty;
-    empty.name = "EMPTY";
-    empty.cx = 342;
-    empty.cy = 268;
-    platform::FrameWindow frame("Empty");
-    frame.create(std::make_unique<platform::Dialog>(empty));
-    platform::Application::processEvents();
-  });
-}
-
-void BM_StartFendal(benchmark::State& state) {
-  // The book is written by a child of its own, so that the parent's heap, which every child
-  // shares, stays as small as a fresh program's.
-  const int entries = static_cast<int>(state.range(0));
+// A book folder written by a child of its own, so that this process stays small.
+std::string BookFolder(int entries) {
+  const std::string prefix = "start_bench_";
   pid_t writer = fork();
   if (writer == 0) {
-    bench::MakeBookFolder("start_bench_", entries);
+    bench::MakeBookFolder(prefix, entries);
     std::_Exit(0);
   }
   waitpid(writer, nullptr, 0);
-  std::filesystem::current_path(std::filesystem::temp_directory_path() /
-                                ("start_bench_" + std::to_string(entries)));
-  RunInChild(state, [] {
-    platform::Application app("StartBench");
-    fendal::LoadResources();
-    core::BookFrame frame(fendal::kTitle);
-    fendal::CreateMainWindow(frame);
-    platform::Application::processEvents();
-  });
+  return (std::filesystem::temp_directory_path() / (prefix + std::to_string(entries))).string();
+}
+
+// The dialog's arguments: the size of the window that the program painted first.
+std::vector<std::string> SameSize(const Run& program) {
+  int width = 0, height = 0;
+  std::sscanf(program.output.c_str(), "painted %d %d", &width, &height);
+  return {std::to_string(width), std::to_string(height)};
+}
+
+// One iteration starts the dialog, the program on an empty book and the program on the book of
+// state.range(0) entries; the time reported is the last one.
+void BM_StartToFirstPaint(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  const std::string empty = BookFolder(0), full = BookFolder(entries);
+  const auto fendal = Sibling("fendal_first_paint"), dialog = Sibling("one_line_dialog");
+  const std::vector<std::string> size = SameSize(Start(fendal, {}, full));
+  double fendalSeconds = 0, dialogSeconds = 0, fendalCpu = 0, dialogCpu = 0;
+  double emptyPeak = 0, fullPeak = 0;
+  for (auto _ : state) {
+    const Run base = Start(dialog, size, empty);
+    const Run none = Start(fendal, {}, empty);
+    const Run book = Start(fendal, {}, full);
+    if (base.seconds < 0 || none.seconds < 0 || book.seconds < 0 || SameSize(book) != size) {
+      state.SkipWithError("a program did not paint its window");
+      break;
+    }
+    state.SetIterationTime(book.seconds);
+    fendalSeconds += book.seconds;
+    dialogSeconds += base.seconds;
+    fendalCpu += book.cpuSeconds;
+    dialogCpu += base.cpuSeconds;
+    emptyPeak = std::max(emptyPeak, none.peakBytes);
+    fullPeak = std::max(fullPeak, book.peakBytes);
+  }
+  const double fileBytes = static_cast<double>(std::filesystem::file_size(full + "/DATA.dat"));
+  state.counters["vs_dialog"] = fendalSeconds / dialogSeconds;
+  // Processor time is steadier than the wall clock on a busy machine.
+  state.counters["cpu_vs_dialog"] = fendalCpu / dialogCpu;
+  state.counters["dialog_ms"] = 1000 * dialogSeconds / static_cast<double>(state.iterations());
+  state.counters["peak_MiB"] = fullPeak / (1 << 20);
+  state.counters["book_adds_vs_file"] = entries ? (fullPeak - emptyPeak) / fileBytes : 0;
 }
 
 }  // namespace
 
-BENCHMARK(BM_StartEmptyDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartFendal)->Arg(0)->Arg(kFullBook)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StartToFirstPaint)
+    ->Arg(0)
+    ->Arg(1024)
+    ->Arg(4096)
+    ->Arg(kFullBook)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // A runtime folder of the benchmark's own: no other copy of the program on the machine makes
+  // the children report that one is already running.
+  char runtime[] = "/tmp/start_bench_runtime_XXXXXX";
+  if (!mkdtemp(runtime)) return 1;
+  setenv("XDG_RUNTIME_DIR", runtime, 1);
   fendal::RegisterFendalTypes();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  std::filesystem::remove_all(runtime);
   return 0;
 }

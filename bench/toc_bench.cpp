@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kFullBook = 16380;
 
-
 // The book window's frame, left without saving: the benchmark only opens and pages.
 std::unique_ptr<core::BookFrame> OpenBook() {
   auto frame = std::make_unique<core::BookFrame>(fendal::kTitle);

@@ -4,74 +4,124 @@
 
 #include "core/collection_stream.h"
 #include "core/object_stream.h"
+#include "core/record_arena.h"
 
 namespace core {
 namespace {
+
 std::int32_t sequenceCounter = 0;
 const std::string kAbsent;
+// The slice of a record with no fields.
+constexpr char kNoTexts[] = "";
+
+std::size_t LengthAt(const char* at) {
+  return static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
+}
+
 }  // namespace
 
-std::int32_t NextSequenceNumber() { return ++sequenceCounter; }
+std::int32_t NextSequenceNumber() {
+  return ++sequenceCounter;
+}
 
-BookRecord::BookRecord(int fieldCountHint) : fields_(fieldCountHint), sequence_(NextSequenceNumber()) {}
+BookRecord::BookRecord(int fieldCountHint)
+    : fields_(std::make_unique<FieldList>(fieldCountHint)), sequence_(NextSequenceNumber()) {}
+
+BookRecord::BookRecord(RecordArena* arena)
+    : packed_(kNoTexts), arena_(arena), sequence_(NextSequenceNumber()) {}
+
+void BookRecord::operator delete(BookRecord* record, std::destroying_delete_t) {
+  RecordArena* arena = record->arena_;
+  record->~BookRecord();
+  if (arena) {
+    arena->release();
+  } else {
+    ::operator delete(record);
+  }
+}
 
 const FieldList& BookRecord::fields() const {
   unpack();
-  return fields_;
+  return *fields_;
 }
 
 const std::string& BookRecord::field(int i) const {
   unpack();
-  return i >= 0 && i < fields_.count() ? fields_.at(i) : kAbsent;
+  return i >= 0 && i < fields_->count() ? fields_->at(i) : kAbsent;
+}
+
+std::string_view BookRecord::text(int i) const {
+  if (!packed_) return field(i);
+  if (i < 0 || i >= count_) return {};
+  if (i < cursorIndex_) cursorIndex_ = 0, cursorOffset_ = 0;
+  const char* at = packed_ + cursorOffset_;
+  for (int k = cursorIndex_; k < i; ++k) at += 2 + LengthAt(at);
+  cursorIndex_ = static_cast<std::uint16_t>(i);
+  cursorOffset_ = static_cast<std::uint32_t>(at - packed_);
+  return {at + 2, LengthAt(at)};
 }
 
 void BookRecord::appendField(std::string text) {
   unpack();
-  fields_.append(std::move(text));
+  fields_->append(std::move(text));
 }
 
-// The old text is released and the new one takes its place; the counters stay as they are.
+// The old text is released and the new one takes its place; the counters stay as they are. A text
+// that is already there leaves the record as it stands.
 void BookRecord::replaceField(int i, std::string text) {
+  if (packed_ && i >= 0 && i < count_ && this->text(i) == text) return;
   unpack();
-  fields_.at(i) = std::move(text);
+  fields_->at(i) = std::move(text);
 }
 
 void BookRecord::clearFields() {
   unpack();
-  fields_.clear();
+  fields_->clear();
 }
 
 void BookRecord::store(ObjectStream& stream) const {
   if (!packed_) {
-    fields_.store(stream);
+    fields_->store(stream);
     return;
   }
-  WriteCollectionCounters(stream, packed_->count, packed_->limit, packed_->delta);
-  stream.write(packed_->texts.data(), packed_->texts.size());
+  WriteCollectionCounters(stream, count_, limit_, delta_);
+  stream.write(packed_, packedSize_);
 }
 
 void BookRecord::load(ObjectStream& stream) {
+  loadSlice(stream);
+  // Nothing keeps the stream's bytes for a record outside an arena: its texts are taken apart now.
+  if (!arena_) unpack();
+}
+
+void BookRecord::loadSlice(ObjectStream& stream) {
   CollectionCounters counters = ReadCollectionCounters(stream, kMinTextBytes);
-  auto packed = std::make_unique<Packed>();
-  packed->count = counters.count;
-  packed->limit = std::min(std::max(counters.limit, counters.count), kMaxCollectionSize);
-  packed->delta = counters.delta;
-  stream.readPackedStr16s(counters.count, packed->texts);
-  fields_.clear();
-  packed_ = std::move(packed);
+  std::string_view texts = stream.readPackedStr16s(counters.count);
+  fields_.reset();
+  count_ = static_cast<std::uint16_t>(counters.count);
+  limit_ = static_cast<std::uint16_t>(
+      std::min(std::max(counters.limit, counters.count), kMaxCollectionSize));
+  delta_ = static_cast<std::uint16_t>(counters.delta);
+  packed_ = texts.data();
+  packedSize_ = static_cast<std::uint32_t>(texts.size());
+  if (stream.status() != stOk || !packed_) {
+    packed_ = nullptr;
+    fields_ = std::make_unique<FieldList>();
+  }
 }
 
 void BookRecord::unpack() const {
   if (!packed_) return;
-  std::unique_ptr<Packed> packed = std::move(packed_);
-  fields_.setLoadedCounters(packed->count, packed->limit, packed->delta);
-  const std::string& texts = packed->texts;
-  std::size_t at = 0;
-  for (int i = 0; i < packed->count && at + 2 <= texts.size(); ++i) {
-    std::size_t length = static_cast<unsigned char>(texts[at]) | (static_cast<unsigned char>(texts[at + 1]) << 8);
-    fields_.appendLoaded(texts.substr(at + 2, length));
+  auto fields = std::make_unique<FieldList>();
+  fields->setLoadedCounters(count_, limit_, delta_);
+  const char* at = packed_;
+  for (int i = 0; i < count_; ++i) {
+    const std::size_t length = LengthAt(at);
+    fields->appendLoaded(std::string(at + 2, length));
     at += 2 + length;
   }
+  fields_ = std::move(fields);
+  packed_ = nullptr;
 }
 
 }  // namespace core

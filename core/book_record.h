@@ -1,11 +1,14 @@
 #pragma once
 // One entry of a book: its field texts and a sequence number that orders entries created or
-// loaded in this run (never written). A record read from a file keeps its field texts packed as
-// they were stored until one of them is asked for, so that a whole book is read with one block
-// of memory an entry, and written back unchanged without being taken apart.
+// loaded in this run (never written). A record read from its book's file keeps its field texts as
+// a slice of the file's bytes, as they were stored, until one of them is changed or asked for as a
+// string: texts are read where they lie, and the record is written back unchanged without being
+// taken apart.
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
+#include <string_view>
 
 #include "core/field_list.h"
 #include "core/streamable.h"
@@ -14,17 +17,27 @@ namespace core {
 
 constexpr std::uint16_t kBookRecordType = 9991;
 
+class RecordArena;
+
 class BookRecord : public Streamable {
  public:
   // An empty record with room for `fieldCountHint` fields; takes the next sequence number.
   explicit BookRecord(int fieldCountHint = 0);
 
+  // A record may live in the arena of the book it was read with (RecordArena); deleting it there
+  // gives its place back to the arena instead of freeing it.
+  static void* operator new(std::size_t size) { return ::operator new(size); }
+  static void operator delete(void* memory) { ::operator delete(memory); }
+  void operator delete(BookRecord* record, std::destroying_delete_t);
+
   std::int32_t sequence() const { return sequence_; }
-  int fieldCount() const { return packed_ ? packed_->count : fields_.count(); }
+  int fieldCount() const { return packed_ ? count_ : fields_->count(); }
   const FieldList& fields() const;
   // The text of field i; empty when the field is absent or beyond the last one.
   const std::string& field(int i) const;
-  bool isEmpty(int i) const { return field(i).empty(); }
+  // The same text as it lies, without taking the record apart; valid until the record changes.
+  std::string_view text(int i) const;
+  bool isEmpty(int i) const { return text(i).empty(); }
 
   void appendField(std::string text);
   void replaceField(int i, std::string text);
@@ -33,21 +46,29 @@ class BookRecord : public Streamable {
   std::uint16_t typeNumber() const override { return kBookRecordType; }
   void store(ObjectStream& stream) const override;
   void load(ObjectStream& stream) override;
+  // As load, keeping the texts as a slice of the stream's block, which the record's arena keeps.
+  void loadSlice(ObjectStream& stream);
 
  private:
-  // The field list as the stream held it: its counters and its texts as Str16s.
-  struct Packed {
-    int count = 0;
-    int limit = 0;
-    int delta = 0;
-    std::string texts;
-  };
-  // Takes the packed texts apart into the field list.
+  friend class RecordArena;
+  // An empty record in `arena`'s memory, with no field list of its own yet.
+  explicit BookRecord(RecordArena* arena);
+  // Takes the slice apart into the field list.
   void unpack() const;
 
-  mutable FieldList fields_;
-  mutable std::unique_ptr<Packed> packed_;
+  // The fields once taken apart (or for a record built in memory); null while the slice stands.
+  mutable std::unique_ptr<FieldList> fields_;
+  // The slice: Count Str16s as the stream held them, with the list's counters beside it.
+  mutable const char* packed_ = nullptr;
+  RecordArena* arena_ = nullptr;
+  std::uint32_t packedSize_ = 0;
   std::int32_t sequence_;
+  std::uint16_t count_ = 0;
+  std::uint16_t limit_ = 0;
+  std::uint16_t delta_ = 0;
+  // Where the last text read from the slice starts: texts are mostly read in field order.
+  mutable std::uint16_t cursorIndex_ = 0;
+  mutable std::uint32_t cursorOffset_ = 0;
 };
 
 // The run's sequence counter: the next record created or loaded takes its value plus one.

@@ -16,6 +16,8 @@ constexpr std::uint16_t kHeaderMarker = 0x9412;
 constexpr std::uint16_t kFormatCurrent = 0xFE20;
 constexpr std::uint16_t kFormatTwoDigitYears = 0xFEEF;
 constexpr std::size_t kBufferSize = 2048;
+// A book is written in pieces of this size: few writes, and a buffer that stays in the cache.
+constexpr std::size_t kSaveBufferSize = 256 * 1024;
 
 void Tell(platform::Window* owner, const std::string& message, const char* caption, Icon icon) {
   platform::MessageBox(owner, message, caption, icon, Buttons::Ok);
@@ -164,7 +166,7 @@ void DataFile::keepUnloadedFile() {
 
 bool DataFile::writeBook(const std::string& name) {
   ObjectStream stream;
-  if (!stream.open(name, platform::OpenMode::Create, kBufferSize)) return false;
+  if (!stream.open(name, platform::OpenMode::Create, kSaveBufferSize)) return false;
   if (reservedBlockFirst_) writeHeader(stream);
   stream.writeWord(kFormatCurrent);
   stream.writeStr8(bookKind_);

@@ -1,25 +1,32 @@
 #include "core/object_stream.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "core/real48.h"
 #include "core/type_registry.h"
+#include "platform/large_block.h"
 
 namespace core {
 
-ObjectStream::~ObjectStream() { close(); }
+ObjectStream::~ObjectStream() {
+  close();
+}
 
 bool ObjectStream::open(const std::string& name, platform::OpenMode mode, std::size_t bufferSize) {
   close();
   reset();
   memory_.clear();
+  inMemory_ = false;
+  setWindow(nullptr, 0, 0);
   file_ = std::make_unique<platform::File>();
   if (!file_->open(name, mode)) {
     fail(stInitError, file_->error());
     file_.reset();
     return false;
   }
+  if (mode == platform::OpenMode::Read && file_->size() <= kLargestWholeRead) return readWhole();
   bufferCapacity_ = std::max<std::size_t>(bufferSize, 16);
   buffer_.clear();
   buffer_.reserve(bufferCapacity_);
@@ -30,11 +37,33 @@ bool ObjectStream::open(const std::string& name, platform::OpenMode mode, std::s
   return true;
 }
 
+// One read of the whole file into one block; the file is released at once.
+bool ObjectStream::readWhole() {
+  std::unique_ptr<platform::File> file = std::move(file_);
+  const std::size_t size = static_cast<std::size_t>(std::max<std::int64_t>(file->size(), 0));
+  std::shared_ptr<char[]> block = platform::LargeBlock(size);
+  long got = file->read(block.get(), size);
+  if (got < 0) {
+    fail(stError, file->error());
+    got = 0;
+  }
+  block_ = std::shared_ptr<const char>(block, block.get());
+  setWindow(block_.get(), static_cast<std::size_t>(got), 0);
+  return true;
+}
+
 void ObjectStream::openBytes(std::string bytes) {
   close();
   reset();
   memory_ = std::move(bytes);
-  memoryPosition_ = 0;
+  inMemory_ = true;
+  setWindow(memory_.data(), memory_.size(), 0);
+}
+
+void ObjectStream::setWindow(const char* data, std::size_t size, std::size_t at) {
+  window_ = data;
+  windowSize_ = size;
+  windowAt_ = at;
 }
 
 void ObjectStream::readSlow(void* destination, std::size_t n) {
@@ -45,8 +74,8 @@ void ObjectStream::readSlow(void* destination, std::size_t n) {
     return;
   }
   if (!isFile()) {
-    std::memcpy(out, memory_.data() + memoryPosition_, n);
-    memoryPosition_ += static_cast<std::int64_t>(n);
+    std::memcpy(out, window_ + windowAt_, n);
+    windowAt_ += n;
     return;
   }
   readFile(out, n);
@@ -87,14 +116,18 @@ void ObjectStream::refill() {
   bufferRead_ = 0;
 }
 
-void ObjectStream::write(const void* source, std::size_t n) {
+void ObjectStream::writeSlow(const void* source, std::size_t n) {
   if (status_ != stOk) return;
   const char* in = static_cast<const char*>(source);
+  if (inMemory_) {
+    if (memory_.size() < windowAt_ + n) memory_.resize(windowAt_ + n);
+    std::memcpy(memory_.data() + windowAt_, in, n);
+    setWindow(memory_.data(), memory_.size(), windowAt_ + n);
+    return;
+  }
   if (!isFile()) {
-    std::size_t at = static_cast<std::size_t>(memoryPosition_);
-    if (memory_.size() < at + n) memory_.resize(at + n);
-    std::memcpy(memory_.data() + at, in, n);
-    memoryPosition_ += static_cast<std::int64_t>(n);
+    // A file opened for reading only refuses writes, as the operating system would.
+    fail(stError, EBADF);
     return;
   }
   if (!writing_) {
@@ -107,8 +140,7 @@ void ObjectStream::write(const void* source, std::size_t n) {
     writing_ = true;
   }
   while (n > 0 && status_ == stOk) {
-    std::size_t room = bufferCapacity_ - buffer_.size();
-    std::size_t take = std::min(n, room);
+    std::size_t take = std::min(n, bufferCapacity_ - buffer_.size());
     buffer_.insert(buffer_.end(), in, in + take);
     in += take;
     n -= take;
@@ -136,14 +168,16 @@ void ObjectStream::flushWrites() {
 void ObjectStream::seek(std::int64_t position) {
   if (status_ != stOk) return;
   if (!isFile()) {
-    memoryPosition_ = std::clamp<std::int64_t>(position, 0, static_cast<std::int64_t>(memory_.size()));
+    windowAt_ = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(position, 0, static_cast<std::int64_t>(windowSize_)));
     return;
   }
   if (writing_) {
     flushWrites();
     writing_ = false;
   }
-  if (position >= bufferStart_ && position <= bufferStart_ + static_cast<std::int64_t>(buffer_.size())) {
+  if (position >= bufferStart_ &&
+      position <= bufferStart_ + static_cast<std::int64_t>(buffer_.size())) {
     bufferRead_ = static_cast<std::size_t>(position - bufferStart_);
     return;
   }
@@ -157,12 +191,12 @@ void ObjectStream::seek(std::int64_t position) {
 }
 
 std::int64_t ObjectStream::position() const {
-  if (!isFile()) return memoryPosition_;
+  if (!isFile()) return static_cast<std::int64_t>(windowAt_);
   return bufferStart_ + static_cast<std::int64_t>(writing_ ? buffer_.size() : bufferRead_);
 }
 
 std::int64_t ObjectStream::size() const {
-  if (!isFile()) return static_cast<std::int64_t>(memory_.size());
+  if (!isFile()) return static_cast<std::int64_t>(windowSize_);
   std::int64_t end = bufferStart_ + static_cast<std::int64_t>(writing_ ? buffer_.size() : 0);
   return std::max(fileSize_, end);
 }
@@ -193,7 +227,8 @@ void ObjectStream::writeWord(std::uint16_t value) {
 
 void ObjectStream::writeLong(std::uint32_t value) {
   std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                       static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+                       static_cast<std::uint8_t>(value >> 16),
+                       static_cast<std::uint8_t>(value >> 24)};
   write(b, 4);
 }
 
@@ -216,9 +251,9 @@ void ObjectStream::writeStr8(const std::string& text) {
 
 std::string ObjectStream::readStr16() {
   std::size_t length = readWord();
-  if (status_ == stOk && !writing_ && file_ && buffer_.size() - bufferRead_ >= length) {
-    std::string text(buffer_.data() + bufferRead_, length);
-    bufferRead_ += length;
+  if (status_ == stOk && window_ && windowSize_ - windowAt_ >= length) {
+    std::string text(window_ + windowAt_, length);
+    windowAt_ += length;
     return text;
   }
   // A length past the end of the file is refused before anything is allocated for it.
@@ -231,46 +266,51 @@ std::string ObjectStream::readStr16() {
   return status_ == stOk ? text : std::string();
 }
 
-void ObjectStream::readPackedStr16(std::string& packed) {
-  std::uint16_t length = readWord();
-  if (status_ != stOk) return;
-  const char word[2] = {static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
-  if (!writing_ && file_ && buffer_.size() - bufferRead_ >= length) {
-    packed.append(word, 2).append(buffer_.data() + bufferRead_, length);
-    bufferRead_ += length;
-    return;
+std::string_view ObjectStream::readPackedStr16s(int count) {
+  if (status_ != stOk) return {};
+  if (!window_) {
+    // Through the file's buffer: the texts are gathered into the stream's own memory.
+    packed_.clear();
+    for (int i = 0; i < count && status_ == stOk; ++i) {
+      std::uint16_t length = readWord();
+      if (length > static_cast<std::size_t>(std::max<std::int64_t>(remaining(), 0)))
+        fail(stReadError);
+      if (status_ != stOk) break;
+      const std::size_t at = packed_.size();
+      packed_.append({static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)});
+      packed_.resize(at + 2 + length);
+      read(packed_.data() + at + 2, length);
+    }
+    return status_ == stOk ? std::string_view(packed_) : std::string_view();
   }
-  if (length > static_cast<std::size_t>(std::max<std::int64_t>(remaining(), 0))) {
-    fail(stReadError);
-    return;
+  // In memory: walk the lengths, then hand out the bytes where they lie.
+  const auto* data = reinterpret_cast<const unsigned char*>(window_);
+  std::size_t at = windowAt_;
+  for (int i = 0; i < count; ++i) {
+    if (windowSize_ - at < 2) {
+      fail(stReadError);
+      return {};
+    }
+    std::size_t next = at + 2 + (data[at] | (data[at + 1] << 8));
+    if (next > windowSize_) {
+      fail(stReadError);
+      return {};
+    }
+    at = next;
   }
-  std::size_t at = packed.size();
-  packed.append(word, 2).resize(at + 2 + length);
-  read(packed.data() + at + 2, length);
+  std::string_view texts(window_ + windowAt_, at - windowAt_);
+  windowAt_ = at;
+  return texts;
 }
 
-void ObjectStream::readPackedStr16s(int count, std::string& packed) {
-  if (status_ == stOk && !writing_ && file_) {
-    // Walk the lengths inside the buffer; when every text is there, take them at once.
-    const unsigned char* data = reinterpret_cast<const unsigned char*>(buffer_.data());
-    std::size_t at = bufferRead_;
-    int found = 0;
-    for (; found < count && at + 2 <= buffer_.size(); ++found) {
-      std::size_t next = at + 2 + (data[at] | (data[at + 1] << 8));
-      if (next > buffer_.size()) break;
-      at = next;
-    }
-    if (found == count) {
-      packed.assign(buffer_.data() + bufferRead_, at - bufferRead_);
-      bufferRead_ = at;
-      return;
-    }
+void ObjectStream::writeStr16(std::string_view text) {
+  const std::size_t length = std::min<std::size_t>(text.size(), 65535);
+  if (status_ == stOk && writing_ && bufferCapacity_ - buffer_.size() >= length + 2) {
+    buffer_.push_back(static_cast<char>(length & 0xFF));
+    buffer_.push_back(static_cast<char>(length >> 8));
+    buffer_.insert(buffer_.end(), text.data(), text.data() + length);
+    return;
   }
-  for (int i = 0; i < count && status_ == stOk; ++i) readPackedStr16(packed);
-}
-
-void ObjectStream::writeStr16(const std::string& text) {
-  std::size_t length = std::min<std::size_t>(text.size(), 65535);
   writeWord(static_cast<std::uint16_t>(length));
   write(text.data(), length);
 }
@@ -318,6 +358,10 @@ void ObjectStream::fail(StreamStatus status, int errorInfo) {
 }
 
 void ObjectStream::close(bool flushToDisk) {
+  if (block_) {
+    setWindow(nullptr, 0, 0);
+    block_.reset();
+  }
   if (!file_) return;
   flushWrites();
   if (flushToDisk && status_ == stOk && !file_->flushToDisk()) fail(stWriteError, file_->error());

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/streamable.h"
@@ -27,27 +28,42 @@ enum StreamStatus : std::int16_t {
 
 class ObjectStream {
  public:
-  ObjectStream() = default;
+  // An empty stream in memory.
+  ObjectStream() { openBytes({}); }
   ObjectStream(const ObjectStream&) = delete;
   ObjectStream& operator=(const ObjectStream&) = delete;
   ~ObjectStream();
 
-  // Opens a file; a failure sets status stInitError.
+  // Opens a file; a failure sets status stInitError. A file opened for reading is read whole at
+  // once into one block of memory, unless it is larger than kLargestWholeRead (no book is; such a
+  // file is read through the buffer like any other); a failed read sets status stError.
+  static constexpr std::int64_t kLargestWholeRead = 256 << 20;
   bool open(const std::string& name, platform::OpenMode mode, std::size_t bufferSize = 2048);
   // A stream over bytes held in memory, positioned at their start.
   void openBytes(std::string bytes);
   const std::string& bytes() const { return memory_; }
+  // The whole file of a stream opened for reading, while it lives: what readPackedStr16s's views
+  // point into. Null for other streams, whose views last only until the next read.
+  const std::shared_ptr<const char>& block() const { return block_; }
 
   void read(void* destination, std::size_t n) {
-    // The common case: the bytes are already in the read buffer.
-    if (status_ == stOk && !writing_ && file_ && buffer_.size() - bufferRead_ >= n) {
-      std::memcpy(destination, buffer_.data() + bufferRead_, n);
-      bufferRead_ += n;
+    // The common case: the bytes are in memory.
+    if (status_ == stOk && window_ && windowSize_ - windowAt_ >= n) {
+      std::memcpy(destination, window_ + windowAt_, n);
+      windowAt_ += n;
       return;
     }
     readSlow(destination, n);
   }
-  void write(const void* source, std::size_t n);
+  void write(const void* source, std::size_t n) {
+    // The common case: the bytes fit into the pending buffer.
+    if (status_ == stOk && writing_ && bufferCapacity_ - buffer_.size() >= n) {
+      const char* in = static_cast<const char*>(source);
+      buffer_.insert(buffer_.end(), in, in + n);
+      return;
+    }
+    writeSlow(source, n);
+  }
   void seek(std::int64_t position);
   std::int64_t position() const;
   std::int64_t size() const;
@@ -67,12 +83,11 @@ class ObjectStream {
   std::string readStr8();
   void writeStr8(const std::string& text);
   std::string readStr16();
-  void writeStr16(const std::string& text);
-  // Appends a Str16 as it stands on the stream (its length word, then its characters) to
-  // `packed`, checking its length as readStr16 does.
-  void readPackedStr16(std::string& packed);
-  // Reads `count` Str16s as they stand into `packed`, in one piece when they are all in the buffer.
-  void readPackedStr16s(int count, std::string& packed);
+  void writeStr16(std::string_view text);
+  // `count` Str16s as they stand on the stream (each its length word, then its characters), with
+  // their lengths checked as readStr16 checks them; empty on failure. The view points into block()
+  // when there is one, otherwise into the stream's own memory until the next read.
+  std::string_view readPackedStr16s(int count);
   double readReal48();
   void writeReal48(double value);
 
@@ -90,16 +105,28 @@ class ObjectStream {
 
  private:
   bool isFile() const { return file_ != nullptr; }
+  bool readWhole();
+  void setWindow(const char* data, std::size_t size, std::size_t at);
   void readSlow(void* destination, std::size_t n);
+  void writeSlow(const void* source, std::size_t n);
   void flushWrites();
   void refill();
   void readFile(char* out, std::size_t n);
 
   int status_ = stOk;
   int errorInfo_ = 0;
-  std::unique_ptr<platform::File> file_;
+  // Reading from memory: the bytes [window_, window_ + windowSize_) are the whole stream (a file
+  // read whole into block_, or memory_), and windowAt_ is the position.
+  const char* window_ = nullptr;
+  std::size_t windowSize_ = 0;
+  std::size_t windowAt_ = 0;
+  std::shared_ptr<const char> block_;
   std::string memory_;
-  std::int64_t memoryPosition_ = 0;
+  bool inMemory_ = false;
+  // What readPackedStr16s hands out when the stream reads through its buffer.
+  std::string packed_;
+  // A file written (or read and written) through a buffer.
+  std::unique_ptr<platform::File> file_;
   // File buffering: bytes [bufferStart_, bufferStart_ + buffer_.size()) are either read ahead
   // (reading) or pending (writing).
   std::vector<char> buffer_;

@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "core/collection_stream.h"
+#include "core/record_arena.h"
+#include "core/type_registry.h"
 
 namespace core {
 namespace {
 
-unsigned char FoldCase(unsigned char c) { return (c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c; }
+unsigned char FoldCase(unsigned char c) {
+  return (c >= 'a' && c <= 'z') ? c - ('a' - 'A') : c;
+}
 
 // The smallest item on the stream: an absent record, its type number 0 alone.
 constexpr int kMinRecordBytes = 2;
@@ -19,7 +23,7 @@ SortKey& BookSortKey() {
   return key;
 }
 
-int CompareFieldTexts(const std::string& a, const std::string& b) {
+int CompareFieldTexts(std::string_view a, std::string_view b) {
   std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
     unsigned char ca = FoldCase(static_cast<unsigned char>(a[i]));
@@ -38,7 +42,7 @@ int CompareRecords(const BookRecord& a, const BookRecord& b, SortKey key) {
       break;
     }
     if (i >= b.fieldCount()) break;
-    result = CompareFieldTexts(a.field(i), b.field(i));
+    result = CompareFieldTexts(a.text(i), b.text(i));
     if (result != 0 || i + 1 > key.last) break;
   }
   if (result != 0) return result < 0 ? -1 : 1;
@@ -60,18 +64,38 @@ void RecordCollection::store(ObjectStream& stream) const {
 void RecordCollection::load(ObjectStream& stream) {
   CollectionCounters counters = ReadCollectionCounters(stream, kMinRecordBytes);
   setLoadedCounters(counters.count, counters.limit, counters.delta);
+  // Records read from a file's block live together in one arena and keep slices of the block.
+  RecordArena* arena = stream.block() && counters.count > 0
+                           ? RecordArena::Create(stream.block(), counters.count)
+                           : nullptr;
   for (int i = 0; i < counters.count && stream.status() == stOk; ++i) {
-    std::unique_ptr<Streamable> object = stream.get();
-    if (object && object->typeNumber() != kBookRecordType) {
-      stream.fail(stGetError, object->typeNumber());
-      break;
-    }
-    if (object && stream.status() == stOk) {
-      appendLoaded(RecordPtr(static_cast<BookRecord*>(object.release())));
-    }
+    RecordPtr record = loadRecord(stream, arena);
+    if (record && stream.status() == stOk) appendLoaded(std::move(record));
   }
+  if (arena) arena->release();
   bool duplicates = stream.readBool();
   if (stream.status() == stOk) setDuplicates(duplicates);
+}
+
+// One item: a record (put with its type number), or null for an absent item or a failure.
+RecordPtr RecordCollection::loadRecord(ObjectStream& stream, RecordArena* arena) {
+  const std::int64_t start = stream.position();
+  const std::uint16_t typeNumber = stream.readWord();
+  if (typeNumber == 0 || stream.status() != stOk) return nullptr;
+  if (typeNumber == kBookRecordType && IsRegistered(kBookRecordType)) {
+    RecordPtr record(arena ? arena->newRecord() : new BookRecord());
+    if (arena) {
+      record->loadSlice(stream);
+    } else {
+      record->load(stream);
+    }
+    return record;
+  }
+  // Any other item goes the general way, and an object of another kind is refused.
+  stream.seek(start);
+  std::unique_ptr<Streamable> object = stream.get();
+  if (object) stream.fail(stGetError, object->typeNumber());
+  return nullptr;
 }
 
 }  // namespace core

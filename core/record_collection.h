@@ -2,12 +2,15 @@
 // The book's records, kept in the order of the sort key with ties broken by sequence number.
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "core/book_record.h"
 #include "core/object_stream.h"
 #include "core/sorted_collection.h"
 
 namespace core {
+
+class RecordArena;
 
 constexpr std::uint16_t kRecordCollectionType = 9992;
 
@@ -19,7 +22,7 @@ struct SortKey {
 SortKey& BookSortKey();
 
 // Compares two field texts: an empty field is below any other, and only a-z are folded to A-Z.
-int CompareFieldTexts(const std::string& a, const std::string& b);
+int CompareFieldTexts(std::string_view a, std::string_view b);
 // The book order of two records under a key: -1 or +1 (sequence numbers decide ties).
 int CompareRecords(const BookRecord& a, const BookRecord& b, SortKey key);
 
@@ -27,7 +30,8 @@ using RecordPtr = std::unique_ptr<BookRecord>;
 
 class RecordCollection : public SortedCollection<RecordPtr>, public Streamable {
  public:
-  RecordCollection(int limit = 1, int delta = 1) : SortedCollection<RecordPtr>(limit, delta, true) {}
+  RecordCollection(int limit = 1, int delta = 1)
+      : SortedCollection<RecordPtr>(limit, delta, true) {}
 
   int compare(const RecordPtr& a, const RecordPtr& b) const override {
     return CompareRecords(*a, *b, BookSortKey());
@@ -44,6 +48,9 @@ class RecordCollection : public SortedCollection<RecordPtr>, public Streamable {
   // Keeps the file's order. Absent items are dropped; reading stops at the first failure and
   // what was read before it stays.
   void load(ObjectStream& stream) override;
+
+ private:
+  RecordPtr loadRecord(ObjectStream& stream, RecordArena* arena);
 };
 
 }  // namespace core

@@ -8,7 +8,7 @@ namespace {
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The offset from `from` of the first occurrence of `upperText` in `field`, or -1.
-int FindFolded(const std::string& field, const std::string& upperText, std::size_t from) {
+int FindFolded(std::string_view field, const std::string& upperText, std::size_t from) {
   if (upperText.size() > field.size()) return -1;
   for (std::size_t at = from; at + upperText.size() <= field.size(); ++at) {
     std::size_t k = 0;
@@ -53,7 +53,7 @@ bool SearchBook(const RecordCollection& book, const std::string& text, int first
       ++i;
       continue;
     }
-    const std::string& field = record.field(c);
+    const std::string_view field = record.text(c);
     if (!field.empty() && b >= 0 && static_cast<std::size_t>(b) <= field.size()) {
       int offset = FindFolded(field, upperText, static_cast<std::size_t>(b));
       if (offset >= 0) {

@@ -25,7 +25,7 @@ TocPage::TocPage(platform::Dialog& owner, std::vector<TocColumn> layout,
 TocRow TocPage::rowOf(const BookRecord& record, DateFormat format) const {
   TocRow row;
   for (const TocColumn& column : layout_) {
-    std::string text = record.field(column.field).substr(0, kMaxColumnText);
+    std::string text(record.text(column.field).substr(0, kMaxColumnText));
     if (column.field == 0) StorageToDisplay(text, format);
     row.push_back({std::move(text), column.width, column.leftAligned});
   }

@@ -314,3 +314,29 @@ TEST_F(DataFileTest, ALargeBookRoundTripsByteForByte) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+TEST_F(DataFileTest, ALoadedRecordOutlivesItsBookAndChangesOneFieldAtATime) {
+  folder.write("DATA.dat", Bytes({"20 FE", kIdentity, kOneRecordBook}));
+  Script script;
+  auto book = Loaded();
+  ASSERT_EQ(book->count(), 1);
+  RecordPtr record = book->remove(0);
+  book->releaseRecords();
+  book.reset();
+  EXPECT_EQ(record->text(0), "1998/02/01");
+  EXPECT_EQ(record->text(2), "");
+  record->replaceField(0, "1998/02/01");  // the same text: the record stays as it was read
+  record->replaceField(1, "Tyres");
+  EXPECT_EQ(record->field(0), "1998/02/01");
+  EXPECT_EQ(record->text(1), "Tyres");
+  ObjectStream out;
+  out.put(record.get());
+  EXPECT_EQ(ToHex(out.bytes()),
+            "07 27 02 00 02 00 01 00 0A 00 31 39 39 38 2F 30 32 2F 30 31 05 00 54 79 72 65 73");
+}
+
+}  // namespace
+}  // namespace core

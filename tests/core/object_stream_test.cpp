@@ -151,3 +151,64 @@ TEST(ObjectStream, FileStreamBuffersAcrossItsBufferSize) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+// Three texts as they stand on a stream: "ab", an absent one and "xyz".
+constexpr const char* kThreeTexts = "02 00 61 62 00 00 03 00 78 79 7A";
+
+TEST(ObjectStream, PackedTextsComeAsTheyStandFromEveryKindOfStream) {
+  testsupport::TempFolder folder;
+  folder.write("texts.bin", Hex(kThreeTexts));
+  ObjectStream memory, whole, buffered;
+  memory.openBytes(Hex(kThreeTexts));
+  ASSERT_TRUE(whole.open("texts.bin", platform::OpenMode::Read));
+  ASSERT_TRUE(buffered.open("texts.bin", platform::OpenMode::ReadWrite, 16));
+  for (ObjectStream* stream : {&memory, &whole, &buffered}) {
+    EXPECT_EQ(ToHex(std::string(stream->readPackedStr16s(3))), kThreeTexts);
+    EXPECT_EQ(stream->status(), stOk);
+    stream->seek(6);  // "xyz", then no second text
+    EXPECT_TRUE(stream->readPackedStr16s(2).empty());
+    EXPECT_EQ(stream->status(), stReadError);
+  }
+}
+
+TEST(ObjectStream, AFileReadWholeOutlivesItsStreamAndRefusesWrites) {
+  testsupport::TempFolder folder;
+  folder.write("texts.bin", Hex(kThreeTexts));
+  std::shared_ptr<const char> kept;
+  std::string_view texts;
+  {
+    ObjectStream stream;
+    ASSERT_TRUE(stream.open("texts.bin", platform::OpenMode::Read));
+    texts = stream.readPackedStr16s(3);
+    kept = stream.block();
+    EXPECT_EQ(texts.data(), kept.get());  // a slice of the block, not a copy
+    stream.writeWord(1);
+    EXPECT_EQ(stream.status(), stError);
+  }
+  EXPECT_EQ(ToHex(std::string(texts)), kThreeTexts);
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+TEST(ObjectStream, AFileLargerThanAnyBookIsReadThroughTheBuffer) {
+  testsupport::TempFolder folder;
+  folder.write("huge.dat", Hex(kThreeTexts));
+  // Sparse: it takes no room on the disk.
+  std::filesystem::resize_file(folder.file("huge.dat"), ObjectStream::kLargestWholeRead + 1);
+  ObjectStream stream;
+  ASSERT_TRUE(stream.open("huge.dat", platform::OpenMode::Read));
+  EXPECT_EQ(stream.block(), nullptr);
+  EXPECT_EQ(ToHex(std::string(stream.readPackedStr16s(3))), kThreeTexts);
+  EXPECT_EQ(stream.size(), ObjectStream::kLargestWholeRead + 1);
+  EXPECT_EQ(stream.status(), stOk);
+}
+
+}  // namespace
+}  // namespace core
