@@ -65,6 +65,8 @@ TEST(ChartWindow, ShowsAtTheCornerWithItsButtonsBesideTheLegend) {
   window->resize({600, 400});
   EXPECT_EQ(window->buttonRect(chart_button::Kind).left, 470);
   EXPECT_EQ(window->chart().height(), 400);
+  window->resize({100, 100});  // no smaller than 400 wide and the legend's height + 108
+  EXPECT_EQ(window->clientSize(), (platform::Size{400, 80 + 108}));
 }
 
 TEST(ChartWindow, KindAndLegendButtonsKeepTheItemsAndThePage) {
