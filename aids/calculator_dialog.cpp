@@ -1,8 +1,7 @@
 #include "aids/calculator_dialog.h"
 
-#include <string_view>
-
 #include <memory>
+#include <string_view>
 
 #include "platform/clipboard.h"
 #include "platform/custom_control.h"
@@ -43,8 +42,7 @@ bool IsKeyButton(int id) {
   return false;
 }
 
-// The display: the number right-aligned in yellow on black. It keeps the keyboard focus so that
-// typed keys reach the calculator.
+// The display: the number right-aligned in yellow on black.
 class CalculatorDisplay : public platform::CustomControl {
  public:
   explicit CalculatorDisplay(CalculatorDialog& owner) : owner_(owner) {}
@@ -59,23 +57,23 @@ class CalculatorDisplay : public platform::CustomControl {
     dc.text({s.width - extent.width - 2, (s.height - extent.height) / 2}, text);
   }
 
-  bool key(platform::KeyStroke stroke) override {
-    // The operators come as the characters they type, whatever Shift it took to type them.
-    if (stroke.typed != 0 && std::string_view("+-*/=%._").find(stroke.typed) != std::string_view::npos &&
-        (stroke.modifiers & (platform::Ctrl | platform::Alt)) == 0) {
-      owner_.keyboard(stroke.typed);
-      return true;
-    }
-    const int code = stroke.key;
-    const bool typed = (code >= '0' && code <= '9') || code == 'C' || code == platform::key::Back;
-    if (stroke.modifiers != platform::NoModifier || !typed) return false;
-    owner_.keyboard(code);
-    return true;
-  }
-
  private:
   CalculatorDialog& owner_;
 };
+
+// The code that a typed key stands for, or 0: characters as typed (the operators whatever Shift it
+// took to type them), digits and C by their keys, with or without Shift.
+int TypedKeyCode(platform::KeyStroke stroke) {
+  if ((stroke.modifiers & (platform::Ctrl | platform::Alt)) != 0) return 0;
+  if (stroke.typed != 0 &&
+      std::string_view("0123456789.+-*/=%_Cc").find(stroke.typed) != std::string_view::npos) {
+    return static_cast<unsigned char>(stroke.typed);
+  }
+  const int code = stroke.key;
+  if ((code >= '0' && code <= '9') || code == 'C') return code;
+  return code == platform::key::Back && stroke.modifiers == platform::NoModifier ? kCalcBackspace
+                                                                                 : 0;
+}
 
 }  // namespace
 
@@ -118,6 +116,13 @@ void CalculatorDialog::command(int id, int notifyCode) {
   } else {
     Dialog::command(id, notifyCode);
   }
+}
+
+bool CalculatorDialog::key(platform::KeyStroke stroke) {
+  const int code = TypedKeyCode(stroke);
+  if (code == 0) return false;
+  keyboard(code);
+  return true;
 }
 
 void CalculatorDialog::keyboard(int code) {

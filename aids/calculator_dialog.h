@@ -24,6 +24,8 @@ class CalculatorDialog : public platform::Dialog {
  private:
   void setUp() override;
   void command(int id, int notifyCode) override;
+  // The calculator's keys typed wherever the focus is inside it.
+  bool key(platform::KeyStroke stroke) override;
   void timer(int id) override;
   void press(int code);
   void copy();

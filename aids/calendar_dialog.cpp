@@ -79,9 +79,10 @@ platform::DialogTemplate CalendarTemplate() {
   } buttons[] = {{kCalendarPrevious, "<--"}, {kCalendarNext, "-->"},
                  {kCalendarToday, "&Today"}, {kCalendarHelp, "&Help"},
                  {kCalendarSend, "&Send"},   {kCalendarCancel, "&Cancel"}};
-  int x = 2;
+  // Six buttons across the bottom, with room between them.
+  int x = 3;
   for (const auto& b : buttons) {
-    t.controls.push_back({b.id, ControlKind::PushButton, b.text, x, 92, 21, 10, 0});
+    t.controls.push_back({b.id, ControlKind::PushButton, b.text, x, 92, 20, 10, 0});
     x += 22;
   }
   return t;

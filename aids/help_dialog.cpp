@@ -11,11 +11,12 @@ HelpDialog::HelpDialog(platform::DialogTemplate resource) : Dialog(std::move(res
 
 HelpDialog::~HelpDialog() = default;
 
+// The shadows come once the dialog is on the screen, above the windows under them; they go while
+// another program is active, so that they never lie over its windows.
 void HelpDialog::setUp() {
   setBackground(kHelpBackground);
-  placeShadows();
   watch_ = std::make_unique<platform::MoveWatch>(
-      *this, [this] { followMove(); }, [this] { placeShadows(); });
+      *this, [this] { followMove(); }, [this] { placeShadows(); }, [this] { removeShadows(); });
 }
 
 platform::Rect HelpDialog::shadowBelow() const {
@@ -27,7 +28,7 @@ platform::Rect HelpDialog::shadowRight() const {
 }
 
 void HelpDialog::followMove() {
-  if (exists() && screenRect() != placedAt_) placeShadows();
+  if (exists() && (!below_ || screenRect() != placedAt_)) placeShadows();
 }
 
 void HelpDialog::placeShadows() {

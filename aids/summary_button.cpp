@@ -54,6 +54,7 @@ SummaryButton::~SummaryButton() = default;
 
 void SummaryButton::setColumns(std::optional<ColumnList> columns) {
   columns_ = std::move(columns);
+  layout_.reset();
   pressed_ = false;
   refresh();
 }
@@ -65,6 +66,7 @@ std::string SummaryButton::text() const {
 void SummaryButton::setColours(SummaryColours colours) {
   if (colours.text == colours_.text && colours.back == colours_.back) return;
   colours_ = colours;
+  layout_.reset();
   refresh();
 }
 
@@ -91,53 +93,104 @@ void SummaryButton::refresh() {
 
 void SummaryButton::paint(platform::DrawingContext& dc) {
   const platform::Size s = size();
-  const int h = s.height - 2;
   dc.setPen(platform::kBlack);
   dc.setBrush(colours_.back);
   dc.rectangle({0, 0, s.width, s.height});
-  dc.setTextColor(colours_.text);
   dc.setBackColor(colours_.back);
   dc.setOpaque(true);
-
-  const std::string first = text();
-  platform::Size extent = dc.textExtent(first);
-  const bool substituted = extent.height + 2 >= h;
-  int y = 0;
-  if (substituted) {
-    dc.setFont(*substitute_);
-    extent = dc.textExtent(first);
-    y = (h - extent.height) / 2;
-  } else {
-    y = (h - extent.height) / 2 + 1;
-  }
-  drawColumns(dc, 6, y);
-  if (substituted) {
+  const Layout& laidOut = layout(dc);
+  if (laidOut.substituted) dc.setFont(*substitute_);
+  drawColumns(dc, laidOut);
+  if (laidOut.substituted) {
     dc.setNoBrush();
     dc.rectangle({1, 1, s.width - 1, s.height - 1});
   }
   drawEdges(dc);
-  if (hasFocus()) drawFocusFrame(dc, extent);
+  if (hasFocus()) drawFocusFrame(dc, laidOut.firstExtent);
+}
+
+const SummaryButton::Layout& SummaryButton::layout(platform::DrawingContext& dc) {
+  const platform::Size s = size();
+  if (layout_ && layout_->size == s) return *layout_;
+  Layout laidOut;
+  laidOut.size = s;
+  const int h = s.height - 2;
+  const std::string first = text();
+  laidOut.firstExtent = dc.textExtent(first);
+  laidOut.substituted = laidOut.firstExtent.height + 2 >= h;
+  int y = 0;
+  if (laidOut.substituted) {
+    dc.setFont(*substitute_);
+    laidOut.firstExtent = dc.textExtent(first);
+    y = (h - laidOut.firstExtent.height) / 2;
+  } else {
+    y = (h - laidOut.firstExtent.height) / 2 + 1;
+  }
+  layOutColumns(dc, laidOut, y);
+  layout_ = std::move(laidOut);
+  return *layout_;
 }
 
 // Each column is clipped to its own width and never reaches the last 7 pixels of the button;
-// its text starts 5 pixels inside it or ends 1 pixel before its right edge.
-void SummaryButton::drawColumns(platform::DrawingContext& dc, int x, int y) const {
+// its text starts 5 pixels inside it or ends 1 pixel before its right edge. The right-aligned
+// columns hold numbers: one that does not fit keeps 5 pixels from its left edge in a narrower or
+// smaller face, so that no digit is ever cut off.
+void SummaryButton::layOutColumns(platform::DrawingContext& dc, Layout& laidOut, int y) {
   if (!columns_) return;
-  const platform::Size s = size();
+  const platform::Size s = laidOut.size;
   const int limit = s.width - 7;
+  const int ascent = dc.metrics().ascent;
+  platform::Color colour = colours_.text;
   int left = 1;
-  int cx = x;
+  int cx = 6;
   for (const ColumnItem& column : *columns_) {
-    if (column.colour) dc.setTextColor(*column.colour);
+    if (column.colour) colour = *column.colour;
     const int right = std::min(left + column.width, limit);
     if (right > left) {
       const int clipWidth = right - left;
-      const int tx =
-          column.leftAligned ? cx : cx + (clipWidth - dc.textExtent(column.text).width - 6);
-      dc.textClipped({left, 1, right, s.height - 1}, {tx, y + 1}, column.text);
+      Cell cell{&column.text, {left, 1, right, s.height - 1}, {cx, y + 1}, colour, kOwnFace};
+      if (!column.leftAligned) {
+        int width = dc.textExtent(column.text).width;
+        const int room = clipWidth - 6;
+        if (width > room) cell.face = narrowerFace(column.text, room);
+        if (cell.face != kOwnFace) {
+          const platform::Font& face = narrowerFaces_[static_cast<std::size_t>(cell.face)];
+          width = face.textExtent(column.text).width;
+          cell.origin.y += ascent - face.ascent();  // on the same base line
+        }
+        cell.origin.x = cx + (clipWidth - width - 6);
+      }
+      laidOut.cells.push_back(cell);
     }
     left += column.width + 1;
     cx += column.width + 1;
+  }
+}
+
+int SummaryButton::narrowerFace(const std::string& text, int room) {
+  // The narrow sans face from the dialog font's height down to the smallest that stays legible.
+  constexpr int kLargest = 13;
+  constexpr int kSmallest = 7;
+  if (narrowerFaces_.empty()) {
+    for (int height = kLargest; height >= kSmallest; --height) {
+      narrowerFaces_.emplace_back(platform::FontSpec{"Arial Narrow", height});
+    }
+  }
+  for (std::size_t k = 0; k < narrowerFaces_.size(); ++k) {
+    if (narrowerFaces_[k].textExtent(text).width <= room) return static_cast<int>(k);
+  }
+  return kOwnFace;
+}
+
+void SummaryButton::drawColumns(platform::DrawingContext& dc, const Layout& laidOut) const {
+  // The cells in the painting's own face first, then each of the others in its face.
+  for (bool own : {true, false}) {
+    for (const Cell& cell : laidOut.cells) {
+      if ((cell.face == kOwnFace) != own) continue;
+      if (!own) dc.setFont(narrowerFaces_[static_cast<std::size_t>(cell.face)]);
+      dc.setTextColor(cell.colour);
+      dc.textClipped(cell.clip, cell.origin, *cell.text);
+    }
   }
 }
 
@@ -195,6 +248,13 @@ void SummaryButton::rightDown(platform::Point, platform::Point screen) {
   }
   LastPopupButton() = id();
   dialog().sendMessage(core::kSummaryPopupRequest, screen.x, screen.y);
+}
+
+bool SummaryButton::key(platform::KeyStroke stroke) {
+  const bool press = stroke.key == platform::key::Space || stroke.key == platform::key::Enter;
+  if (!press || stroke.modifiers != platform::NoModifier) return false;
+  notifyParent(platform::notify::Clicked);
+  return true;
 }
 
 void SummaryButton::focusIn() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "aids/column_item.h"
 #include "core/book_messages.h"
@@ -67,6 +68,8 @@ class SummaryButton : public platform::CustomControl {
   void mouseMove(platform::Point where) override;
   void doubleClick(platform::Point where) override;
   void rightDown(platform::Point where, platform::Point screen) override;
+  // Space and Enter click the focused button, as they press a push button.
+  bool key(platform::KeyStroke stroke) override;
   void focusIn() override;
   void focusOut() override;
 
@@ -74,7 +77,26 @@ class SummaryButton : public platform::CustomControl {
   // Repaints once the button belongs to a dialog.
   void refresh();
   bool attached() const { return id() != 0; }
-  void drawColumns(platform::DrawingContext& dc, int x, int y) const;
+  // Where each column's text goes, laid out in the face that the painting starts with.
+  struct Cell {
+    const std::string* text;  // the column's, kept with the layout
+    platform::Rect clip;
+    platform::Point origin;
+    platform::Color colour;
+    int face;  // kOwnFace, or the index of the narrower face that shows the text whole
+  };
+  static constexpr int kOwnFace = -1;
+  struct Layout {
+    platform::Size size;
+    platform::Size firstExtent;
+    bool substituted = false;
+    std::vector<Cell> cells;
+  };
+  const Layout& layout(platform::DrawingContext& dc);
+  void layOutColumns(platform::DrawingContext& dc, Layout& layout, int y);
+  // The narrower face in which `text` fits `room` pixels, or kOwnFace when none does.
+  int narrowerFace(const std::string& text, int room);
+  void drawColumns(platform::DrawingContext& dc, const Layout& layout) const;
   void drawEdges(platform::DrawingContext& dc) const;
   void drawFocusFrame(platform::DrawingContext& dc, platform::Size textSize) const;
 
@@ -84,6 +106,10 @@ class SummaryButton : public platform::CustomControl {
   bool popupEnabled_ = true;
   int helpNumber_ = kHelpNumber;
   std::shared_ptr<const platform::Font> substitute_;
+  // Kept until the text, the colours or the size change.
+  std::optional<Layout> layout_;
+  // Narrower and smaller faces for numbers that do not fit their columns, made when first needed.
+  std::vector<platform::Font> narrowerFaces_;
 };
 
 }  // namespace aids

@@ -5,6 +5,7 @@
 
 #include "core/book_frame.h"
 #include "core/book_messages.h"
+#include "core/detail_spread.h"
 #include "platform/file_dialog.h"
 
 namespace core {
@@ -94,7 +95,8 @@ int BookWindow::recordIndexOfButton(int id) const {
 
 void BookWindow::loadOtherBook() {
   beforeLoad();
-  const auto name = platform::OpenFileDialog(this, "Load Data", "*.dat");
+  // A name that does not exist yet creates a new book under it.
+  const auto name = platform::OpenOrNewFileDialog(this, "Load Data", "*.dat");
   if (!name) return;
   dataFile_->save();
   // A book that could not be written stays open, so that it is not lost with its changes.
@@ -104,6 +106,18 @@ void BookWindow::loadOtherBook() {
   firstIndex_ = 0;
   showTableOfContents();
   if (frame_ != nullptr) frame_->setCaption(frameCaption());
+}
+
+void BookWindow::openDetailSpread(int index, const SearchHit* hit) {
+  if (openSpread_ != nullptr) return;
+  index = std::min(index, dataFile_->count());
+  if (spread_) {
+    spread_->open(index, dateFormat());
+  } else {
+    spread_ = createDetailSpread(index);
+  }
+  if (hit != nullptr) spread_->showSearchHit(*hit);
+  RunDetailSpread(*this, *spread_);
 }
 
 void BookWindow::applyTocColours(const TocColours& colours) {

@@ -77,6 +77,10 @@ class BookWindow : public platform::Dialog {
   // The Load command: another data file in place of the open one.
   void loadOtherBook();
 
+  // Runs the program's detail spread on entry `index` (at most the position after the last
+  // entry) in place of the table of contents, with the text that a search found there selected
+  // when `hit` is given. The spread is made at its first opening and kept for the later ones.
+  void openDetailSpread(int index, const SearchHit* hit = nullptr);
   // The detail spread that runs in place of the table of contents, or none.
   DetailSpread* openSpread() const { return openSpread_; }
   void setOpenSpread(DetailSpread* spread) { openSpread_ = spread; }
@@ -116,9 +120,8 @@ class BookWindow : public platform::Dialog {
   virtual void beforeLoad() {}
   // A summary button asked for its popup menu.
   virtual void summaryPopup(platform::Point screen) { (void)screen; }
-  // Runs the program's detail spread on entry `index` in place of the table of contents, with the
-  // text that a search found there selected when `hit` is given.
-  virtual void openDetailSpread(int index, const SearchHit* hit) = 0;
+  // The program's detail spread, opened on entry `index`.
+  virtual std::unique_ptr<DetailSpread> createDetailSpread(int index) = 0;
 
   BookFrame* frame() const { return frame_; }
 
@@ -132,6 +135,7 @@ class BookWindow : public platform::Dialog {
   int firstIndex_ = 0;
   std::map<int, int> helpNumbers_;
   BookFrame* frame_ = nullptr;
+  std::unique_ptr<DetailSpread> spread_;
   DetailSpread* openSpread_ = nullptr;
   bool closeAfterSpread_ = false;
 };

@@ -48,6 +48,14 @@ DetailSpread::DetailSpread(platform::DialogTemplate dialogTemplate, std::vector<
   openAt(index);
 }
 
+void DetailSpread::open(int index, DateFormat format) {
+  format_ = format;
+  picture_ = DatePicture(format);
+  pendingHit_.reset();
+  shown_ = {};
+  openAt(index);
+}
+
 DetailSpread::~DetailSpread() = default;
 
 int DetailSpread::fieldId(int page, int field) const {
@@ -432,7 +440,7 @@ void RunDetailSpread(BookWindow& book, DetailSpread& spread) {
   book.enable(false);
   book.show(false);
   book.setOpenSpread(&spread);
-  spread.runModal(&book);
+  spread.runModalInPlaceOf(book);
   book.setOpenSpread(nullptr);
   book.show(true);
   book.enable(true);

@@ -69,6 +69,10 @@ class DetailSpread : public platform::Dialog {
                DataFile& dataFile, int index, DateFormat format);
   ~DetailSpread() override;
 
+  // Opens the spread again on record `index`, for a later run with its controls kept; `format`
+  // is the date format in force now.
+  void open(int index, DateFormat format);
+
   int firstIndex() const { return first_; }
   int fieldsPerPage() const { return static_cast<int>(fields_.size()); }
   int fieldId(int page, int field) const;
@@ -152,8 +156,8 @@ class DetailSpread : public platform::Dialog {
   std::optional<SearchHit> pendingHit_;
 };
 
-// Runs the spread in place of the table of contents: the book window is hidden and disabled while
-// it runs, then shown again with its table of contents.
+// Runs the spread in place of the table of contents, inside the frame: the book window is hidden
+// and disabled while it runs, then shown again with its table of contents.
 void RunDetailSpread(BookWindow& book, DetailSpread& spread);
 
 }  // namespace core

@@ -230,10 +230,4 @@ void RecomputeRunningTotals(core::RecordCollection& book) {
   aids::ApplyExpenseFilter(book);
 }
 
-void RunExpenseDetailSpread(core::BookWindow& book, int index, const core::SearchHit* hit) {
-  ExpenseRecordPage page(book.dataFile(), std::min(index, book.dataFile().count()));
-  if (hit) page.showSearchHit(*hit);
-  core::RunDetailSpread(book, page);
-}
-
 }  // namespace fendal

@@ -5,10 +5,6 @@
 #include "aids/help_controls.h"
 #include "core/detail_spread.h"
 
-namespace core {
-class BookWindow;
-}
-
 namespace fendal {
 
 inline constexpr const char* kIncompleteEntryQuestion =
@@ -43,9 +39,5 @@ class ExpenseRecordPage : public core::DetailSpread {
 
 // The running totals of the whole book, hidden entries included; the filter is applied again.
 void RecomputeRunningTotals(core::RecordCollection& book);
-
-// Runs the expense book's detail spread on entry `index` (the position after the last entry for a
-// new one) in place of the table of contents.
-void RunExpenseDetailSpread(core::BookWindow& book, int index, const core::SearchHit* hit = nullptr);
 
 }  // namespace fendal

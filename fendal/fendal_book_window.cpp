@@ -113,11 +113,13 @@ void FendalBookWindow::command(int id, int notifyCode) {
   }
 }
 
-void FendalBookWindow::openDetailSpread(int index, const core::SearchHit* hit) {
-  RunExpenseDetailSpread(*this, index, hit);
+std::unique_ptr<core::DetailSpread> FendalBookWindow::createDetailSpread(int index) {
+  return std::make_unique<ExpenseRecordPage>(dataFile(), index);
 }
 
-void FendalBookWindow::beforeLoad() { aids::ResetFilterForNewBook(dataFile().records()); }
+void FendalBookWindow::beforeLoad() {
+  aids::ResetFilterForNewBook(dataFile().records());
+}
 
 void FendalBookWindow::filters() {
   if (!aids::EditFilters(this, dataFile().records())) return;

@@ -42,7 +42,7 @@ class FendalBookWindow : public core::BookWindow {
   void summaryPopup(platform::Point screen) override;
   void attachSpine(platform::Size size) override;
   void beforeLoad() override;
-  void openDetailSpread(int index, const core::SearchHit* hit) override;
+  std::unique_ptr<core::DetailSpread> createDetailSpread(int index) override;
 
  private:
   void options();

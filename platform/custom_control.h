@@ -41,7 +41,8 @@ class CustomControl {
   virtual void rightDown(Point where, Point screen);
   virtual void focusIn();
   virtual void focusOut();
-  // True when the key was used.
+  // A key pressed while the control has the focus, before the dialog's keyboard handling; true
+  // when the key was used.
   virtual bool key(KeyStroke stroke);
 
  private:

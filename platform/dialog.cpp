@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 
 #include <QApplication>
+#include <QEventLoop>
 
 #include "platform/custom_control.h"
 #include "platform/qt/dialog_controls.h"
@@ -33,6 +34,34 @@ void FocusFirst(Dialog::Controls& c) {
   }
 }
 
+// Under a test script the script's handler works the set-up dialog and ends it.
+int RunScripted(Dialog& dialog, Dialog::Controls& c) {
+  auto* state = testing::Script::active();
+  const DialogTemplate& t = dialog.dialogTemplate();
+  if (state != nullptr) state->dialogsRun.push_back(t.name);
+  std::function<void(Dialog&)> handler;
+  if (state != nullptr && state->dialogs.contains(t.name)) handler = state->dialogs[t.name];
+  if (!handler) {
+    testing::Fail("unscripted modal dialog \"" + t.name + "\" (caption \"" + t.caption + "\")");
+    return kCancel;
+  }
+  if (c.ended) return c.result;
+  FocusFirst(c);
+  Activate(c.widget->window());
+  handler(dialog);
+  if (!c.ended) testing::Fail("the script did not end the dialog \"" + t.name + "\"");
+  return c.ended ? c.result : kCancel;
+}
+
+// Runs the set-up dialog until it ends: the script works it under test, `loop` otherwise.
+int RunSetUp(Dialog& dialog, Dialog::Controls& c, const std::function<void()>& loop) {
+  if (testing::UnderTest()) return RunScripted(dialog, c);
+  if (c.ended) return c.result;
+  FocusFirst(c);
+  loop();
+  return c.ended ? c.result : kCancel;
+}
+
 }  // namespace
 
 Dialog::Dialog(DialogTemplate dialogTemplate)
@@ -63,35 +92,38 @@ int Dialog::runModal(Window* owner) {
   c.build(TopLevelOf(owner), Mode::Modal);
   c.live = true;
   setUp();
-  int result = kCancel;
-  if (testing::UnderTest()) {
-    auto* state = testing::Script::active();
-    const std::string name = template_.name;
-    if (state != nullptr) state->dialogsRun.push_back(name);
-    std::function<void(Dialog&)> handler;
-    if (state != nullptr && state->dialogs.contains(name)) handler = state->dialogs[name];
-    if (!handler) {
-      testing::Fail("unscripted modal dialog \"" + name + "\" (caption \"" + template_.caption +
-                    "\")");
-    } else if (c.ended) {
-      result = c.result;
-    } else {
-      FocusFirst(c);
-      Activate(c.widget);
-      handler(*this);
-      if (!c.ended) testing::Fail("the script did not end the dialog \"" + name + "\"");
-      result = c.ended ? c.result : kCancel;
-    }
-  } else if (c.ended) {
-    result = c.result;
-  } else {
-    FocusFirst(c);
+  const int result = RunSetUp(*this, c, [&c] {
     c.inLoop = true;
     c.widget->exec();
     c.inLoop = false;
-    result = c.ended ? c.result : kCancel;
-  }
+  });
   destroy();
+  return result;
+}
+
+int Dialog::runModalInPlaceOf(Dialog& host) {
+  Controls& c = *controls_;
+  QWidget* hostWidget = host.impl().widgetOrNull();
+  if (c.live || hostWidget == nullptr || hostWidget->parentWidget() == nullptr) return kCancel;
+  if (!c.widget) c.build(hostWidget->parentWidget(), Mode::InPlace);
+  c.mode = Mode::InPlace;
+  c.ended = false;
+  c.result = kCancel;
+  c.widget->move(hostWidget->pos());
+  c.widget->raise();
+  c.widget->show();
+  c.live = true;
+  // The window is active before the set-up places the focus.
+  if (!c.widget->isActiveWindow()) Activate(c.widget->window());
+  setUp();
+  const int result = RunSetUp(*this, c, [&c] {
+    QEventLoop loop;
+    c.loop = &loop;
+    loop.exec();
+    c.loop = nullptr;
+  });
+  c.live = false;
+  if (c.widget) c.widget->hide();
   return result;
 }
 
@@ -129,6 +161,12 @@ void Dialog::end(int result) {
       c.live = false;
       if (c.inLoop) c.widget->done(result);
       break;
+    case Mode::InPlace:
+      c.result = result;
+      c.ended = true;
+      c.live = false;
+      if (c.loop) c.loop->quit();
+      break;
     case Mode::Modeless:
       // A button's click may still be running: the widget goes when the loop is back.
       controls_->clear();
@@ -152,6 +190,10 @@ void Dialog::command(int id, int notifyCode) {
 }
 
 void Dialog::rightClick(int, Point) {}
+
+bool Dialog::key(KeyStroke) {
+  return false;
+}
 
 void Dialog::drawItem(int, int, DrawingContext&, Rect, bool) {}
 

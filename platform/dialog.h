@@ -43,6 +43,10 @@ class Dialog : public Window {
   // kCancel (also Escape and closing), or a program-defined number. The on-screen dialog is
   // destroyed before this returns; under a test script the script works the dialog instead.
   int runModal(Window* owner);
+  // Runs the dialog modally in place of `host`, a child dialog: inside the same parent, at the
+  // host's position, above it. The controls are built at the first run and kept, hidden, for
+  // later runs, each of which sets the dialog up again. Returns as runModal() does.
+  int runModalInPlaceOf(Dialog& host);
   // Creates the dialog as a top-level window beside `owner` and shows it.
   bool createModeless(Window* owner);
   // Creates the dialog without border or caption inside `parent`, at its top-left corner.
@@ -70,7 +74,7 @@ class Dialog : public Window {
   bool isControlVisible(int id) const;
   void focus(int id);
   int focusedControl() const;                      // kNoControl when the focus is elsewhere
-  void setSelection(int id, Selection selection);  // edits; end -1 means the end of the text
+  void setSelection(int id, Selection selection);  // edits; -1 means the end of the text
   Selection selection(int id) const;
   int caretPosition(int id) const;
   // Multi-line edits: the line shown at the top, and scrolling so that `line` is shown there.
@@ -112,6 +116,9 @@ class Dialog : public Window {
   void command(int id, int notifyCode) override;
   // Right mouse button pressed on control `id` (kNoControl: outside the controls).
   virtual void rightClick(int id, Point screen);
+  // A key pressed anywhere in the dialog, before the focused control and the dialog's keyboard
+  // handling see it; true when it was used. The default uses none.
+  virtual bool key(KeyStroke stroke);
   // Draws line `index` of an owner-drawn list box into `area`.
   virtual void drawItem(int id, int index, DrawingContext& dc, Rect area, bool selected);
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -59,6 +60,7 @@ int SortedPosition(int count, const std::function<QString(int)>& at, const QStri
 void SetButtonText(QAbstractButton* b, const QString& text) {
   b->setText(text);
   b->setShortcut(QKeySequence());
+  if (qobject_cast<QPushButton*>(b) != nullptr) qt::FitButtonText(*b);
 }
 
 }  // namespace
@@ -190,8 +192,10 @@ void Dialog::setSelection(int id, Selection s) {
   QLineEdit* line = As<QLineEdit>(c);
   if (auto* combo = As<QComboBox>(c)) line = combo->lineEdit();
   if (line != nullptr) {
-    const int end = s.end < 0 ? static_cast<int>(line->text().size()) : s.end;
-    line->setSelection(s.start, end - s.start);
+    const int length = static_cast<int>(line->text().size());
+    const int start = s.start < 0 ? length : s.start;
+    const int end = s.end < 0 ? length : s.end;
+    line->setSelection(start, end - start);
   } else if (auto* edit = As<QPlainTextEdit>(c)) {
     QTextCursor cursor = edit->textCursor();
     const int length = static_cast<int>(edit->toPlainText().size());
@@ -443,7 +447,7 @@ void Dialog::rightClickControl(int id) {
   if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
   QPoint at = target->rect().center();
   if (!c->widget->isEnabled()) {
-    // A disabled control takes no mouse input: the press goes to the dialog.
+    // A disabled control takes no mouse input: the press goes to the dialog under it.
     at = target->mapTo(controls_->widget.data(), at);
     target = controls_->widget.data();
   }

@@ -1,6 +1,7 @@
 #include "platform/font.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <algorithm>
 
 #include "platform/qt/font_impl.h"
@@ -25,7 +26,8 @@ Font::Font(const FontSpec& fontSpec) : fontSpec_(fontSpec), impl_(std::make_uniq
   impl_->font = MakeFont(fontSpec);
 }
 
-Font::Font(const Font& other) : fontSpec_(other.fontSpec_), impl_(std::make_unique<Impl>(*other.impl_)) {}
+Font::Font(const Font& other)
+    : fontSpec_(other.fontSpec_), impl_(std::make_unique<Impl>(*other.impl_)) {}
 
 Font& Font::operator=(const Font& other) {
   fontSpec_ = other.fontSpec_;
@@ -37,6 +39,15 @@ Font::~Font() = default;
 
 std::string Font::actualFace() const {
   return qt::FromQt(QFontInfo(impl_->font).family());
+}
+
+Size Font::textExtent(const std::string& text) const {
+  const QFontMetrics metrics(impl_->font);
+  return {metrics.horizontalAdvance(qt::ToQt(text)), metrics.height()};
+}
+
+int Font::ascent() const {
+  return QFontMetrics(impl_->font).ascent();
 }
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/geometry.h"
+
 namespace platform {
 
 constexpr int kNormalWeight = 400;
@@ -26,6 +28,10 @@ class Font {
 
   const FontSpec& fontSpec() const { return fontSpec_; }
   std::string actualFace() const;  // the face the machine uses for it
+  // Measured without a drawing context: the size of `text`'s cell, and the height above the
+  // base line.
+  Size textExtent(const std::string& text) const;
+  int ascent() const;
 
   struct Impl;
   Impl& impl() const { return *impl_; }

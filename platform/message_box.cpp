@@ -103,6 +103,9 @@ Answer ShowBox(Window* owner, const std::string& text, const std::string& captio
                Buttons buttons) {
   QMessageBox box(ToQt(icon), qt::ToQt(caption), qt::UnifyLineBreaks(qt::ToQt(text)), ToQt(buttons),
                   TopLevelOf(owner));
+  // A dialog's title bar: no minimise or maximise box.
+  box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   box.setEscapeButton(buttons == Buttons::Ok      ? QMessageBox::Ok
                       : buttons == Buttons::YesNo ? QMessageBox::No

@@ -15,9 +15,10 @@ struct ShadowWindow::Impl {
 };
 
 ShadowWindow::ShadowWindow(Rect screen, Color fill) : impl_(std::make_unique<Impl>()) {
-  auto w = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint |
-                                                  Qt::WindowDoesNotAcceptFocus |
-                                                  Qt::WindowTransparentForInput);
+  // Past the window manager: it would list the window, and stack it under the dialog's owner.
+  auto w = std::make_unique<QWidget>(
+      nullptr, Qt::Window | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
+                   Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
   w->setAttribute(Qt::WA_ShowWithoutActivating);
   w->setAttribute(Qt::WA_TransparentForMouseEvents);
   w->setFocusPolicy(Qt::NoFocus);
@@ -30,6 +31,7 @@ ShadowWindow::ShadowWindow(Rect screen, Color fill) : impl_(std::make_unique<Imp
   w->setAutoFillBackground(true);
   w->setGeometry(screen.left, screen.top, screen.width(), screen.height());
   w->show();
+  w->raise();
   impl_->widget = std::move(w);
 }
 
@@ -46,20 +48,25 @@ bool ShadowWindow::isVisible() const {
 
 struct MoveWatch::Impl : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == target && event->type() == QEvent::Move && moved) moved();
-    if (watched == qApp && event->type() == QEvent::ApplicationActivate && activated) activated();
+    const QEvent::Type type = event->type();
+    if (watched == target && (type == QEvent::Move || type == QEvent::Show) && moved) moved();
+    if (watched == qApp && type == QEvent::ApplicationActivate && activated) activated();
+    if (watched == qApp && type == QEvent::ApplicationDeactivate && deactivated) deactivated();
     return false;
   }
   QPointer<QWidget> target;
   std::function<void()> moved;
   std::function<void()> activated;
+  std::function<void()> deactivated;
 };
 
-MoveWatch::MoveWatch(Window& window, std::function<void()> moved, std::function<void()> activated)
+MoveWatch::MoveWatch(Window& window, std::function<void()> moved, std::function<void()> activated,
+                     std::function<void()> deactivated)
     : impl_(std::make_unique<Impl>()) {
   impl_->target = TopLevelOf(&window);
   impl_->moved = std::move(moved);
   impl_->activated = std::move(activated);
+  impl_->deactivated = std::move(deactivated);
   if (impl_->target) impl_->target->installEventFilter(impl_.get());
   qApp->installEventFilter(impl_.get());
 }

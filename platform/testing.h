@@ -94,4 +94,10 @@ void SendMouse(Dialog& dialog, int id, Mouse action, Point where);
 // The control as it draws itself now (kNoControl: the whole dialog).
 Bitmap Snapshot(Dialog& dialog, int id);
 
+// The captions of the program's visible top-level windows that the window manager lists.
+std::vector<std::string> VisibleWindowCaptions();
+// A close request to the top-level window that holds `window`, as the window manager sends it
+// (its close button, Alt+F4).
+void CloseFromWindowManager(Window& window);
+
 }  // namespace platform::testing

@@ -1,11 +1,14 @@
-// Mouse input and pictures of controls, for tests.
+// Mouse input, pictures of controls and the windows the desktop sees, for tests.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QWindow>
 
 #include "platform/dialog.h"
 #include "platform/qt/bitmap_impl.h"
 #include "platform/qt/dialog_controls.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_impl.h"
 #include "platform/testing.h"
 
 namespace platform::testing {
@@ -35,6 +38,21 @@ Bitmap Snapshot(Dialog& dialog, int id) {
   if (w != nullptr)
     picture.impl().image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
   return picture;
+}
+
+std::vector<std::string> VisibleWindowCaptions() {
+  std::vector<std::string> captions;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    const bool listed = !w->windowFlags().testFlag(Qt::BypassWindowManagerHint) &&
+                        w->windowType() != Qt::ToolTip && w->windowType() != Qt::Popup;
+    if (w->isVisible() && listed) captions.push_back(qt::FromQt(w->windowTitle()));
+  }
+  return captions;
+}
+
+void CloseFromWindowManager(Window& window) {
+  QWidget* top = TopLevelOf(&window);
+  if (top != nullptr && top->windowHandle() != nullptr) top->windowHandle()->close();
 }
 
 }  // namespace platform::testing

@@ -11,6 +11,7 @@
 #include "platform/qt/bitmap_impl.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/drawing_context_impl.h"
+#include "platform/qt/old_faces.h"
 #include "platform/qt/text.h"
 
 namespace platform::qt {
@@ -62,6 +63,15 @@ int ToQtKey(int k) {
 
 }  // namespace
 
+void FitButtonText(QAbstractButton& button) {
+  // The style's frame and margins on both sides of the label.
+  constexpr int kLabelMargins = 8;
+  const QFont font =
+      button.parentWidget() != nullptr ? button.parentWidget()->font() : button.font();
+  const int width = QFontMetrics(font).horizontalAdvance(StripMnemonic(button.text()));
+  button.setFont(width + kLabelMargins > button.width() ? NarrowFace(font) : font);
+}
+
 KeyStroke ToKeyStroke(const QKeyEvent& event) {
   const Qt::KeyboardModifiers m = event.modifiers();
   unsigned modifiers = NoModifier;
@@ -81,7 +91,8 @@ std::unique_ptr<QKeyEvent> MakeKeyEvent(QEvent::Type type, KeyStroke stroke, con
   if (stroke.modifiers & Alt) m |= Qt::AltModifier;
   int qtKey = ToQtKey(stroke.key);
   if (qtKey == Qt::Key_Tab && (stroke.modifiers & Shift)) qtKey = Qt::Key_Backtab;
-  const QString typed = text.isEmpty() && stroke.typed != 0 ? qt::ToQt(std::string(1, stroke.typed)) : text;
+  const QString typed =
+      text.isEmpty() && stroke.typed != 0 ? qt::ToQt(std::string(1, stroke.typed)) : text;
   return std::make_unique<QKeyEvent>(type, qtKey, m, typed);
 }
 
@@ -187,11 +198,6 @@ void CustomWidget::focusInEvent(QFocusEvent*) {
 
 void CustomWidget::focusOutEvent(QFocusEvent*) {
   if (CustomControl* c = control(); c != nullptr && dialog_.controls().live) c->focusOut();
-}
-
-void CustomWidget::keyPressEvent(QKeyEvent* event) {
-  CustomControl* c = control();
-  if (c == nullptr || !c->key(ToKeyStroke(*event))) event->ignore();
 }
 
 void BitmapButtonWidget::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 // The widgets behind the controls that Qt does not have as such.
+#include <QAbstractButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -48,7 +49,6 @@ class CustomWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   CustomControl* control() const;
@@ -82,6 +82,10 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
   Dialog& dialog_;
   int id_;
 };
+
+// A push button whose text does not fit its width in the dialog's font takes the narrow face, so
+// that no letter of its label is cut.
+void FitButtonText(QAbstractButton& button);
 
 // Key strokes as the programs see them.
 KeyStroke ToKeyStroke(const QKeyEvent& event);

@@ -68,6 +68,13 @@ Button* MakeButton(QWidget* parent, const QString& text) {
   return b;
 }
 
+// A disabled field keeps the ground of an enabled one, so that its grey text stays readable.
+void KeepGroundWhenDisabled(QWidget& w) {
+  QPalette p = w.palette();
+  p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Active, QPalette::Base));
+  w.setPalette(p);
+}
+
 QWidget* MakeEdit(QWidget* parent, unsigned s) {
   if (s & style::MultiLine) {
     auto* e = new qt::MultiLineEdit(parent, (s & style::WantReturn) != 0);
@@ -80,6 +87,7 @@ QWidget* MakeEdit(QWidget* parent, unsigned s) {
     return e;
   }
   auto* e = new QLineEdit(parent);
+  KeepGroundWhenDisabled(*e);
   e->setValidator(new qt::AnsiValidator(e));
   e->setReadOnly((s & style::ReadOnly) != 0);
   e->setAlignment((TextAlignment(s) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
@@ -122,7 +130,7 @@ void Dialog::Controls::build(QWidget* parent, Mode m) {
   auto* w = new DialogWidget(parent, *this);
   widget = w;
   dialog.impl().attach(w);
-  if (m == Mode::Child) {
+  if (m == Mode::Child || m == Mode::InPlace) {
     w->setWindowFlags(Qt::Widget);
   } else {
     w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -225,6 +233,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   // A combo box's template height includes its dropped list.
   if (IsCombo(t.kind)) r.setHeight(std::min(r.height(), w->sizeHint().height()));
   w->setGeometry(r);
+  if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton) {
+    qt::FitButtonText(*static_cast<QAbstractButton*>(w));
+  }
   w->setEnabled((t.style & style::Disabled) == 0);
   if (t.style & style::Hidden) w->hide();
   if (IsLabel(t.kind)) {
@@ -332,6 +343,12 @@ QWidget* Dialog::Controls::widgetOf(int id) const {
   return c != nullptr ? c->widget : nullptr;
 }
 
+int Dialog::Controls::controlAt(QPoint point) const {
+  if (!widget) return kNoControl;
+  const Control* c = owning(widget->childAt(point));
+  return c != nullptr && !IsLabel(c->kind) ? c->id : kNoControl;
+}
+
 void Dialog::Controls::notify(int id, int code) {
   if (live && quiet == 0) dialog.command(id, code);
 }
@@ -341,16 +358,25 @@ bool Dialog::Controls::eventFilter(QObject* watched, QEvent* event) {
   const Control* c = owning(watched);
   if (c == nullptr) return false;
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return handleKey(widget->focusWidget(), static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyPress: {
+      const auto& press = static_cast<QKeyEvent&>(*event);
+      const KeyStroke stroke = qt::ToKeyStroke(press);
+      if (dialog.key(stroke)) return true;
+      // A control that draws itself has the key before the dialog (a summary button takes Enter).
+      if (c->kind == ControlKind::Custom && watched == c->widget) {
+        CustomControl* control = dialog.customControl(c->id);
+        if (control != nullptr && control->key(stroke)) return true;
+      }
+      return handleKey(widget->focusWidget(), press);
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const auto& mouse = static_cast<QMouseEvent&>(*event);
       if (mouse.button() == Qt::LeftButton && (c->style & style::ScrollOnly)) return true;
       if (mouse.button() != Qt::RightButton || c->kind == ControlKind::Custom) return false;
-      if (!c->widget->isEnabled()) return false;  // the dialog itself gets it
+      // A disabled control still shows its help; labels and frames are the dialog's own space.
       const QPoint p = mouse.globalPosition().toPoint();
-      dialog.rightClick(c->id, {p.x(), p.y()});
+      dialog.rightClick(IsLabel(c->kind) ? kNoControl : c->id, {p.x(), p.y()});
       return true;
     }
     case QEvent::FocusIn:
@@ -385,11 +411,13 @@ bool Dialog::Controls::handleKey(QWidget* focus, const QKeyEvent& event) {
       }
       return true;
     }
-    case key::Left:
     case key::Up:
+      return stepInCombo(focus, -1) || moveInGroup(focus, -1);
+    case key::Down:
+      return stepInCombo(focus, +1) || moveInGroup(focus, +1);
+    case key::Left:
       return moveInGroup(focus, -1);
     case key::Right:
-    case key::Down:
       return moveInGroup(focus, +1);
     default:
       return false;
@@ -446,6 +474,21 @@ bool Dialog::Controls::pressEnter(QWidget* focus) {
     }
   }
   notify(kOk, notify::Clicked);
+  return true;
+}
+
+// Up and Down in a drop-down combo box with an edit field step through its list from the line
+// that the field shows; from a text that is no line of it, they select the first line.
+bool Dialog::Controls::stepInCombo(QWidget* focus, int step) {
+  const Control* focused = owning(focus);
+  auto* combo = focused != nullptr ? qobject_cast<QComboBox*>(focused->widget) : nullptr;
+  if (combo == nullptr || !combo->isEditable()) return false;
+  if (combo->count() == 0) return true;
+  const int shown = combo->findText(combo->currentText(), Qt::MatchFixedString);
+  const int next = shown < 0 ? 0 : std::clamp(shown + step, 0, combo->count() - 1);
+  combo->setCurrentIndex(next);
+  combo->setEditText(combo->itemText(next));
+  emit combo->activated(next);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // modal run.
 #include <QButtonGroup>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFont>
 #include <QObject>
 #include <QPointer>
@@ -30,7 +31,8 @@ struct Dialog::Controls : public QObject {
     QString text;  // as the template or setText gave it, with its "&"
   };
 
-  enum class Mode { None, Child, Modal, Modeless };
+  // InPlace: a modal run inside another dialog's parent, in that dialog's place.
+  enum class Mode { None, Child, Modal, Modeless, InPlace };
 
   // Builds the widget and its controls; `parent` is the owner or the frame.
   void build(QWidget* parent, Mode mode);
@@ -43,6 +45,9 @@ struct Dialog::Controls : public QObject {
   // The control that `w` belongs to (combo boxes and lists have inner widgets).
   const Control* owning(const QObject* w) const;
   QWidget* widgetOf(int id) const;
+  // The control under `point` of the dialog's widget, or kNoControl for the dialog's own space
+  // (labels and frames among it).
+  int controlAt(QPoint point) const;
 
   // Sends a control's notification to the dialog while it is set up and not being destroyed.
   void notify(int id, int code);
@@ -62,6 +67,7 @@ struct Dialog::Controls : public QObject {
   bool live = false;   // set up and not being destroyed
   bool ended = false;  // a modal run was given its result
   bool inLoop = false;
+  QPointer<QEventLoop> loop;  // the nested loop of an in-place run
   int result = kCancel;
   int quiet = 0;  // programmatic changes in progress: no notifications
 
@@ -72,6 +78,7 @@ struct Dialog::Controls : public QObject {
   bool pressMnemonic(QChar letter);
   bool pressEnter(QWidget* focus);
   bool moveInGroup(QWidget* focus, int step);
+  bool stepInCombo(QWidget* focus, int step);
   void watch(QWidget* w);
 };
 

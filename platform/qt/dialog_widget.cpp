@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/dialog_controls.h"
 
 namespace platform::qt {
@@ -24,14 +25,20 @@ void DialogWidget::reject() {
 }
 
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  if (controls_ != nullptr && controls_->live &&
+      (focusWidget() == nullptr || focusWidget() == this) &&
+      controls_->dialog.key(ToKeyStroke(*event))) {
+    return;
+  }
   if (controls_ != nullptr && controls_->handleKey(focusWidget(), *event)) return;
   event->ignore();  // on to the frame and its accelerators
 }
 
 void DialogWidget::mousePressEvent(QMouseEvent* event) {
   if (controls_ != nullptr && controls_->live && event->button() == Qt::RightButton) {
+    // Disabled controls take no mouse input: their presses arrive here.
     const QPoint p = event->globalPosition().toPoint();
-    controls_->dialog.rightClick(kNoControl, {p.x(), p.y()});
+    controls_->dialog.rightClick(controls_->controlAt(event->position().toPoint()), {p.x(), p.y()});
     return;
   }
   QDialog::mousePressEvent(event);
@@ -39,7 +46,10 @@ void DialogWidget::mousePressEvent(QMouseEvent* event) {
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
-  if (controls_ != nullptr && controls_->mode != Dialog::Controls::Mode::Child) reject();
+  if (controls_ != nullptr && controls_->mode != Dialog::Controls::Mode::Child &&
+      controls_->mode != Dialog::Controls::Mode::InPlace) {
+    reject();
+  }
 }
 
 }  // namespace platform::qt

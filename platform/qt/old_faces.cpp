@@ -12,11 +12,9 @@ struct Substitute {
 // Liberation Sans is a little narrower than the old sans face: one size up it has the old face's
 // average letter width (7 pixels at 8 points) and still fits its digits into the old columns.
 constexpr Substitute kSubstitutes[] = {
-    {"MS Sans Serif", "Liberation Sans", 9.0 / 8.0},
-    {"Times New Roman", "Liberation Serif", 1.0},
-    {"MS Serif", "Liberation Serif", 1.0},
-    {"Courier New", "Liberation Mono", 1.0},
-    {"Arial", "Liberation Sans", 1.0},
+    {"MS Sans Serif", "Liberation Sans", 9.0 / 8.0}, {"Times New Roman", "Liberation Serif", 1.0},
+    {"Courier New", "Liberation Mono", 1.0},         {"Arial", "Liberation Sans", 1.0},
+    {"Arial Narrow", "Liberation Sans Narrow", 1.0}, {"MS Serif", "Liberation Serif", 1.0},
 };
 
 }  // namespace
@@ -39,6 +37,17 @@ QFont OldFace(const QString& face, double points, int pixels) {
     font.setPointSizeF(points * scale);
   }
   return font;
+}
+
+QFont NarrowFace(const QFont& font) {
+  QFont narrow = OldFace(QStringLiteral("Arial Narrow"), 0, 0);
+  if (font.pixelSize() > 0) {
+    narrow.setPixelSize(font.pixelSize());
+  } else {
+    narrow.setPointSizeF(font.pointSizeF());
+  }
+  narrow.setWeight(font.weight());
+  return narrow;
 }
 
 }  // namespace platform::qt

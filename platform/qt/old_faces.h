@@ -9,5 +9,7 @@ namespace platform::qt {
 
 // A font of `face` at `points` (or, when `pixels` > 0, that many pixels high).
 QFont OldFace(const QString& face, double points, int pixels = 0);
+// The narrow sans face at the size of `font`, for a text that does not fit in `font`.
+QFont NarrowFace(const QFont& font);
 
 }  // namespace platform::qt

@@ -75,7 +75,7 @@ TEST_F(CalculatorDialogTest, ButtonsAndKeyboardReachTheSameKeys) {
   script.onDialog("CALC", [&](platform::Dialog& d) {
     EXPECT_EQ(d.caption(), " Calc");
     for (int id : {'1', '2'}) d.click(id);
-    d.pressKey({0, platform::Shift, '+'});  // an operator typed on the keyboard
+    d.pressKey({0, platform::Shift, '+'});    // an operator typed on the keyboard
     d.pressKey({'3', platform::NoModifier});  // typed: its button flashes
     flashed = !d.isControlEnabled('3');
     script.fireTimers();
@@ -89,6 +89,29 @@ TEST_F(CalculatorDialogTest, ButtonsAndKeyboardReachTheSameKeys) {
   EXPECT_EQ(shown, "15");
   EXPECT_EQ(outcome.result, platform::kCancel);
   EXPECT_EQ(outcome.number, "15");
+}
+
+// The keyboard reaches the calculator wherever the focus is: after "C&opy" it is on that button.
+TEST_F(CalculatorDialogTest, TypedKeysReachItAfterCopyAndShiftCClears) {
+  using platform::KeyStroke;
+  using platform::NoModifier;
+  using platform::Shift;
+  std::vector<std::string> shown;
+  script.onDialog("CALC", [&](platform::Dialog& d) {
+    for (int id : {int{'9'}, aids::kCalcCopy}) d.click(id);
+    d.focus(aids::kCalcCopy);
+    for (KeyStroke k : {KeyStroke{'C', NoModifier, 'c'}, KeyStroke{'3', NoModifier, '3'},
+                        KeyStroke{0, Shift, '+'}, KeyStroke{'4', NoModifier, '4'},
+                        KeyStroke{0, NoModifier, '='}}) {
+      d.pressKey(k);
+    }
+    shown.push_back(Calc(d).calculator().displayText());
+    d.pressKey({'C', Shift, 'C'});
+    shown.push_back(Calc(d).calculator().displayText());
+    d.click(platform::kCancel);
+  });
+  aids::OpenCalculator(nullptr);
+  EXPECT_EQ(shown, (std::vector<std::string>{"7", "0"}));
 }
 
 TEST_F(CalculatorDialogTest, CopyPlacesTheNumberWithoutItsSign) {

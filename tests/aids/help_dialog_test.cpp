@@ -132,6 +132,8 @@ TEST_F(RightClickHelp, HelpDialogIsCyanWithShadowsThatFollowItAndLeaveTheFocusAl
                 (platform::Rect{r.right, r.top + 10, r.right + 10, r.bottom + 10}));
     }
     EXPECT_EQ(d.focusedControl(), platform::kOk);
+    // The shadows are no windows of their own for the desktop's window list.
+    EXPECT_EQ(platform::testing::VisibleWindowCaptions(), std::vector<std::string>{"HELP 113"});
     d.click(platform::kOk);
   });
   aids::ShowHelp(nullptr, 113);

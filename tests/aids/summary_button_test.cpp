@@ -136,6 +136,23 @@ TEST(SummaryButtonPainting, LongTextsAreCutAtTheirColumnsEdges) {
   }
 }
 
+// An amount too wide for its column is drawn whole in a narrower face, never cut at the left.
+TEST(SummaryButtonPainting, AmountsShowEveryDigitInBothAmountColumns) {
+  Page page;
+  const int width = page.button().size().width;
+  for (const ColumnCase& c : {kColumns[2], kColumns[3]}) {
+    for (const char* amount :
+         {"0.01", "99,999.00", "155,000.00", "999,999.99", "21,474,836.47", "-99,999,999.99"}) {
+      SCOPED_TRACE(std::to_string(c.column) + " " + amount);
+      page.button().setColumns(ExpenseRow(c.column, amount));
+      const auto [first, last] = InkSpan(platform::testing::Snapshot(page, kButton));
+      const int right = std::min(c.left + c.width, width - 7);
+      EXPECT_GE(first, c.left + 4) << "the text keeps clear of its column's left edge";
+      EXPECT_LE(last, right - 2);
+    }
+  }
+}
+
 TEST(SummaryButtonPainting, TextsLongerThanFiftyCharactersAreCut) {
   EXPECT_EQ(ColumnItem(std::string(60, 'x'), 10, true).text, std::string(50, 'x'));
 }
@@ -195,6 +212,15 @@ TEST(SummaryButtonMouse, ReleaseOnTheButtonClicksOnceLeavingItAbandonsTheClick) 
   SendMouse(page, kButton, Mouse::Move, {10, 5});
   SendMouse(page, kButton, Mouse::LeftUp, {10, 5});
   EXPECT_EQ(page.commands, std::vector<int>{kButton});
+}
+
+TEST(SummaryButtonKeys, SpaceAndEnterClickTheFocusedButton) {
+  Page page;
+  page.focus(kButton);
+  page.pressKey({platform::key::Space});
+  page.pressKey({platform::key::Enter});
+  page.pressKey({platform::key::Space, platform::Shift});
+  EXPECT_EQ(page.commands, (std::vector<int>{kButton, kButton}));
 }
 
 TEST(SummaryButtonMouse, RightClickAsksThePageForThePopupAtTheScreenPosition) {

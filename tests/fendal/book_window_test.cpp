@@ -141,6 +141,19 @@ TEST(Load, OpensTheChosenBookAndNamesItInTheCaption) {
   EXPECT_TRUE(book.folder().exists("DATA.$$$"));
 }
 
+// A name that does not exist creates a new, empty book under it, with the book's extension.
+TEST(Load, ANewNameCreatesAnEmptyBook) {
+  BookFixture book(3);
+  book.script().answer("Cannot open the data file!\rA new file will be created.", "WARNING",
+                       Answer::Ok);
+  book.script().chooseFile(book.folder().file("newbook"));
+  book.window().click(command::Load);
+  EXPECT_EQ(book.window().dataFile().count(), 0);
+  EXPECT_EQ(book.frame().caption(), "Fendal - " + book.folder().file("NEWBOOK.DAT"));
+  book.frame().close();
+  EXPECT_TRUE(book.folder().exists("NEWBOOK.DAT"));
+}
+
 TEST(Load, ABookThatCannotBeSavedStaysOpen) {
   BookFixture book(3);
   const std::string caption = book.frame().caption();

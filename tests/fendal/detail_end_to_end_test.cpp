@@ -52,7 +52,7 @@ TEST(DetailEndToEnd, ANewEntryTypedPagedAndSaved) {
     EXPECT_EQ(d.text(detail::LeftOdometer), "12,000.00");
     d.click(spread::TableOfContents);
   });
-  RunExpenseDetailSpread(book.window(), 0);
+  book.window().openDetailSpread(0);
   EXPECT_EQ(book.date(kFirstButton), "1998/02/01");
 
   book.frame().close();

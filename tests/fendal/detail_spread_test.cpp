@@ -39,7 +39,7 @@ class Spread {
   void run(int index, const std::function<void(ExpenseRecordPage&)>& work) {
     book_.script().onDialog(
         "DETAIL_DLG", [&work](platform::Dialog& d) { work(static_cast<ExpenseRecordPage&>(d)); });
-    RunExpenseDetailSpread(book_.window(), index);
+    book_.window().openDetailSpread(index);
   }
 
   BookFixture& book() { return book_; }
@@ -417,6 +417,19 @@ TEST(SpreadCategories, ANewCategoryJoinsTheListsAndBothFields) {
   EXPECT_EQ(spread.column(core::kExpenseCategory), (Texts{"Tires"}));
 }
 
+TEST(SpreadCategories, DownInAnEmptyCategoryFieldSelectsTheFirstCategory) {
+  Spread spread(0);
+  spread.run(0, [](ExpenseRecordPage& d) {
+    d.focus(aids::kLeftCategoryField);
+    d.pressKey({platform::key::Down});
+    EXPECT_EQ(d.text(aids::kLeftCategoryField), "Fuel");
+    d.pressKey({platform::key::Down});
+    EXPECT_EQ(d.text(aids::kLeftCategoryField), "Oil");
+    d.setText(aids::kLeftCategoryField, "");
+    d.click(spread::TableOfContents);
+  });
+}
+
 struct HelpCase {
   const char* name;
   int control;
@@ -430,11 +443,7 @@ TEST_P(SpreadHelp, ARightClickShowsTheLeftTwinsHelp) {
   Spread spread(0);
   spread.script().onDialog(c.help, [](platform::Dialog& d) { d.click(platform::kOk); });
   spread.run(0, [&](ExpenseRecordPage& d) {
-    if (c.control == platform::kNoControl) {
-      d.rightClick(platform::kNoControl, {});
-    } else {
-      d.rightClickControl(c.control);
-    }
+    d.rightClickControl(c.control);
     d.click(spread::TableOfContents);
   });
   EXPECT_EQ(spread.script().dialogsRun().back(), c.help);
@@ -446,7 +455,9 @@ INSTANTIATE_TEST_SUITE_P(Controls, SpreadHelp,
                                            HelpCase{"RightCategory", aids::kRightCategoryField,
                                                     "214"},
                                            HelpCase{"Record", detail::Record, "263"},
-                                           HelpCase{"Outside", platform::kNoControl, "133"}),
+                                           // PgUp is disabled on the first spread.
+                                           HelpCase{"DisabledPageUp", spread::PageUp, "136"},
+                                           HelpCase{"EmptyPageSpace", core::kRightPage, "133"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpreadSearch, TheHitIsSelectedTwoHundredMillisecondsAfterItsPageIsShown) {

@@ -4,9 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "aids/register_category.h"
 #include "core/detail_spread.h"
-#include "fendal/expense_record_page.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {
@@ -145,29 +143,6 @@ TEST(TocButtons, EveryEmptyButtonStandsForThePositionAfterTheLast) {
   book.window().click(kFirstButton + 4);
   EXPECT_EQ(shownFirst, 32);
   EXPECT_EQ(book.window().dataFile().count(), 32);
-}
-
-}  // namespace
-}  // namespace fendal::testing
-
-namespace fendal::testing {
-namespace {
-
-// Closing the frame while the spread shows an incomplete entry asks the leave-page question
-// first; "No" keeps the spread (and the program) open, "Yes" closes both.
-TEST(FrameClose, AsksTheSpreadFirst) {
-  for (platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
-    BookFixture book(2);
-    book.script().answer(kIncompleteEntryQuestion, "WARNING", answer);
-    book.script().onDialog("DETAIL_DLG", [&](platform::Dialog& spread) {
-      spread.setText(aids::kLeftCategoryField, "");  // the left entry loses its category
-      book.frame().close();
-      if (answer == platform::Answer::No) spread.end(2);
-    });
-    book.window().click(kFirstButton);
-    EXPECT_EQ(book.script().boxes().size(), 1u);
-    EXPECT_EQ(book.frame().isClosed(), answer == platform::Answer::Yes);
-  }
 }
 
 }  // namespace

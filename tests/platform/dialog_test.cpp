@@ -249,10 +249,10 @@ TEST(Dialog, RightClicksNameTheControl) {
   RunSample(d, [](Dialog& dlg) {
     dlg.rightClickControl(201);
     dlg.rightClickControl(301);
-    dlg.rightClickControl(102);  // disabled: the dialog's own
+    dlg.rightClickControl(102);  // disabled: still named
     dlg.end(kOk);
   });
-  EXPECT_EQ(d.rightClicks, (std::vector<int>{201, 301, kNoControl}));
+  EXPECT_EQ(d.rightClicks, (std::vector<int>{201, 301, 102}));
 }
 
 constexpr int kPosted = platform::kFirstUserMessage + 3;
