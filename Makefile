@@ -1,13 +1,14 @@
 # Two commands for a new user on Debian 12:  make run  and  make test.
 BUILD    ?= build
 BOOK_DIR ?= $(HOME)/CarBooks
+TRIP_DIR ?= $(HOME)/TripBook
 CMAKE_FLAGS ?=
 
 PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev qt6-serialport-dev \
            libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
            libgl-dev fonts-liberation
 
-.PHONY: deps build run test clean
+.PHONY: deps build run run-pathwik test clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -26,6 +27,11 @@ build: deps $(BUILD)/build.ninja
 run: build
 	mkdir -p "$(BOOK_DIR)"
 	cd "$(BOOK_DIR)" && "$(CURDIR)/$(BUILD)/fendal/fendal"
+
+# The trip book keeps its own DATA.dat, so it runs in a folder of its own.
+run-pathwik: build
+	mkdir -p "$(TRIP_DIR)"
+	cd "$(TRIP_DIR)" && "$(CURDIR)/$(BUILD)/pathwik/pathwik"
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(nproc)

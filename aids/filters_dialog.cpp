@@ -12,6 +12,7 @@
 #include "core/book_messages.h"
 #include "core/date_field.h"
 #include "core/expense_record.h"
+#include "core/trip_record.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 
@@ -54,8 +55,9 @@ std::string OpenBound(const char* stored, core::DateFormat format) {
 
 class FiltersDialog : public platform::Dialog {
  public:
-  FiltersDialog()
-      : Dialog(FiltersDialogTemplate()),
+  explicit FiltersDialog(FilterBook kind)
+      : Dialog(FiltersDialogTemplate(kind)),
+        kind_(kind),
         format_(CurrentDateFormat()),
         picture_(core::DatePicture(format_)),
         saved_(ProgramFilterSettings()) {}
@@ -78,6 +80,7 @@ class FiltersDialog : public platform::Dialog {
   void deleteCategory();
   void accept();
 
+  FilterBook kind_;
   core::DateFormat format_;
   std::string picture_;
   FilterSettings saved_;
@@ -122,7 +125,7 @@ void FiltersDialog::command(int id, int code) {
     case kUnselectAllCategories:
       return clearList(kSelectedCategories);
     case kFiltersHelp:
-      return ShowFiltersHelp(this);
+      return ShowFiltersHelp(this, kind_);
     case platform::kOk:
       if (!periodComplete()) return;
       accept();
@@ -236,6 +239,7 @@ void FiltersDialog::deleteCategory() {
 
 void FiltersDialog::accept() {
   if (!ProgramFilterSettings().allDates) storePeriod();
+  if (kind_ == FilterBook::Trip) return;
   FilterCategorySet& passing = FilterCategories();
   passing.clear();
   for (int line = 0; line < count(kSelectedCategories); ++line) {
@@ -243,40 +247,51 @@ void FiltersDialog::accept() {
   }
 }
 
+// The period group, whose frame starts at `top`, and the buttons below it.
+std::vector<platform::ControlTemplate> PeriodAndButtons(int top) {
+  using platform::style::Group;
+  const int y = top + 12;
+  const int buttons = top + 48;
+  return {
+      {-1, ControlKind::GroupBox, "Period:", 8, top, 288, 40, 0},
+      {kAllDates, ControlKind::RadioButton, "all dates", 14, y, 70, 10, Group},
+      {kDefinedPeriod, ControlKind::RadioButton, "defined period", 14, y + 14, 70, 10, 0},
+      {-1, ControlKind::Static, "From date:", 92, y + 1, 40, 9, 0},
+      {kFromDate, ControlKind::Edit, "", 136, y - 1, 48, 12, Group},
+      {kFromCalendar, ControlKind::PushButton, "Calendar", 188, y - 1, 40, 12, 0},
+      {-1, ControlKind::Static, "To date:", 92, y + 15, 40, 9, 0},
+      {kToDate, ControlKind::Edit, "", 136, y + 13, 48, 12, 0},
+      {kToCalendar, ControlKind::PushButton, "Calendar", 188, y + 13, 40, 12, 0},
+      {kFiltersHelp, ControlKind::PushButton, "&Help", 8, buttons, 50, 16, 0},
+      {platform::kCancel, ControlKind::PushButton, "&Cancel", 186, buttons, 50, 16, 0},
+      {platform::kOk, ControlKind::DefaultButton, "&OK", 246, buttons, 50, 16, 0},
+  };
+}
+
 }  // namespace
 
-platform::DialogTemplate FiltersDialogTemplate() {
-  using platform::style::Group;
+platform::DialogTemplate FiltersDialogTemplate(FilterBook book) {
   using platform::style::Sort;
-  return {
-      "DIALOG_1",
-      "SET FILTERS FOR DISPLAYED ENTRIES",
-      304,
-      194,
-      "MS Sans Serif",
-      8,
-      {
-          {-1, ControlKind::GroupBox, "All Categories:", 8, 6, 110, 112, 0},
-          {kAllCategories, ControlKind::ListBox, "", 14, 18, 98, 94, Sort},
-          {kSelectAllCategories, ControlKind::PushButton, "&Select All", 124, 20, 56, 16, 0},
-          {kAddFilterCategory, ControlKind::PushButton, "&Add", 124, 42, 56, 16, 0},
-          {kUnselectAllCategories, ControlKind::PushButton, "&Unselect All", 124, 64, 56, 16, 0},
-          {kDeleteFilterCategory, ControlKind::PushButton, "&Delete", 124, 86, 56, 16, 0},
-          {-1, ControlKind::GroupBox, "Selected Categories:", 186, 6, 110, 112, 0},
-          {kSelectedCategories, ControlKind::ListBox, "", 192, 18, 98, 94, Sort},
-          {-1, ControlKind::GroupBox, "Period:", 8, 124, 288, 40, 0},
-          {kAllDates, ControlKind::RadioButton, "all dates", 14, 136, 70, 10, Group},
-          {kDefinedPeriod, ControlKind::RadioButton, "defined period", 14, 150, 70, 10, 0},
-          {-1, ControlKind::Static, "From date:", 92, 137, 40, 9, 0},
-          {kFromDate, ControlKind::Edit, "", 136, 135, 48, 12, Group},
-          {kFromCalendar, ControlKind::PushButton, "Calendar", 188, 135, 40, 12, 0},
-          {-1, ControlKind::Static, "To date:", 92, 151, 40, 9, 0},
-          {kToDate, ControlKind::Edit, "", 136, 149, 48, 12, 0},
-          {kToCalendar, ControlKind::PushButton, "Calendar", 188, 149, 40, 12, 0},
-          {kFiltersHelp, ControlKind::PushButton, "&Help", 8, 172, 50, 16, 0},
-          {platform::kCancel, ControlKind::PushButton, "&Cancel", 186, 172, 50, 16, 0},
-          {platform::kOk, ControlKind::DefaultButton, "&OK", 246, 172, 50, 16, 0},
-      }};
+  // The trip book's dialog holds the period group alone.
+  const int periodTop = book == FilterBook::Trip ? 6 : 124;
+  platform::DialogTemplate t{
+      "DIALOG_1", "SET FILTERS FOR DISPLAYED ENTRIES", 304, periodTop + 70, "MS Sans Serif", 8, {}};
+  if (book == FilterBook::Expense) {
+    t.controls = {
+        {-1, ControlKind::GroupBox, "All Categories:", 8, 6, 110, 112, 0},
+        {kAllCategories, ControlKind::ListBox, "", 14, 18, 98, 94, Sort},
+        {kSelectAllCategories, ControlKind::PushButton, "&Select All", 124, 20, 56, 16, 0},
+        {kAddFilterCategory, ControlKind::PushButton, "&Add", 124, 42, 56, 16, 0},
+        {kUnselectAllCategories, ControlKind::PushButton, "&Unselect All", 124, 64, 56, 16, 0},
+        {kDeleteFilterCategory, ControlKind::PushButton, "&Delete", 124, 86, 56, 16, 0},
+        {-1, ControlKind::GroupBox, "Selected Categories:", 186, 6, 110, 112, 0},
+        {kSelectedCategories, ControlKind::ListBox, "", 192, 18, 98, 94, Sort},
+    };
+  }
+  for (platform::ControlTemplate& control : PeriodAndButtons(periodTop)) {
+    t.controls.push_back(std::move(control));
+  }
+  return t;
 }
 
 void ApplyExpenseFilter(core::RecordCollection& book) {
@@ -285,10 +300,18 @@ void ApplyExpenseFilter(core::RecordCollection& book) {
               [&passing](const std::string& category) { return passing.indexOf(category) >= 0; });
 }
 
-bool EditFilters(platform::Window* owner, core::RecordCollection& book) {
-  FiltersDialog dialog;
+void ApplyTripFilter(core::RecordCollection& book) {
+  ApplyFilter(book, ProgramFilterSettings(), core::kTripDate, core::kTripDate, nullptr);
+}
+
+bool EditFilters(platform::Window* owner, core::RecordCollection& book, FilterBook kind) {
+  FiltersDialog dialog(kind);
   if (dialog.runModal(owner) != platform::kOk) return false;
-  ApplyExpenseFilter(book);
+  if (kind == FilterBook::Trip) {
+    ApplyTripFilter(book);
+  } else {
+    ApplyExpenseFilter(book);
+  }
   return true;
 }
 

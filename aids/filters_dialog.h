@@ -2,6 +2,7 @@
 // "DIALOG_1", "SET FILTERS FOR DISPLAYED ENTRIES": the period and the categories that the
 // expense book shows. The dialog edits the program's FilterSettings and, on OK, the
 // FilterCategorySet; Cancel leaves both as they were.
+#include "aids/filters_help.h"
 #include "core/record_collection.h"
 #include "platform/dialog_template.h"
 
@@ -26,13 +27,17 @@ constexpr int kFromCalendar = 252;
 constexpr int kToCalendar = 253;
 constexpr int kFiltersHelp = 998;
 
-platform::DialogTemplate FiltersDialogTemplate();
+// The trip book's dialog holds the period only.
+platform::DialogTemplate FiltersDialogTemplate(FilterBook book = FilterBook::Expense);
 
 // The expense book's display filter: the program's period and its FilterCategorySet.
 void ApplyExpenseFilter(core::RecordCollection& book);
+// The trip book's display filter: the program's period only.
+void ApplyTripFilter(core::RecordCollection& book);
 
 // "&Filters": runs the dialog and, on OK, filters `book` anew. True on OK, when the book is to be
 // shown again from its first entry.
-bool EditFilters(platform::Window* owner, core::RecordCollection& book);
+bool EditFilters(platform::Window* owner, core::RecordCollection& book,
+                 FilterBook kind = FilterBook::Expense);
 
 }  // namespace aids

@@ -1,10 +1,27 @@
 #include "aids/filters_help.h"
 
 #include "aids/help_dialog.h"
+#include "aids/help_text.h"
 
 namespace aids {
 
-platform::DialogTemplate FiltersHelpTemplate() {
+namespace {
+
+platform::DialogTemplate TripFiltersHelpTemplate() {
+  return HelpDialogTemplate(
+      {0,
+       "SET FILTERS - HELP",
+       {"In the Set Filters dialog box you can specify which entries should be filtered out "
+        "(temporarily hidden) from your book.",
+        "For example you may want to see only trips after a specific date.",
+        "- Period: you can specify the beginning and ending trip Dates;"}},
+      "FILTERS_HLP");
+}
+
+}  // namespace
+
+platform::DialogTemplate FiltersHelpTemplate(FilterBook book) {
+  if (book == FilterBook::Trip) return TripFiltersHelpTemplate();
   using platform::ControlKind;
   platform::DialogTemplate t;
   t.name = "FILTERS_HLP";
@@ -35,8 +52,8 @@ platform::DialogTemplate FiltersHelpTemplate() {
   return t;
 }
 
-void ShowFiltersHelp(platform::Window* owner) {
-  HelpDialog help(FiltersHelpTemplate());
+void ShowFiltersHelp(platform::Window* owner, FilterBook book) {
+  HelpDialog help(FiltersHelpTemplate(book));
   help.runModal(owner);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// "FILTERS_HLP": what the filters of the expense book do.
+// "FILTERS_HLP": what the filters of a book do.
 #include "platform/dialog_template.h"
 
 namespace platform {
@@ -8,8 +8,11 @@ class Window;
 
 namespace aids {
 
-platform::DialogTemplate FiltersHelpTemplate();
+// Which book the filters work on: the trip book filters by period only.
+enum class FilterBook { Expense, Trip };
+
+platform::DialogTemplate FiltersHelpTemplate(FilterBook book = FilterBook::Expense);
 // Shows it as a help dialog, modally to `owner`.
-void ShowFiltersHelp(platform::Window* owner);
+void ShowFiltersHelp(platform::Window* owner, FilterBook book = FilterBook::Expense);
 
 }  // namespace aids

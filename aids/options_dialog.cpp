@@ -1,9 +1,11 @@
 #include "aids/options_dialog.h"
 
 #include <array>
+#include <span>
 
 #include "aids/colors_dialog.h"
 #include "aids/options.h"
+#include "aids/trip_book_options.h"
 #include "platform/dialog.h"
 
 namespace aids {
@@ -12,21 +14,22 @@ namespace {
 using platform::ControlKind;
 using platform::style::Group;
 
-constexpr int kSetColors = 145;
-
 // The radio button of each word of the options block.
 constexpr std::array<int, kOptionWordCount> kWordButtons{101, 102, 103, 104, 106, 107, 105};
+constexpr std::array<int, kTripOptionWordCount> kTripWordButtons{101, 102, 100};
 
+// The dialog over a block of words, each the state of one radio button.
 class OptionsDialog : public platform::Dialog {
  public:
-  explicit OptionsDialog(ExpenseBookOptions& transfer)
-      : Dialog(OptionsDialogTemplate()), transfer_(transfer) {}
+  OptionsDialog(platform::DialogTemplate dialogTemplate, std::span<std::uint16_t> transfer,
+                std::span<const int> buttons)
+      : Dialog(std::move(dialogTemplate)), transfer_(transfer), buttons_(buttons) {}
   bool colorsChanged() const { return colorsChanged_; }
 
  private:
   void setUp() override {
-    for (int w = 0; w < kOptionWordCount; ++w) {
-      setCheck(button(w), word(w) == 1 ? platform::kChecked : platform::kUnchecked);
+    for (std::size_t w = 0; w < buttons_.size(); ++w) {
+      setCheck(buttons_[w], transfer_[w] == 1 ? platform::kChecked : platform::kUnchecked);
     }
   }
   void command(int id, int code) override {
@@ -35,14 +38,14 @@ class OptionsDialog : public platform::Dialog {
       return;
     }
     if (id == platform::kOk && code == platform::notify::Clicked) {
-      for (int w = 0; w < kOptionWordCount; ++w) word(w) = check(button(w)) == platform::kChecked;
+      for (std::size_t w = 0; w < buttons_.size(); ++w) {
+        transfer_[w] = check(buttons_[w]) == platform::kChecked;
+      }
     }
     Dialog::command(id, code);
   }
-  static int button(int w) { return kWordButtons[static_cast<std::size_t>(w)]; }
-  std::uint16_t& word(int w) { return transfer_.words[static_cast<std::size_t>(w)]; }
-
-  ExpenseBookOptions& transfer_;
+  std::span<std::uint16_t> transfer_;
+  std::span<const int> buttons_;
   bool colorsChanged_ = false;
 };
 
@@ -72,18 +75,53 @@ platform::DialogTemplate OptionsDialogTemplate() {
           }};
 }
 
-OptionsChanges RunOptionsDialog(platform::Window* owner) {
-  ExpenseBookOptions transfer = TheOptions();
-  OptionsDialog dialog(transfer);
-  if (dialog.runModal(owner) == platform::kOk) TheOptions() = transfer;
+namespace {
+
+// Runs the dialog on a copy of `options`, which takes the dialog's choice on OK; the date format
+// is derived from it again.
+template <typename Options>
+OptionsChanges RunOn(platform::Window* owner, platform::DialogTemplate dialogTemplate,
+                     std::span<const int> buttons, Options& options) {
+  Options transfer = options;
+  OptionsDialog dialog(std::move(dialogTemplate), transfer.words, buttons);
+  if (dialog.runModal(owner) == platform::kOk) options = transfer;
   OptionsChanges changes;
   changes.colors = dialog.colorsChanged();
-  const core::DateFormat format = DeriveDateFormat(TheOptions(), CurrentDateFormat());
+  const core::DateFormat format = DeriveDateFormat(options, CurrentDateFormat());
   if (format != CurrentDateFormat()) {
     SetCurrentDateFormat(format);
     changes.dateFormat = true;
   }
   return changes;
+}
+
+}  // namespace
+
+OptionsChanges RunOptionsDialog(platform::Window* owner) {
+  return RunOn(owner, OptionsDialogTemplate(), kWordButtons, TheOptions());
+}
+
+platform::DialogTemplate TripOptionsDialogTemplate() {
+  return {"OPTIONS_DLG",
+          "OPTIONS",
+          92,
+          120,
+          "MS Sans Serif",
+          8,
+          {
+              {-1, ControlKind::GroupBox, "Date Format:", 8, 6, 76, 54, 0},
+              {101, ControlKind::RadioButton, "MM/DD/YY", 16, 18, 60, 10, Group},
+              {102, ControlKind::RadioButton, "DD/MM/YY", 16, 30, 60, 10, 0},
+              {100, ControlKind::RadioButton, "YY/MM/DD", 16, 42, 60, 10, 0},
+              {-1, ControlKind::GroupBox, "Set Colors:", 8, 64, 76, 30, 0},
+              {kSetColors, ControlKind::BitmapButton, "Colors", 28, 74, 36, 16, 0},
+              {platform::kCancel, ControlKind::PushButton, "Cancel", 8, 98, 36, 16, 0},
+              {platform::kOk, ControlKind::DefaultButton, "OK", 48, 98, 36, 16, 0},
+          }};
+}
+
+OptionsChanges RunTripOptionsDialog(platform::Window* owner, TripBookOptions& options) {
+  return RunOn(owner, TripOptionsDialogTemplate(), kTripWordButtons, options);
 }
 
 }  // namespace aids

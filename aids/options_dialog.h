@@ -8,6 +8,11 @@ class Window;
 
 namespace aids {
 
+struct TripBookOptions;
+
+// The picture button that leads to the colours dialog.
+constexpr int kSetColors = 145;
+
 // What the options dialog changed, so that the book window can follow: a new date format shows
 // the book again from its first entry; new colours repaint the table of contents.
 struct OptionsChanges {
@@ -20,5 +25,9 @@ platform::DialogTemplate OptionsDialogTemplate();
 // Runs the dialog on the program's options block; on OK the block takes the dialog's choice and
 // the current date format is derived from it again.
 OptionsChanges RunOptionsDialog(platform::Window* owner);
+
+// The trip book's dialog: the date format and the colours, no port group.
+platform::DialogTemplate TripOptionsDialogTemplate();
+OptionsChanges RunTripOptionsDialog(platform::Window* owner, TripBookOptions& options);
 
 }  // namespace aids

@@ -1,6 +1,7 @@
 #pragma once
 // The expense book's detail spread template "DETAIL_DLG": two pages of nine fields each, the
 // spine between them and the tool bar below.
+#include "aids/record_page.h"
 #include "aids/register_category.h"
 #include "platform/dialog_template.h"
 
@@ -28,9 +29,9 @@ constexpr int RightPhone = 219;
 // The expense book's own commands.
 constexpr int CallLeft = 350;
 constexpr int CallRight = 351;
-constexpr int Calculator = 261;
+constexpr int Calculator = aids::page::Calculator;
 constexpr int Categories = 234;
-constexpr int Record = 263;
+constexpr int Record = aids::page::Record;
 // The tool bar's frame, the separators and the labels carry ids so that they take colours.
 constexpr int ToolBarFrame = 930;
 constexpr int FirstLabel = 940;

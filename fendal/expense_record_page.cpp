@@ -1,29 +1,21 @@
 #include "fendal/expense_record_page.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 #include "aids/calculator_dialog.h"
-#include "aids/calendar_dialog.h"
 #include "aids/call_dialog.h"
 #include "aids/categories_dialog.h"
 #include "aids/category_field.h"
-#include "aids/color_scheme.h"
 #include "aids/display_filter.h"
 #include "aids/filters_dialog.h"
 #include "aids/help_button.h"
-#include "aids/help_dialog.h"
 #include "aids/help_edit.h"
 #include "aids/options.h"
 #include "aids/register_category.h"
-#include "aids/spine_bitmap.h"
 #include "core/book_window.h"
 #include "core/expense_record.h"
-#include "core/running_total.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/help_dialogs.h"
-#include "platform/message_box.h"
 
 namespace fendal {
 namespace {
@@ -33,10 +25,6 @@ using core::kLeft;
 using core::kRight;
 namespace spread = core::spread;
 namespace command = core::command;
-
-// Only the first characters of a shown cost count when it is compared with the stored one.
-constexpr std::size_t kComparedCostLength = 29;
-constexpr auto kPauseBetweenBeeps = std::chrono::milliseconds(150);
 
 bool IsPhoneCharacter(char c) {
   return (c >= '0' && c <= '9') || c == '(' || c == ')' || c == '-';
@@ -55,14 +43,7 @@ std::vector<core::DetailField> ExpenseFields() {
           {detail::LeftPhone, detail::RightPhone, FieldKind::Text, IsPhoneCharacter}};
 }
 
-struct FieldLook {
-  int field;
-  int limit;  // 0: the engine's or the control's own
-  aids::ColorElement text;
-  aids::ColorElement back;
-};
-
-constexpr FieldLook kFieldLooks[] = {
+constexpr aids::FieldLook kFieldLooks[] = {
     {core::kExpenseDate, 0, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
     {core::kExpenseHeader, 79, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
     {core::kExpenseDescription, 4095, aids::kDetailOtherFieldsText,
@@ -80,8 +61,8 @@ constexpr int kHelpButtons[] = {
     command::Search,       spread::TableOfContents, spread::DeleteLeft, spread::DeleteRight,
     command::First,        command::Last,           spread::PageUp,     spread::PageDown,
     spread::PrintLeft,     spread::PrintRight,      command::New,       spread::CalendarLeft,
-    spread::CalendarRight, detail::CallLeft,        detail::CallRight,  detail::Calculator,
-    detail::Categories,    detail::Record};
+    spread::CalendarRight, detail::CallLeft,        detail::CallRight,  aids::page::Calculator,
+    detail::Categories,    aids::page::Record};
 
 platform::Color SchemeColor(aids::ColorElement element) {
   return aids::TheColorScheme().color(element);
@@ -90,112 +71,45 @@ platform::Color SchemeColor(aids::ColorElement element) {
 }  // namespace
 
 ExpenseRecordPage::ExpenseRecordPage(core::DataFile& dataFile, int index)
-    : core::DetailSpread(DetailDialogTemplate(), ExpenseFields(), dataFile, index,
-                         aids::CurrentDateFormat()) {}
+    : aids::RecordPage(DetailDialogTemplate(), ExpenseFields(), dataFile, index, core::kExpenseCost,
+                       kIncompleteEntryQuestion) {}
 
-void ExpenseRecordPage::setUp() {
-  setUpHelp();
-  setUpColours();
-  for (const FieldLook& look : kFieldLooks) {
-    if (look.limit == 0) continue;
-    for (int page : {kLeft, kRight}) setTextLimit(fieldId(page, look.field), look.limit);
-  }
-  attach(core::kSpine,
-         std::make_unique<aids::SpineBitmap>(aids::SpineBitmap::GapBetweenPages(*this)));
+aids::RecordPageLook ExpenseRecordPage::look() const {
+  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel};
+}
+
+void ExpenseRecordPage::beforeFirstShow() {
   aids::RefillCategoryFields(*this);
-  core::DetailSpread::setUp();
 }
 
-void ExpenseRecordPage::setUpHelp() {
-  for (int id : kHelpButtons) help_.add(std::make_unique<aids::HelpButton>(id, HelpNumberOf(id)));
+void ExpenseRecordPage::addHelpControls(aids::HelpControls& help) {
+  for (int id : kHelpButtons) help.add(std::make_unique<aids::HelpButton>(id, HelpNumberOf(id)));
+  aids::RecordPage::addHelpControls(help);
+  // The category fields show their help on every part of them.
   for (int page : {kLeft, kRight}) {
-    for (int field = 0; field < core::kExpenseFieldCount; ++field) {
-      const int id = fieldId(page, field);
-      if (field == core::kExpenseCategory) {
-        help_.add(std::make_unique<aids::CategoryField>(
-            id, HelpNumberOf(id), SchemeColor(aids::kDetailOtherFieldsText),
-            SchemeColor(aids::kDetailOtherFieldsBackground)));
-      } else {
-        help_.add(std::make_unique<aids::HelpEdit>(id, HelpNumberOf(id)));
-      }
-    }
+    const int id = fieldId(page, core::kExpenseCategory);
+    help.add(std::make_unique<aids::CategoryField>(
+        id, HelpNumberOf(id), SchemeColor(aids::kDetailOtherFieldsText),
+        SchemeColor(aids::kDetailOtherFieldsBackground)));
   }
-  help_.setUp(*this);
 }
 
-void ExpenseRecordPage::setUpColours() {
-  setBackground(SchemeColor(aids::kDetailWindowBackground));
-  const platform::Color labelsText = SchemeColor(aids::kDetailLabelsText);
-  for (int id : {core::kLeftPage, core::kRightPage}) {
-    setControlColors(id, labelsText, SchemeColor(aids::kDetailPages));
-  }
-  setControlColors(detail::ToolBarFrame, labelsText, SchemeColor(aids::kDetailToolBar));
-  const platform::Color labelsBack = SchemeColor(aids::kDetailLabelsBackground);
-  for (int id = detail::FirstLabel; id <= detail::LastLabel; ++id) {
-    setControlColors(id, labelsText, labelsBack);
-  }
-  for (int id : {core::kLeftPageLabel, core::kRightPageLabel}) {
-    setControlColors(id, labelsText, labelsBack);
-  }
-  for (const FieldLook& look : kFieldLooks) {
-    for (int page : {kLeft, kRight}) {
-      setControlColors(fieldId(page, look.field), SchemeColor(look.text), SchemeColor(look.back));
-    }
-  }
+int ExpenseRecordPage::helpNumberOf(int id) const {
+  return HelpNumberOf(id);
 }
 
 bool ExpenseRecordPage::recordCheck(const core::BookRecord& record) const {
   return core::IsAcceptableExpense(record);
 }
 
-bool ExpenseRecordPage::costChanged() const {
-  return std::ranges::any_of(std::initializer_list<int>{kLeft, kRight}, [this](int page) {
-    const core::BookRecord* record = shownRecord(page);
-    const std::string stored = record != nullptr ? record->field(core::kExpenseCost) : "";
-    return text(fieldId(page, core::kExpenseCost)).substr(0, kComparedCostLength) != stored;
-  });
-}
-
-bool ExpenseRecordPage::storePage() {
-  const bool recompute = costChanged();
+void ExpenseRecordPage::beforeStore() {
   for (int page : {kLeft, kRight}) {
     aids::RegisterCategory(this, text(fieldId(page, core::kExpenseCategory)));
   }
-  const bool stored = storeGenericPage();
-  if (recompute) RecomputeRunningTotals(dataFile().records());
-  return stored;
 }
 
-bool ExpenseRecordPage::leavePageCheck() {
-  if (storePage()) return true;
-  platform::Beep();
-  return platform::MessageBox(this, kIncompleteEntryQuestion, "WARNING",
-                              platform::Icon::Information,
-                              platform::Buttons::YesNo) == platform::Answer::Yes;
-}
-
-// Record asks the leave-page question when an entry fails its check, so that an entry of the book
-// is never dropped without the user being told; No keeps the page as typed.
-void ExpenseRecordPage::record() {
-  if (!leavePageCheck()) return;
+void ExpenseRecordPage::recomputeTotals() {
   RecomputeRunningTotals(dataFile().records());
-  platform::Beep();
-  std::this_thread::sleep_for(kPauseBetweenBeeps);
-  platform::Beep();
-  showPage();
-}
-
-void ExpenseRecordPage::recordDeleted() {
-  RecomputeRunningTotals(dataFile().records());
-}
-
-void ExpenseRecordPage::openCalendar(int page) {
-  aids::OpenCalendar(*this,
-                     page == kLeft ? aids::CalendarTarget::First : aids::CalendarTarget::Second);
-}
-
-void ExpenseRecordPage::showHelp(int number) {
-  aids::ShowHelp(this, number);
 }
 
 void ExpenseRecordPage::call(int page) {
@@ -205,9 +119,9 @@ void ExpenseRecordPage::call(int page) {
 
 void ExpenseRecordPage::command(int id, int notifyCode) {
   switch (id) {
-    case detail::Record:
+    case aids::page::Record:
       return record();
-    case detail::Calculator:
+    case aids::page::Calculator:
       aids::OpenCalculator(this);
       return;
     case detail::Categories:
@@ -216,18 +130,12 @@ void ExpenseRecordPage::command(int id, int notifyCode) {
     case detail::CallRight:
       return call(id == detail::CallLeft ? kLeft : kRight);
     default:
-      core::DetailSpread::command(id, notifyCode);
+      aids::RecordPage::command(id, notifyCode);
   }
 }
 
-void ExpenseRecordPage::rightClick(int id, platform::Point screen) {
-  if (!help_.rightClick(*this, id)) core::DetailSpread::rightClick(id, screen);
-}
-
 void RecomputeRunningTotals(core::RecordCollection& book) {
-  aids::RestoreHiddenEntries(book);
-  core::ComputeRunningTotals(book, core::kExpenseCost, core::kExpenseTotal);
-  aids::ApplyExpenseFilter(book);
+  aids::RecomputeTotals(book, core::kExpenseCost, core::kExpenseTotal, aids::ApplyExpenseFilter);
 }
 
 }  // namespace fendal

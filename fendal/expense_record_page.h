@@ -1,40 +1,32 @@
 #pragma once
-// The expense book's record page: the generic detail spread with the nine fields of an expense
-// entry on each page, its store page (which recomputes the balances when a cost changed), its
-// leave-page question and record check, and the expense book's own commands on the spread.
-#include "aids/help_controls.h"
-#include "core/detail_spread.h"
+// The expense book's record page: the shared record page with the nine fields of an expense entry
+// on each page, its record check and leave-page question, the balances recomputed when a cost
+// changed, and the expense book's own commands on the spread.
+#include "aids/record_page.h"
 
 namespace fendal {
 
 inline constexpr const char* kIncompleteEntryQuestion =
     "Date, Category, and Cost fields cannot be empty!\rDo you want to continue anyway?";
 
-class ExpenseRecordPage : public core::DetailSpread {
+class ExpenseRecordPage : public aids::RecordPage {
  public:
   ExpenseRecordPage(core::DataFile& dataFile, int index);
 
-  void setUp() override;
   void command(int id, int notifyCode) override;
-  void rightClick(int id, platform::Point screen) override;
 
  protected:
-  bool storePage() override;
-  bool leavePageCheck() override;
   bool recordCheck(const core::BookRecord& record) const override;
-  void recordDeleted() override;
-  void openCalendar(int page) override;
-  void showHelp(int number) override;
+  void recomputeTotals() override;
+  // New categories typed into the pages join the category list.
+  void beforeStore() override;
+  void beforeFirstShow() override;
+  aids::RecordPageLook look() const override;
+  void addHelpControls(aids::HelpControls& help) override;
+  int helpNumberOf(int id) const override;
 
  private:
-  void setUpHelp();
-  void setUpColours();
-  // Whether a page shows a cost other than the one its record holds.
-  bool costChanged() const;
-  void record();
   void call(int page);
-
-  aids::HelpControls help_;
 };
 
 // The running totals of the whole book, hidden entries included; the filter is applied again.

@@ -1,5 +1,6 @@
 #pragma once
 // The expense book program from its start to its end.
+#include "aids/book_program.h"
 
 namespace platform {
 class Application;
@@ -15,6 +16,8 @@ inline constexpr const char* kTitle = "Fendal";
 
 // Makes the program's pictures and help dialogs known; once, before any window.
 void LoadResources();
+// The program's identity, files and book window.
+aids::BookProgram FendalProgram();
 // The first instance's start: the book window in `frame`, then the accelerator table "HOTKEYS".
 // Returns the start-up status: 0 good, otherwise the error code to report.
 int CreateMainWindow(core::BookFrame& frame);

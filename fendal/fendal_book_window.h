@@ -3,8 +3,7 @@
 // the summary buttons and its closing steps.
 #include <memory>
 
-#include "core/book_window.h"
-#include "platform/font.h"
+#include "aids/record_book_window.h"
 #include "reports/summary_window.h"
 
 namespace fendal {
@@ -13,20 +12,18 @@ inline constexpr const char* kBookKind = "Fendal Registry";
 inline constexpr const char* kColorFile = "color.lst";
 inline constexpr const char* kOptionsFile = "CAR.opt";
 
-// The expense book's own commands.
-constexpr int kPrintCommand = 117;
-constexpr int kFiltersCommand = 260;
-constexpr int kSummaryCommand = 264;
-constexpr int kOptionsCommand = 267;
+// The expense book's names of the commands that both book programs add to the core's.
+constexpr int kPrintCommand = aids::toc::Print;
+constexpr int kFiltersCommand = aids::toc::Filters;
+constexpr int kSummaryCommand = aids::toc::Summary;
+constexpr int kOptionsCommand = aids::toc::Options;
 
-class FendalBookWindow : public core::BookWindow {
+class FendalBookWindow : public aids::RecordBookWindow {
  public:
   explicit FendalBookWindow(std::string title);
   ~FendalBookWindow() override;
 
   void command(int id, int notifyCode) override;
-  // Delete Record of the popup: asks, then deletes the entry at `index`.
-  void deleteRecord(int index);
   reports::SummaryWindow* summaryWindow() const { return summary_.get(); }
 
  protected:
@@ -34,21 +31,12 @@ class FendalBookWindow : public core::BookWindow {
   std::unique_ptr<core::DataFile> setUpBook() override;
   void remainingSetUp() override;
   void closingSteps() override;
-  core::TocColours tocColours() const override;
-  core::DateFormat dateFormat() const override;
-  void showHelp(int number) override;
-  void help() override;
   platform::DialogTemplate aboutTemplate() const override;
-  void summaryPopup(platform::Point screen) override;
-  void attachSpine(platform::Size size) override;
-  void beforeLoad() override;
   std::unique_ptr<core::DetailSpread> createDetailSpread(int index) override;
+  platform::PopupMenu recordPopup(const core::BookRecord& record) const override;
+  void recomputeTotals() override;
 
  private:
-  void options();
-  void filters();
-
-  std::shared_ptr<const platform::Font> summaryFont_;
   // The summary window last opened; the book window is disabled while it is open.
   std::unique_ptr<reports::SummaryWindow> summary_;
 };

@@ -1,16 +1,14 @@
 #include "fendal/help_dialogs.h"
 
-#include <algorithm>
 #include <map>
 
-#include "aids/help_resources.h"
+#include "aids/book_help_texts.h"
 #include "aids/register_category.h"
 #include "aids/summary_button.h"
 #include "core/book_window.h"
 #include "core/detail_spread.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/fendal_book_window.h"
-#include "fendal/template_sizes.h"
 #include "platform/dialog.h"
 
 namespace fendal {
@@ -18,13 +16,6 @@ namespace {
 
 namespace command = core::command;
 namespace spread = core::spread;
-
-const char* const kPageDown =
-    "PgDn push button displays the next page of data. Pressing the Alt-D key will accomplish the "
-    "same task.";
-const char* const kPageUp =
-    "PgUp push button displays the previous page of data. Pressing the Alt-U key will accomplish "
-    "the same task.";
 
 // Right-page control → its left-page twin.
 const std::map<int, int> kRightPageTwins = {
@@ -43,69 +34,21 @@ const std::map<int, int> kRightPageTwins = {
     {spread::PrintRight, spread::PrintLeft},
 };
 
-// Layout in dialog units: texts of kTextWidth stacked in a panel, OK centred below.
-constexpr int kWidth = 220;
-constexpr int kMargin = 6;
-constexpr int kTextWidth = kWidth - 4 * kMargin;
-constexpr int kLineHeight = 9;
-constexpr int kCharactersPerLine = 46;  // a safe estimate of what wraps into kTextWidth
-constexpr int kButtonWidth = 40;
-
-int LinesOf(const std::string& text) {
-  int lines = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const int length = static_cast<int>(end - start);
-    lines += std::max(1, (length + kCharactersPerLine - 1) / kCharactersPerLine);
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 const std::vector<HelpText>& HelpTexts() {
-  static const std::vector<HelpText> texts = {
-      {command::PageDown, "PAGE DOWN", {kPageDown}},
-      {command::PageUp, "PAGE UP", {kPageUp}},
-      {spread::DeleteLeft,
-       "DELETE",
-       {"Delete push button permanently deletes the selected record. A dialog box will be "
-        "displayed before the deletion asking the user to confirm the action."}},
+  // The help dialogs that read alike in both book programs, then the expense book's own.
+  static const std::vector<HelpText> texts = aids::WithBookHelpTexts({
       {command::Search,
        "SEARCH",
        {"Search push button displays the Search dialog box. You can enter a text for the Search "
         "and choose the search scope there. If the text is found the record containing it is "
         "displayed.",
         "Pressing Alt-X key will repeat last search."}},
-      {command::Exit,
-       "EXIT",
-       {"Exit push button terminates the application.\nAll data will be automatically saved in a "
-        "file.",
-        "The program creates backup files. The extension for backup files is '$$$'."}},
-      {kPrintCommand,
-       "PRINT",
-       {"Print push button sends all data to a printer.\nThe Windows default printer is used."}},
-      {command::About,
-       "ABOUT",
-       {"About push button displays information about the authors of the program."}},
-      {command::Help,
-       "HELP",
-       {"Help push button displays general information about the Help System."}},
-      {command::First,
-       "FIRST",
-       {"First push button displays the first page of data. You can use the Alt-I key to "
-        "accomplish the same task."}},
-      {command::Last,
-       "LAST",
-       {"Last push button displays the last page of data. You can use the Alt-A key to "
-        "accomplish the same task."}},
       {command::New,
        "NEW",
-       {"New push button displays a blank details window (the record following the last "
-        "record). After that you can start entering your new data.",
+       {"New push button displays a blank details window (the record following the last record). "
+        "After that you can start entering your new data.",
         "It is the same as clicking on a blank Note Button in the Table Of Contents."}},
       {spread::Help,
        "DETAILS",
@@ -119,8 +62,6 @@ const std::vector<HelpText>& HelpTexts() {
         "easily.",
         "You can display and modify detail information about each record by clicking on the "
         "Expense Summary button."}},
-      {spread::PageDown, "PAGE DOWN", {kPageDown}},
-      {spread::PageUp, "PAGE UP", {kPageUp}},
       {command::Load,
        "LOAD",
        {"Load push button opens the Load Data dialog box where you can select another data file. "
@@ -128,12 +69,6 @@ const std::vector<HelpText>& HelpTexts() {
         "startup.",
         "If you want to create a new data file select Load function and enter the file name that "
         "does not exist. The new file will be created for you."}},
-      {spread::CalendarLeft,
-       "CALENDAR",
-       {"Calendar button displays a calendar dialog box. From the calendar you can choose an "
-        "entry date and enter it automatically into the date edit box.",
-        "Alt-1 fills the left date edit box with Today's Date. Alt-2 fills the right date edit "
-        "box with Today's Date."}},
       {spread::TableOfContents,
        "TABLE OF CONTENTS",
        {"Table of Contents will be displayed. You can quickly locate your notes there."}},
@@ -144,22 +79,21 @@ const std::vector<HelpText>& HelpTexts() {
       {aids::SummaryButton::kHelpNumber,
        "EXPENSE SUMMARY BUTTON",
        {"Expense Summary Button button has a date, a category, a cost, and a total balance "
-        "displayed on itself. When you click on any Expense Summary Button the corresponding "
-        "entry will be located for you.",
-        "If you click on an empty Expense Summary button an empty page will be displayed ready "
-        "for entering data."}},
+        "displayed on itself. When you click on any Expense Summary Button the corresponding entry "
+        "will be located for you.",
+        "If you click on an empty Expense Summary button an empty page will be displayed ready for "
+        "entering data."}},
       {detail::LeftHeader,
        "NOTE HEADER",
-       {"Enter the note header here. The note header is optional. You may live this field "
-        "empty."}},
+       {"Enter the note header here. The note header is optional. You may live this field empty."}},
       {detail::LeftDescription,
        "EXPENSE/SERVICE DESCRIPTION",
        {"Enter the description of your car expense or service here."}},
       {detail::LeftDate,
        "DATE",
        {"The format of the date is: YY/MM/DD (for example: 1 February, 1994 should be entered as "
-        "94/02/01). The format of the date is important becaus all you records are ordered by "
-        "the date field. ",
+        "94/02/01). The format of the date is important becaus all you records are ordered by the "
+        "date field. ",
         "To avoid mistakes enter the date from a calendar. Press 'Calendar' button, choose the "
         "date, and then press 'SEND' button. The date will be entered automatically."}},
       {detail::LeftCost,
@@ -171,14 +105,14 @@ const std::vector<HelpText>& HelpTexts() {
        {"Enter the state of the odometer when the service was performed."}},
       {aids::kLeftCategoryField,
        "CATEGORY",
-       {"Click on the Down Arrow button to display the list of all categories. Choose one "
-        "category from the list by clicking on it with a mouse. If you want to add a new "
-        "category (or delete an old one) click on the Categories button."}},
+       {"Click on the Down Arrow button to display the list of all categories. Choose one category "
+        "from the list by clicking on it with a mouse. If you want to add a new category (or "
+        "delete an old one) click on the Categories button."}},
       {detail::LeftTotal,
        "TOTAL EXPENSE",
-       {"Total Expense edit box displays the current total car cost. When you enter all "
-        "required  data (date, category, cost) for one entry click on the Record push button and "
-        "the new total expense will be updated.",
+       {"Total Expense edit box displays the current total car cost. When you enter all required  "
+        "data (date, category, cost) for one entry click on the Record push button and the new "
+        "total expense will be updated.",
         "If you exit from the current page (PgUp, PgDn, First, Last, TOC) the balance will be "
         "recalculated automatically."}},
       {detail::LeftPhone,
@@ -197,11 +131,6 @@ const std::vector<HelpText>& HelpTexts() {
        {"Set Filters button displays the Filters dialog box. There you can specify which records "
         "should be filtered out (temporarily hidden) from your file. For example you may want to "
         "see only records after a specific date."}},
-      {detail::Calculator,
-       "CALCULATOR",
-       {"Calculator push button displays the calculator. The result from the calculator may be "
-        "copied to any edit box. Just do your calculations click on a Copy push button. Close "
-        "the calculator. Use Shift-Insert key to paste the result into the edit box. "}},
       {detail::Record,
        "RECORD",
        {"Record button updates your total cost after you modified a record or entered a new one. "
@@ -216,38 +145,14 @@ const std::vector<HelpText>& HelpTexts() {
         "connected, and you can define new colors of the program elements."}},
       {detail::CallLeft,
        "CALL",
-       {"Call push button displays the CALL dialog box where the computer can dial the Phone # "
-        "for you (providing you have a modem)."}},
-  };
+       {"Call push button displays the CALL dialog box where the computer can dial the Phone # for "
+        "you (providing you have a modem)."}},
+  });
   return texts;
 }
 
-platform::DialogTemplate HelpDialogTemplate(const HelpText& help) {
-  platform::DialogTemplate t;
-  t.caption = help.caption;
-  t.cx = kWidth;
-  int y = 2 * kMargin;
-  std::vector<platform::ControlTemplate> texts;
-  for (const std::string& text : help.texts) {
-    const int height = LinesOf(text) * kLineHeight;
-    texts.push_back({-1, platform::ControlKind::Static, text, 2 * kMargin, y, kTextWidth, height});
-    y += height + kMargin;
-  }
-  const int panelHeight = y - kMargin;
-  t.controls.push_back(
-      {-1, platform::ControlKind::Frame, "", kMargin, kMargin, kWidth - 2 * kMargin, panelHeight});
-  t.controls.insert(t.controls.end(), texts.begin(), texts.end());
-  const int buttonTop = kMargin + panelHeight + kMargin;
-  t.controls.push_back({platform::kOk, platform::ControlKind::DefaultButton, "OK",
-                        (kWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight});
-  t.cy = buttonTop + kButtonHeight + kMargin;
-  return t;
-}
-
 void RegisterHelpDialogs() {
-  for (const HelpText& help : HelpTexts()) {
-    aids::RegisterHelpResource(help.number, HelpDialogTemplate(help));
-  }
+  aids::RegisterHelpTexts(HelpTexts());
 }
 
 int HelpNumberOf(int controlId) {

@@ -24,8 +24,9 @@ struct StagedFile {
 // beside its destination in the host folder `programDirectory`: the destination is named as the
 // file records (its own name when it is not compressed) and stays as it is until the copy takes
 // its name. An existing data file is Kept and nothing is copied.
-StagedFile StageProgramFile(const std::string& sourceDirectory, const std::string& file,
-                            const std::string& programDirectory);
+[[nodiscard]] StagedFile StageProgramFile(const std::string& sourceDirectory,
+                                          const std::string& file,
+                                          const std::string& programDirectory);
 
 // The executable's name with its extension replaced by "ex$".
 std::string BackupName(const std::string& executable);

@@ -1,22 +1,22 @@
 #!/bin/sh
 # Builds the distribution disk: the installer, FILES.DAT, and every program of the suite that has
 # been built, with its help file when there is one, compressed by mscompress; fendal also gets a
-# starter car.cat.
-#   make_disk.sh BUILD_FOLDER SOURCE_FOLDER DISK_FOLDER
+# starter car.cat. PROGRAMS, when given, names the programs to put on it (default: every one built).
+#   make_disk.sh BUILD_FOLDER SOURCE_FOLDER DISK_FOLDER [PROGRAMS]
 set -eu
 build=$1
 source=$2
 disk=$3
+wanted=${4:-fendal pathwik}
 
 rm -rf "$disk"
 mkdir -p "$disk"
 cp "$build/install/install" "$disk/install"
 "$build/install/car_cat_tool" "$disk/car.cat"
 
-# The programs that exist: name, title.
+# The programs asked for that have been built.
 programs=""
-for entry in "fendal:Expense Book" "pathwik:Trip Book"; do
-  name=${entry%%:*}
+for name in $wanted; do
   [ -x "$build/$name/$name" ] && programs="$programs $name"
 done
 set -- $programs

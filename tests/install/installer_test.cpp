@@ -62,7 +62,7 @@ class InstallerTest : public ScriptedInstallerTest {
     builtDisk_ = pattern;
     std::string command = "sh '" CARBOOKS_SOURCE_DIR "/install/make_disk.sh' '" CARBOOKS_BINARY_DIR
                           "' '" CARBOOKS_SOURCE_DIR "' '" +
-                          (builtDisk_ / "disk").string() + "'";
+                          (builtDisk_ / "disk").string() + "' fendal";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
   static void TearDownTestSuite() { fs::remove_all(builtDisk_); }
@@ -381,6 +381,20 @@ TEST_F(SmallDiskTest, EnterWhileCopyingNeverEndsTheInstallation) {
   EXPECT_EQ(Boxes(script), std::vector<std::string>{installed_ + " | INFORMATION"});
   EXPECT_EQ(Read(home() / "README.TXT"), "read me");
   EXPECT_EQ(DesktopEntries().size(), 1u);
+}
+
+// "Exit Installation" while the files are copied takes back what was copied.
+TEST_F(SmallDiskTest, ExitWhileCopyingLeavesNothing) {
+  Script script;
+  script.answer(install::kFailed.text, "INFO", Answer::Ok);
+  RunInstaller(script, install::kFirstTime, [&script](Dialog& d) {
+    d.click(1);
+    script.fireTimers();
+    script.fireTimers();
+    d.click(2);
+  });
+  EXPECT_EQ(Boxes(script), std::vector<std::string>{Shown(install::kFailed)});
+  EXPECT_FALSE(fs::exists(home()));
 }
 
 }  // namespace

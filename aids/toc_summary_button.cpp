@@ -1,15 +1,15 @@
-#include "fendal/toc_summary_button.h"
+#include "aids/toc_summary_button.h"
 
 #include "platform/dialog.h"
 
-namespace fendal {
+namespace aids {
 
 void TocSummaryButton::showRow(std::optional<core::TocRow> row) {
   if (!row) {
     setColumns(std::nullopt);
     return;
   }
-  aids::ColumnList columns;
+  ColumnList columns;
   for (core::TocCell& cell : *row) {
     columns.emplace_back(std::move(cell.text), cell.width, cell.leftAligned);
   }
@@ -17,7 +17,7 @@ void TocSummaryButton::showRow(std::optional<core::TocRow> row) {
 }
 
 void TocSummaryButton::setColours(platform::Color text, platform::Color back) {
-  aids::SummaryButton::setColours({text, back});
+  SummaryButton::setColours({text, back});
 }
 
 core::TocButton* TocSummaryButton::Attach(platform::Dialog& dialog, int id) {
@@ -27,4 +27,4 @@ core::TocButton* TocSummaryButton::Attach(platform::Dialog& dialog, int id) {
   return raw;
 }
 
-}  // namespace fendal
+}  // namespace aids

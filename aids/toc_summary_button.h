@@ -4,11 +4,11 @@
 #include "aids/summary_button.h"
 #include "core/toc_page.h"
 
-namespace fendal {
+namespace aids {
 
-class TocSummaryButton : public aids::SummaryButton, public core::TocButton {
+class TocSummaryButton : public SummaryButton, public core::TocButton {
  public:
-  using aids::SummaryButton::SummaryButton;
+  using SummaryButton::SummaryButton;
 
   void showRow(std::optional<core::TocRow> row) override;
   void setColours(platform::Color text, platform::Color back) override;
@@ -17,4 +17,4 @@ class TocSummaryButton : public aids::SummaryButton, public core::TocButton {
   static core::TocButton* Attach(platform::Dialog& dialog, int id);
 };
 
-}  // namespace fendal
+}  // namespace aids

@@ -2,8 +2,8 @@
 // "HOTKEYS": the paging keys of the table of contents.
 #include "platform/accelerator_table.h"
 
-namespace fendal {
+namespace core {
 
 platform::AcceleratorTable HotKeys();
 
-}  // namespace fendal
+}  // namespace core

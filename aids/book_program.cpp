@@ -1,0 +1,54 @@
+#include "aids/book_program.h"
+
+#include <cstdio>
+
+#include "aids/bitmap_resources.h"
+#include "aids/color_scheme.h"
+#include "core/book_frame.h"
+#include "core/hot_keys.h"
+#include "platform/application.h"
+#include "platform/message_box.h"
+#include "platform/previous_instance.h"
+
+namespace aids {
+namespace {
+
+constexpr int kGood = 0;
+constexpr int kNoFrame = -1;
+constexpr int kNoAccelerators = -1;
+
+// The standard report of a failed start; either answer ends the program with the code.
+int ReportStartError(int status) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Error code = %d. Continue?", status);
+  platform::MessageBox(nullptr, text, "Application Error", platform::Icon::Stop,
+                       platform::Buttons::YesNo);
+  return status;
+}
+
+}  // namespace
+
+int CreateMainWindow(core::BookFrame& frame, const BookProgram& program) {
+  if (!frame.create(program.createBookWindow())) return kNoFrame;
+  frame.setIcon(ProgramIcon());
+  const platform::AcceleratorTable hotKeys = core::HotKeys();
+  if (hotKeys.empty()) return kNoAccelerators;
+  frame.setAccelerators(hotKeys);
+  return kGood;
+}
+
+int RunBookProgram(platform::Application& app, const BookProgram& program) {
+  program.loadResources();
+  if (platform::PreviousInstance(program.instanceName)) {
+    platform::MessageBox(nullptr, "Program is already running.", "INFO",
+                         platform::Icon::Information, platform::Buttons::Ok);
+    return 0;
+  }
+  LoadColorScheme(program.colorFile);
+  core::BookFrame frame(program.title);
+  const int status = CreateMainWindow(frame, program);
+  if (status != kGood) return ReportStartError(status);
+  return app.run();
+}
+
+}  // namespace aids

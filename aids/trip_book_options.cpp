@@ -1,0 +1,41 @@
+#include "aids/trip_book_options.h"
+
+#include "aids/options.h"
+#include "core/object_stream.h"
+#include "platform/file.h"
+
+namespace aids {
+namespace {
+
+constexpr std::size_t kTripOptionsBytes = 2 * kTripOptionWordCount;
+
+}  // namespace
+
+core::DateFormat DeriveDateFormat(const TripBookOptions& options, core::DateFormat current) {
+  if (options.words[kTripMonthDayYear] == 1) return core::DateFormat::MonthDayYear;
+  if (options.words[kTripDayMonthYear] == 1) return core::DateFormat::DayMonthYear;
+  if (options.words[kTripYearMonthDay] == 1) return core::DateFormat::YearMonthDay;
+  return current;
+}
+
+void LoadTripOptions(const std::string& fileName, TripBookOptions& options) {
+  std::string bytes;
+  if (!platform::ReadWholeFile(fileName, bytes)) return;
+  if (bytes.size() < kTripOptionsBytes) {
+    options.words.fill(0);
+    return;
+  }
+  core::ObjectStream stream;
+  stream.openBytes(std::move(bytes));
+  for (std::uint16_t& word : options.words) word = stream.readWord();
+  SetCurrentDateFormat(DeriveDateFormat(options, CurrentDateFormat()));
+}
+
+bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options) {
+  core::ObjectStream stream;
+  stream.openBytes({});
+  for (std::uint16_t word : options.words) stream.writeWord(word);
+  return platform::WriteWholeFile(fileName, stream.bytes());
+}
+
+}  // namespace aids

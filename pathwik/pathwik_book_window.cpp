@@ -1,0 +1,81 @@
+#include "pathwik/pathwik_book_window.h"
+
+#include "aids/about_dialog.h"
+#include "aids/color_scheme.h"
+#include "aids/color_template_list.h"
+#include "aids/display_filter.h"
+#include "aids/options_dialog.h"
+#include "core/trip_record.h"
+#include "pathwik/trip_book_dialog.h"
+#include "pathwik/trip_record_popup.h"
+
+namespace pathwik {
+namespace {
+
+// The trip book's guide, opened at its contents by "&Help".
+constexpr const char* kHelpFile = "pathwik.html";
+
+}  // namespace
+
+PathwikBookWindow::PathwikBookWindow(std::string title)
+    : aids::RecordBookWindow(TripBookDialogTemplate(), std::move(title), kHelpFile,
+                             aids::FilterBook::Trip) {}
+
+PathwikBookWindow::~PathwikBookWindow() = default;
+
+std::unique_ptr<core::TocPage> PathwikBookWindow::createTableOfContents() {
+  return createTocPage(TripTocLayout());
+}
+
+std::unique_ptr<core::DataFile> PathwikBookWindow::setUpBook() {
+  auto dataFile = std::make_unique<core::DataFile>(kBookKind, tableOfContents().fieldsPerButton());
+  // The key is the trip date; ties keep the order of entry.
+  core::BookSortKey() = {0, 0};
+  aids::SetColorTemplateFileName(kColorTemplateFile);
+  return dataFile;
+}
+
+void PathwikBookWindow::remainingSetUp() {
+  LoadRegularEntries(kRegularEntriesFile, aids_.regularEntries);
+  aids::LoadTripOptions(kOptionsFile, options_);
+  aids_.distanceCalc = LoadDistanceCalc(kDistanceCalcFile);
+}
+
+void PathwikBookWindow::closingSteps() {
+  SaveDistanceCalc(kDistanceCalcFile, aids_.distanceCalc);
+  aids::SaveTripOptions(kOptionsFile, options_);
+  aids::SaveColorScheme(kColorFile);
+  // Every entry goes back into the book before anything is written.
+  aids::RestoreHiddenEntries(dataFile().records());
+  SaveRegularEntries(this, kRegularEntriesFile, aids_.regularEntries);
+  aids_.regularEntries.clear();
+}
+
+platform::DialogTemplate PathwikBookWindow::aboutTemplate() const {
+  return aids::AboutDialogTemplate("Pathwik", "The book of your car's trips.");
+}
+
+std::unique_ptr<core::DetailSpread> PathwikBookWindow::createDetailSpread(int index) {
+  return std::make_unique<TripRecordPage>(dataFile(), index, aids_);
+}
+
+platform::PopupMenu PathwikBookWindow::recordPopup(const core::BookRecord& record) const {
+  return TripRecordPopup(record, dateFormat());
+}
+
+void PathwikBookWindow::recomputeTotals() {
+  RecomputeTripTotals(dataFile().records());
+}
+
+void PathwikBookWindow::command(int id, int notifyCode) {
+  switch (id) {
+    case aids::toc::Options:
+      return followOptions(aids::RunTripOptionsDialog(this, options_));
+    case aids::toc::Filters:
+      return filters();
+    default:
+      aids::RecordBookWindow::command(id, notifyCode);
+  }
+}
+
+}  // namespace pathwik

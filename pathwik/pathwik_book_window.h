@@ -1,0 +1,40 @@
+#pragma once
+// The trip book's book window: its table of contents of trips, book set-up with the trip aids,
+// its commands, the popup menu of the summary buttons and its closing steps.
+#include "aids/record_book_window.h"
+#include "aids/trip_book_options.h"
+#include "pathwik/trip_record_page.h"
+
+namespace pathwik {
+
+inline constexpr const char* kBookKind = "Pathwik Roads";
+inline constexpr const char* kColorFile = "color1.lst";
+inline constexpr const char* kColorTemplateFile = "color_t1.lst";
+inline constexpr const char* kOptionsFile = "pathwik.opt";
+
+class PathwikBookWindow : public aids::RecordBookWindow {
+ public:
+  explicit PathwikBookWindow(std::string title);
+  ~PathwikBookWindow() override;
+
+  void command(int id, int notifyCode) override;
+
+  TripAids& tripAids() { return aids_; }
+  const aids::TripBookOptions& options() const { return options_; }
+
+ protected:
+  std::unique_ptr<core::TocPage> createTableOfContents() override;
+  std::unique_ptr<core::DataFile> setUpBook() override;
+  void remainingSetUp() override;
+  void closingSteps() override;
+  platform::DialogTemplate aboutTemplate() const override;
+  std::unique_ptr<core::DetailSpread> createDetailSpread(int index) override;
+  platform::PopupMenu recordPopup(const core::BookRecord& record) const override;
+  void recomputeTotals() override;
+
+ private:
+  TripAids aids_;
+  aids::TripBookOptions options_;
+};
+
+}  // namespace pathwik

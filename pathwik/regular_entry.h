@@ -1,0 +1,73 @@
+#pragma once
+// Regular Entries: trips made again and again, each kept once as a template with a header, a
+// description and a distance. The list is ordered by header and kept in regtrips.std.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/sorted_collection.h"
+#include "core/streamable.h"
+
+namespace platform {
+class Window;
+}
+
+namespace pathwik {
+
+constexpr std::uint16_t kRegularEntryType = 1991;
+constexpr std::uint16_t kRegularEntryListType = 1992;
+constexpr int kRegularHeaderLimit = 79;
+constexpr int kRegularDescriptionLimit = 4095;
+constexpr int kRegularDistanceLimit = 11;
+
+inline constexpr const char* kRegularEntriesFile = "regtrips.std";
+inline constexpr const char* kRegularEntriesSaveError = "Error Saving Regular Entries to a file";
+
+class RegularEntry : public core::Streamable {
+ public:
+  RegularEntry() = default;
+  RegularEntry(std::string header, std::string description, std::string distance)
+      : header(std::move(header)),
+        description(std::move(description)),
+        distance(std::move(distance)) {}
+
+  std::uint16_t typeNumber() const override { return kRegularEntryType; }
+  void store(core::ObjectStream& stream) const override;
+  void load(core::ObjectStream& stream) override;
+
+  std::string header;
+  std::string description;
+  std::string distance;
+};
+
+using RegularEntryPtr = std::unique_ptr<RegularEntry>;
+
+// Ordered by header with only a-z folded to A-Z; no two headers equal that way.
+class RegularEntryList : public core::SortedCollection<RegularEntryPtr>, public core::Streamable {
+ public:
+  static constexpr int kInitialLimit = 31;
+  RegularEntryList() : SortedCollection(kInitialLimit, 1, false) {}
+
+  int compare(const RegularEntryPtr& a, const RegularEntryPtr& b) const override;
+  // The position of the entry whose header equals `header` that way, or -1.
+  int find(const std::string& header) const;
+
+  std::uint16_t typeNumber() const override { return kRegularEntryListType; }
+  void store(core::ObjectStream& stream) const override;
+  // Keeps the file's order. Reading stops at the first entry that cannot be read whole; the
+  // entries before it stay.
+  void load(core::ObjectStream& stream) override;
+};
+
+// Registers both stream types once.
+void RegisterRegularEntryTypes();
+
+// Reads the list from `fileName`; a file that does not open leaves it empty.
+void LoadRegularEntries(const std::string& fileName, RegularEntryList& list);
+// Replaces the file by the list (the previous file stays when that fails); false on failure.
+bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& list);
+// The save at exit: a failure is reported to `owner`.
+void SaveRegularEntries(platform::Window* owner, const std::string& fileName,
+                        const RegularEntryList& list);
+
+}  // namespace pathwik

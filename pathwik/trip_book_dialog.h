@@ -1,0 +1,14 @@
+#pragma once
+// The trip book's book window template "BOOK_DLG" and the columns of its summary buttons.
+#include <vector>
+
+#include "core/toc_page.h"
+#include "platform/dialog_template.h"
+
+namespace pathwik {
+
+platform::DialogTemplate TripBookDialogTemplate();
+// Date, trip name and total.
+std::vector<core::TocColumn> TripTocLayout();
+
+}  // namespace pathwik

@@ -1,0 +1,119 @@
+#include "pathwik/trip_record_page.h"
+
+#include "aids/calculator_dialog.h"
+#include "aids/filters_dialog.h"
+#include "aids/help_button.h"
+#include "core/trip_record.h"
+#include "pathwik/distance_dialog.h"
+#include "pathwik/regular_entry_dialogs.h"
+#include "pathwik/trip_detail_dialog.h"
+#include "pathwik/trip_help_texts.h"
+
+namespace pathwik {
+namespace {
+
+using core::FieldKind;
+using core::kLeft;
+using core::kRight;
+namespace spread = core::spread;
+
+// The five fields of a trip, in field order.
+std::vector<core::DetailField> TripFields() {
+  return {{detail::LeftDate, detail::RightDate, FieldKind::Date},
+          {detail::LeftName, detail::RightName, FieldKind::Text},
+          {detail::LeftNotes, detail::RightNotes, FieldKind::Text},
+          {detail::LeftDistance, detail::RightDistance, FieldKind::Amount},
+          {detail::LeftTotal, detail::RightTotal, FieldKind::Text}};
+}
+
+constexpr aids::FieldLook kFieldLooks[] = {
+    {core::kTripDate, 0, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
+    {core::kTripName, 79, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
+    {core::kTripNotes, 4095, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
+    {core::kTripDistance, 0, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
+    {core::kTripTotal, 11, aids::kDetailBalanceText, aids::kDetailBalanceBackground},
+};
+
+// The buttons with right-click help; the fields carry it too.
+constexpr int kHelpButtons[] = {
+    core::command::Search, spread::TableOfContents, spread::DeleteLeft,     spread::DeleteRight,
+    core::command::First,  core::command::Last,     spread::PageUp,         spread::PageDown,
+    spread::PrintLeft,     spread::PrintRight,      core::command::New,     spread::CalendarLeft,
+    spread::CalendarRight, spread::FindNext,        aids::page::Calculator, detail::RegularTrips,
+    aids::page::Record,    detail::RegularLeft,     detail::RegularRight,   detail::DistanceLeft,
+    detail::DistanceRight};
+
+}  // namespace
+
+TripRecordPage::TripRecordPage(core::DataFile& dataFile, int index, TripAids& aids)
+    : aids::RecordPage(TripDetailDialogTemplate(), TripFields(), dataFile, index,
+                       core::kTripDistance, kIncompleteTripQuestion),
+      aids_(aids) {}
+
+bool TripRecordPage::recordCheck(const core::BookRecord& record) const {
+  return core::IsAcceptableTrip(record);
+}
+
+void TripRecordPage::recomputeTotals() {
+  RecomputeTripTotals(dataFile().records());
+}
+
+aids::RecordPageLook TripRecordPage::look() const {
+  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel};
+}
+
+void TripRecordPage::addHelpControls(aids::HelpControls& help) {
+  for (int id : kHelpButtons) help.add(std::make_unique<aids::HelpButton>(id, HelpNumberOf(id)));
+  aids::RecordPage::addHelpControls(help);
+}
+
+int TripRecordPage::helpNumberOf(int id) const {
+  return HelpNumberOf(id);
+}
+
+void TripRecordPage::applyRegularEntry(int page) {
+  const std::optional<int> chosen = ChooseRegularEntry(this, aids_.regularEntries);
+  if (!chosen) return;
+  const RegularEntry& entry = *aids_.regularEntries.at(*chosen);
+  std::string today = core::TodayText();
+  core::StorageToDisplay(today, dateFormat());
+  setText(fieldId(page, core::kTripDate), today);
+  setText(fieldId(page, core::kTripName), entry.header);
+  setText(fieldId(page, core::kTripNotes), entry.description);
+  setText(fieldId(page, core::kTripDistance), entry.distance);
+}
+
+void TripRecordPage::command(int id, int notifyCode) {
+  if (notifyCode != platform::notify::Clicked) return aids::RecordPage::command(id, notifyCode);
+  switch (id) {
+    case aids::page::Record:
+      return record();
+    case aids::page::Calculator:
+      aids::OpenCalculator(this);
+      return;
+    case detail::RegularTrips:
+      return EditRegularEntries(this, aids_.regularEntries);
+    case detail::RegularLeft:
+    case detail::RegularRight:
+      return applyRegularEntry(id == detail::RegularLeft ? kLeft : kRight);
+    case detail::DistanceLeft:
+    case detail::DistanceRight: {
+      const int page = id == detail::DistanceLeft ? kLeft : kRight;
+      return CalculateDistance(*this, aids_.distanceCalc, fieldId(page, core::kTripNotes),
+                               fieldId(page, core::kTripDistance));
+    }
+    case spread::DeleteLeft:
+    case spread::DeleteRight:
+      aids::RecordPage::command(id, notifyCode);
+      recomputeTotals();
+      return showPage();
+    default:
+      aids::RecordPage::command(id, notifyCode);
+  }
+}
+
+void RecomputeTripTotals(core::RecordCollection& book) {
+  aids::RecomputeTotals(book, core::kTripDistance, core::kTripTotal, aids::ApplyTripFilter);
+}
+
+}  // namespace pathwik

@@ -1,0 +1,130 @@
+// The trip book's window: pathwik.opt and the date format, the summary buttons' columns, the
+// popup's Quick Record View and Delete Record, the period-only filter and Load, another program's
+// book, and the options dialog without its port group.
+#include <gtest/gtest.h>
+
+#include "aids/display_filter.h"
+#include "aids/filters_dialog.h"
+#include "aids/options.h"
+#include "aids/record_popup_commands.h"
+#include "core/data_file_messages.h"
+#include "core/trip_record.h"
+#include "pathwik/trip_book_dialog.h"
+#include "platform/dialog.h"
+#include "tests/pathwik/trip_book_fixture.h"
+
+namespace pathwik::testing {
+namespace {
+
+using platform::Answer;
+using platform::Dialog;
+using testsupport::Hex;
+using testsupport::ToHex;
+using Texts = std::vector<std::string>;
+
+const std::vector<Trip> kTrips = {{"1998/01/01", "Work", "10.00", "10.00"},
+                                  {"1998/02/01", "", "2.50", "12.50"},
+                                  {"1998/03/01", "Beach", "5.00", "17.50"}};
+
+Texts Columns(aids::SummaryButton& button) {
+  Texts texts;
+  for (const aids::ColumnItem& column : *button.columns()) texts.push_back(column.text);
+  return texts;
+}
+
+TEST(PathwikOptions, ChoosingDayMonthYearIsWrittenAtExit) {
+  TripBookFixture book(kTrips);
+  EXPECT_EQ(Columns(book.button(160)), (Texts{"1998/01/01", "Work", "10.00"}));
+  book.script().onDialog("OPTIONS_DLG", [](Dialog& d) {
+    EXPECT_FALSE(d.hasControl(103));  // no port group
+    EXPECT_EQ(d.check(100), platform::kChecked);
+    d.click(102);
+    d.click(platform::kOk);
+  });
+  book.window().click(aids::toc::Options);
+  EXPECT_EQ(Columns(book.button(160)).front(), "01/01/1998");
+  book.frame().close();
+  EXPECT_EQ(ToHex(book.folder().read(kOptionsFile)), "00 00 01 00 00 00");
+}
+
+TEST(PathwikOptions, TheFirstWordSetWinsAndAShortFileChoosesNone) {
+  const struct {
+    const char* bytes;
+    core::DateFormat format;
+    Texts checked;  // radio buttons 101, 102, 100
+  } cases[] = {
+      {"01 00 01 00 00 00", core::DateFormat::MonthDayYear, {"1", "1", "0"}},
+      {"00 00 00 00 01 00", core::DateFormat::YearMonthDay, {"0", "0", "1"}},
+      {"00 00 01", core::DateFormat::YearMonthDay, {"0", "0", "0"}},
+  };
+  for (const auto& c : cases) {
+    TripBookFixture book({}, {{kOptionsFile, Hex(c.bytes)}});
+    EXPECT_EQ(aids::CurrentDateFormat(), c.format) << c.bytes;
+    Texts checked;
+    book.script().onDialog("OPTIONS_DLG", [&checked](Dialog& d) {
+      for (int id : {101, 102, 100}) checked.push_back(std::to_string(d.check(id)));
+      d.click(platform::kCancel);
+    });
+    book.window().click(aids::toc::Options);
+    EXPECT_EQ(checked, c.checked) << c.bytes;
+  }
+}
+
+TEST(PathwikPopup, FourQuickViewLinesAndDeleteLowersTheLaterTotals) {
+  TripBookFixture book(kTrips);
+  // A trip without a name: date and total, an empty middle column.
+  EXPECT_EQ(Columns(book.button(161)), (Texts{"1998/02/01", "", "12.50"}));
+  Texts lines;
+  book.script().onPopupMenu([&lines](const platform::PopupMenu& menu) {
+    for (const auto& item : menu.items().front().submenu->items()) lines.push_back(item.text);
+    return aids::kDeleteRecord;
+  });
+  book.script().answer("Are you sure that you want to Delete the item?", "CONFIRM", Answer::Yes);
+  book.rightClick(161);
+  EXPECT_EQ(lines, (Texts{"Date: 1998/02/01", "Trip: ", "Distance: 2.50", "Total: 12.50"}));
+  EXPECT_EQ(book.column(core::kTripTotal), (Texts{"10.00", "15.00"}));
+  EXPECT_EQ(Columns(book.button(161)), (Texts{"1998/03/01", "Beach", "15.00"}));
+}
+
+TEST(PathwikFilters, PeriodOnlyAndLoadGoesBackToAllDates) {
+  TripBookFixture book(kTrips);
+  book.script().onDialog("DIALOG_1", [](Dialog& d) {
+    EXPECT_FALSE(d.hasControl(aids::kAllCategories));
+    d.click(aids::kDefinedPeriod);
+    d.setText(aids::kFromDate, "1998/02/01");
+    d.setText(aids::kToDate, "1998/12/31");
+    d.click(platform::kOk);
+  });
+  book.window().click(aids::toc::Filters);
+  EXPECT_EQ(book.column(core::kTripName), (Texts{"", "Beach"}));
+
+  book.script().cancelFileDialog();
+  book.window().click(core::command::Load);
+  EXPECT_TRUE(aids::ProgramFilterSettings().allDates);
+  EXPECT_EQ(book.data().count(), 3);
+}
+
+TEST(PathwikBook, AnExpenseBookIsRefusedAndKeptAside) {
+  testsupport::TempFolder folder;
+  {
+    platform::testing::Script script;
+    script.answer(core::data_file_messages::kCannotOpen, "WARNING", Answer::Ok);
+    core::DataFile expenses("Fendal Registry", 1);
+    expenses.load();
+    expenses.save();
+  }
+  const std::string original = folder.read("DATA.dat");
+  {
+    platform::testing::Script script;
+    script.answer(std::string(core::data_file_messages::kOtherKindBefore) + "Fendal Registry" +
+                      core::data_file_messages::kOtherKindAfter,
+                  "ERROR", Answer::Ok);
+    core::DataFile trips(kBookKind, 1);
+    trips.load();
+    EXPECT_EQ(script.boxes().size(), 1u);
+  }
+  EXPECT_EQ(folder.read("DATA.dat"), original);
+}
+
+}  // namespace
+}  // namespace pathwik::testing

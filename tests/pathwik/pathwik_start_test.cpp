@@ -1,0 +1,43 @@
+// The trip book's start: a second copy only says that the first one runs.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "pathwik/pathwik_app.h"
+#include "platform/testing.h"
+#include "tests/pathwik/trip_app.h"
+#include "tests/support/hex.h"
+
+namespace pathwik {
+namespace {
+
+TEST(PathwikStart, ASecondCopyOnlySaysThatTheFirstRuns) {
+  testsupport::TempFolder folder;
+  pid_t first = fork();
+  if (first == 0) {
+    // The first copy waits at its start-up message in an empty folder.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    execl(PATHWIK_PROGRAM, PATHWIK_PROGRAM, nullptr);
+    _exit(127);
+  }
+  // Give the first copy time to take its instance lock.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  testsupport::TempFolder second;
+  {
+    platform::testing::Script script;
+    script.answer("Program is already running.", "INFO", platform::Answer::Ok);
+    EXPECT_EQ(aids::RunBookProgram(testing::TripApp(), PathwikProgram()), 0);
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_FALSE(script.boxes()[0].hadOwner);
+  }
+  EXPECT_FALSE(second.exists("DATA.dat"));
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+}
+
+}  // namespace
+}  // namespace pathwik
