@@ -71,6 +71,7 @@ platform::DialogTemplate SummaryDialogTemplate(const SummaryKind& kind) {
   AddColumns(c, kind);
   AddGraphs(c, kind);
   if (kind.prints) {
+    // Disabled until the report engine that prints it is part of the program.
     c.push_back(Label("Print Summary:", 230, 130, 54));
     c.push_back(
         {summary::PrintSummary, ControlKind::Custom, "", 240, 140, 32, 20, style::Disabled});
