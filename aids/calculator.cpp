@@ -8,6 +8,12 @@ namespace {
 
 constexpr std::size_t kNumberLimit = 15;
 constexpr int kShownDecimals = 10;
+
+// The number "0". (Filled rather than copied: GCC 12 at -O3 takes the copy of a literal for an
+// overlapping one.)
+void ResetToZero(std::string& number) {
+  number.assign(1, '0');
+}
 constexpr std::size_t kLongestShown = 26;  // 15 integer digits, the point and 10 decimals
 
 // Fixed notation with `decimals` decimals, the last one to the nearest value.
@@ -65,7 +71,7 @@ void Calculator::key(int code) {
 
 void Calculator::clear() {
   status_ = Status::First;
-  number_ = "0";
+  ResetToZero(number_);
   negative_ = false;
   pending_ = '=';
 }
@@ -84,7 +90,7 @@ void Calculator::point() {
 void Calculator::backspace() {
   beginNumber();
   if (number_.size() == 1) {
-    number_ = "0";
+    ResetToZero(number_);
   } else {
     number_.pop_back();
   }
@@ -126,7 +132,7 @@ void Calculator::operation(int op) {
 void Calculator::beginNumber() {
   if (status_ != Status::First) return;
   status_ = Status::Valid;
-  number_ = "0";
+  ResetToZero(number_);
   negative_ = false;
 }
 

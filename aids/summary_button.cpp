@@ -173,7 +173,7 @@ int SummaryButton::narrowerFace(const std::string& text, int room) {
   constexpr int kSmallest = 7;
   if (narrowerFaces_.empty()) {
     for (int height = kLargest; height >= kSmallest; --height) {
-      narrowerFaces_.emplace_back(platform::FontSpec{"Arial Narrow", height});
+      narrowerFaces_.emplace_back(platform::FontSpec{platform::kNarrowFace, height});
     }
   }
   for (std::size_t k = 0; k < narrowerFaces_.size(); ++k) {

@@ -3,6 +3,10 @@
 // every field in its own control, run modally in place of the table of contents. The program
 // gives the dialog template, the field controls of a page and three hooks (store page, leave-page
 // check, record check); the engine shows, stores, pages, adds and deletes records.
+//
+// The book window makes its spread at the first opening and keeps it, with its controls, for the
+// later ones. Between runs the spread holds no records: every record it showed is back in the
+// collection after each store, and open() forgets the pages it showed.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -11,6 +11,9 @@ namespace platform {
 constexpr int kNormalWeight = 400;
 constexpr int kBoldWeight = 700;
 
+// The narrow sans face, for a text that must fit a room too small for it in the usual face.
+inline constexpr const char* kNarrowFace = "Arial Narrow";
+
 struct FontSpec {
   std::string face = "MS Sans Serif";
   int height = 13;  // character height in pixels

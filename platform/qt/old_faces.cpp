@@ -1,5 +1,7 @@
 #include "platform/qt/old_faces.h"
 
+#include "platform/font.h"
+
 namespace platform::qt {
 namespace {
 
@@ -40,7 +42,7 @@ QFont OldFace(const QString& face, double points, int pixels) {
 }
 
 QFont NarrowFace(const QFont& font) {
-  QFont narrow = OldFace(QStringLiteral("Arial Narrow"), 0, 0);
+  QFont narrow = OldFace(QLatin1String(kNarrowFace), 0, 0);
   if (font.pixelSize() > 0) {
     narrow.setPixelSize(font.pixelSize());
   } else {

@@ -22,8 +22,10 @@ TEST(FrameWithSpread, TheSpreadRunsInsideTheFrameWhichKeepsItsCaption) {
   BookFixture book(2);
   const Captions frameOnly{"Fendal - " + book.folder().file("DATA.dat")};
   ASSERT_EQ(platform::testing::VisibleWindowCaptions(), frameOnly);
+  std::vector<const platform::Dialog*> spreads;
   for (int opening = 0; opening < 2; ++opening) {
     book.script().onDialog("DETAIL_DLG", [&](platform::Dialog& spread) {
+      spreads.push_back(&spread);
       EXPECT_EQ(platform::testing::VisibleWindowCaptions(), frameOnly);
       EXPECT_TRUE(spread.isVisible());
       EXPECT_FALSE(book.window().isVisible());
@@ -36,6 +38,9 @@ TEST(FrameWithSpread, TheSpreadRunsInsideTheFrameWhichKeepsItsCaption) {
     EXPECT_EQ(platform::testing::VisibleWindowCaptions(), frameOnly);
     EXPECT_TRUE(book.window().isVisible());
   }
+  // The second opening reuses the spread of the first, with its controls.
+  ASSERT_EQ(spreads.size(), 2u);
+  EXPECT_EQ(spreads[0], spreads[1]);
 }
 
 // A close from the window manager while the spread shows an incomplete entry asks the leave-page
