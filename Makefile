@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 
 PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev qt6-serialport-dev \
            libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
-           libgl-dev fonts-liberation
+           libgl-dev fonts-liberation poppler-utils
 
 .PHONY: deps build run run-pathwik test clean
 

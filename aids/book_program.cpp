@@ -29,12 +29,25 @@ int ReportStartError(int status) {
 }  // namespace
 
 int CreateMainWindow(core::BookFrame& frame, const BookProgram& program) {
-  if (!frame.create(program.createBookWindow())) return kNoFrame;
+  if (!frame.create(program.createBookWindow())) {
+    return frame.book() != nullptr && !frame.book()->hasBook() ? kBookOpenElsewhere : kNoFrame;
+  }
   frame.setIcon(ProgramIcon());
   const platform::AcceleratorTable hotKeys = core::HotKeys();
   if (hotKeys.empty()) return kNoAccelerators;
   frame.setAccelerators(hotKeys);
   return kGood;
+}
+
+void CloseWhenTheSystemEnds(platform::Application& app, core::BookFrame& frame) {
+  // A signal or the session's end closes the frame as the user's close would.
+  app.onEndRequest([&frame] { frame.close(); });
+  // Without a display no window works any more: the book is closed directly.
+  app.onDisplayLost([&frame] {
+    if (core::BookWindow* book = frame.book(); book != nullptr && book->hasBook()) {
+      (void)book->closeBook(core::Closing::Unattended);  // the unattended close always ends
+    }
+  });
 }
 
 int RunBookProgram(platform::Application& app, const BookProgram& program) {
@@ -47,7 +60,9 @@ int RunBookProgram(platform::Application& app, const BookProgram& program) {
   LoadColorScheme(program.colorFile);
   core::BookFrame frame(program.title);
   const int status = CreateMainWindow(frame, program);
+  if (status == kBookOpenElsewhere) return 0;
   if (status != kGood) return ReportStartError(status);
+  CloseWhenTheSystemEnds(app, frame);
   return app.run();
 }
 

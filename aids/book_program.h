@@ -25,8 +25,13 @@ struct BookProgram {
 };
 
 // The first instance's start: the book window in `frame`, then the accelerator table "HOTKEYS".
-// Returns the start-up status: 0 good, otherwise the error code to report.
+// Returns the start-up status: 0 good, kBookOpenElsewhere when another copy holds the book (the
+// user was told; the program ends quietly), otherwise the error code to report.
+constexpr int kBookOpenElsewhere = 1;
 int CreateMainWindow(core::BookFrame& frame, const BookProgram& program);
+
+// Signals, the desktop session's end and the display going away close the book, which saves it.
+void CloseWhenTheSystemEnds(platform::Application& app, core::BookFrame& frame);
 
 // Runs the program on its application object: a second copy only says that the first one runs.
 // Returns the exit code.

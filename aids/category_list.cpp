@@ -47,7 +47,8 @@ void SaveCategories() {
   core::ObjectStream stream;
   stream.openBytes({});
   Categories().store(stream);
-  if (stream.status() == core::stOk) platform::WriteWholeFile(kCategoryFile, stream.bytes());
+  // A list that cannot be written is left as it was, silently, as every settings file at exit.
+  if (stream.status() == core::stOk) (void)platform::WriteWholeFile(kCategoryFile, stream.bytes());
   Categories() = CategoryList();
   FilterCategories() = FilterCategorySet();
 }

@@ -96,6 +96,9 @@ void RecordBookWindow::summaryPopup(platform::Point screen) {
     case kDeleteRecord:
       deleteRecord(index);
       break;
+    case kPrintRecord:
+      printRecord(index);
+      break;
     case kPopupHelp:
       showHelp(SummaryButton::kHelpNumber);
       break;

@@ -33,6 +33,8 @@ class RecordBookWindow : public core::BookWindow {
 
   // Delete Record of the popup: asks, then deletes the entry at `index`.
   void deleteRecord(int index);
+  // Print Record of the popup: a program whose popup offers it prints the entry at `index` alone.
+  virtual void printRecord(int index) { (void)index; }
 
  protected:
   // The table of contents with the program's columns; its command buttons show their own help.

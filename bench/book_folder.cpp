@@ -51,9 +51,9 @@ std::string MakeBookFolder(const std::string& prefix, int count) {
   platform::testing::SetFailureHandler([](const std::string&) {});
   platform::testing::Script script;  // the new book's warning is answered quietly
   core::DataFile book(fendal::kBookKind, 1);
-  book.load();
+  (void)book.load();  // a fresh folder: a new book
   FillBook(book, count);
-  book.save();
+  (void)book.save();
   return folder.string();
 }
 

@@ -48,15 +48,15 @@ struct Fixture {
     auto [at, fresh] = names.try_emplace(entries, "B" + std::to_string(entries) + ".DAT");
     if (fresh) {
       core::DataFile file(fendal::kBookKind, 1);
-      file.open(at->second);  // no file yet: the warning is answered quietly
+      (void)file.open(at->second);  // no file yet: a new book
       bench::FillBook(file, entries);
-      file.save();
+      (void)file.save();
     }
     return at->second;
   }
   std::string bytes(int entries) {
     std::string content;
-    platform::ReadWholeFile(book(entries), content);
+    if (!platform::ReadWholeFile(book(entries), content)) content.clear();
     return content;
   }
   std::string folder;
@@ -81,7 +81,7 @@ void ReadWhole(benchmark::State& state, Allocate allocate) {
   const std::size_t size = std::filesystem::file_size(name);
   for (auto _ : state) {
     platform::File file;
-    file.open(name, platform::OpenMode::Read);
+    if (!file.open(name, platform::OpenMode::Read)) state.SkipWithError("no book to read");
     auto block = allocate(size);
     benchmark::DoNotOptimize(file.read(block.get(), size));
   }
@@ -101,7 +101,7 @@ void BM_RawRead2K(benchmark::State& state) {
   std::vector<char> piece(kSmallPiece);
   for (auto _ : state) {
     platform::File file;
-    file.open(name, platform::OpenMode::Read);
+    if (!file.open(name, platform::OpenMode::Read)) state.SkipWithError("no book to read");
     for (long got; (got = file.read(piece.data(), piece.size())) > 0;)
       benchmark::DoNotOptimize(got);
   }
@@ -114,13 +114,13 @@ void LoadEachTime(benchmark::State& state, Work work) {
   const int entries = static_cast<int>(state.range(0));
   const std::string& name = Shared().book(entries);
   core::DataFile book(fendal::kBookKind, 1);
-  book.open(name);
+  (void)book.open(name);
   for (auto _ : state) {
     // The previous book is released before a load (the Load command does so as a step of its own).
     state.PauseTiming();
     book.releaseRecords();
     state.ResumeTiming();
-    book.load();
+    (void)book.load();
     work(book);
   }
   if (book.count() != entries) state.SkipWithError("the book did not load whole");
@@ -159,11 +159,11 @@ void RawWrite(benchmark::State& state, std::size_t piece, bool fsync) {
   const std::string bytes = Shared().bytes(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     platform::File file;
-    file.open("RAW.dat", platform::OpenMode::Create);
-    for (std::size_t at = 0; at < bytes.size(); at += piece)
-      file.write(bytes.data() + at, std::min(piece, bytes.size() - at));
-    if (fsync) file.flushToDisk();
-    file.close();
+    bool written = file.open("RAW.dat", platform::OpenMode::Create);
+    for (std::size_t at = 0; written && at < bytes.size(); at += piece)
+      written = file.write(bytes.data() + at, std::min(piece, bytes.size() - at)) > 0;
+    if (fsync && written) written = file.flushToDisk();
+    if (file.close() != 0 || !written) state.SkipWithError("the raw write failed");
   }
   SetBytes(state, bytes.size());
 }
@@ -182,9 +182,9 @@ void BM_RawWrite64KFsync(benchmark::State& state) {
 void Save(benchmark::State& state, bool fsync) {
   const int entries = static_cast<int>(state.range(0));
   core::DataFile book(fendal::kBookKind, 1);
-  book.open(Shared().book(entries));
+  (void)book.open(Shared().book(entries));
   platform::testing::SkipFlushToDisk(!fsync);
-  for (auto _ : state) book.save();
+  for (auto _ : state) (void)book.save();
   platform::testing::SkipFlushToDisk(false);
   SetBytes(state, std::filesystem::file_size(book.fileName()));
 }
@@ -202,9 +202,9 @@ void BM_SaveFsyncAndRelease(benchmark::State& state) {
   core::DataFile book(fendal::kBookKind, 1);
   for (auto _ : state) {
     state.PauseTiming();
-    book.open(name);
+    (void)book.open(name);
     state.ResumeTiming();
-    book.save();
+    (void)book.save();
     book.releaseRecords();
   }
   SetBytes(state, std::filesystem::file_size(name));

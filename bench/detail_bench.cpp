@@ -62,7 +62,7 @@ void BM_StorePageWithNewCost(benchmark::State& state) {
     aids::FilterCategories().insert(category);
   }
   core::DataFile book(fendal::kBookKind, 1);
-  book.load();
+  (void)book.load();  // a fresh folder: a new book
   FillBook(book, static_cast<int>(state.range(0)));
   script.onDialog("DETAIL_DLG", [&state](platform::Dialog& d) {
     bool dearer = false;
@@ -83,7 +83,7 @@ void BM_RunningTotalsOnly(benchmark::State& state) {
   platform::testing::Script script;
   script.answer(core::data_file_messages::kCannotOpen, "WARNING", platform::Answer::Ok);
   core::DataFile book(fendal::kBookKind, 1);
-  book.load();
+  (void)book.load();  // a fresh folder: a new book
   FillBook(book, static_cast<int>(state.range(0)));
   for (auto _ : state) {
     core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);

@@ -39,11 +39,11 @@ SavedBook::SavedBook(std::string kind, MakeRecord make, int count, ComputeTotals
   platform::testing::SkipFlushToDisk(true);
   script = std::make_unique<platform::testing::Script>();
   book = std::make_unique<core::DataFile>(bookKind, 1);
-  book->load();  // no file yet: the warning is answered quietly
+  (void)book->load();  // no file yet: a new book
   FillWith(*book, make, entries);
   totals(book->records());
-  book->save();
-  platform::ReadWholeFile("DATA.dat", bytes);
+  (void)book->save();
+  if (!platform::ReadWholeFile("DATA.dat", bytes)) bytes.clear();
 }
 
 void MeasureRawRead(benchmark::State& state, const SavedBook& saved) {
@@ -58,7 +58,7 @@ void MeasureLoad(benchmark::State& state, const SavedBook& saved) {
     state.PauseTiming();
     book.releaseRecords();
     state.ResumeTiming();
-    book.load();
+    (void)book.load();
     benchmark::DoNotOptimize(book.count());
   }
   if (book.count() != saved.entries) state.SkipWithError("the book did not load whole");
@@ -71,7 +71,7 @@ void MeasureRawWrite(benchmark::State& state, const SavedBook& saved) {
 }
 
 void MeasureSave(benchmark::State& state, SavedBook& saved) {
-  for (auto _ : state) saved.book->save();
+  for (auto _ : state) (void)saved.book->save();
   SetBytes(state, saved);
 }
 

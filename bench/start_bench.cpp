@@ -134,8 +134,9 @@ BENCHMARK(BM_StartToFirstPaint)
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // A runtime folder of the benchmark's own: no other copy of the program on the machine makes
-  // the children report that one is already running.
-  char runtime[] = "/tmp/start_bench_runtime_XXXXXX";
+  // the children report that one is already running. Like a desktop session's runtime folder it
+  // lives in memory, so that the program's instance lock costs what it costs a user.
+  char runtime[] = "/dev/shm/start_bench_runtime_XXXXXX";
   if (!mkdtemp(runtime)) return 1;
   setenv("XDG_RUNTIME_DIR", runtime, 1);
   fendal::RegisterFendalTypes();

@@ -1,12 +1,13 @@
 #include "core/book_frame.h"
 
 #include "core/detail_spread.h"
+#include "platform/application.h"
 
 namespace core {
 
 bool BookFrame::create(std::unique_ptr<BookWindow> book) {
   BookWindow* window = book.get();
-  if (!platform::FrameWindow::create(std::move(book))) return false;
+  if (!platform::FrameWindow::create(std::move(book)) || !window->hasBook()) return false;
   window->firstShow(*this);
   return true;
 }
@@ -18,8 +19,7 @@ bool BookFrame::canClose() {
     if (spread->close()) window->requestCloseAfterSpread();
     return false;
   }
-  window->closeBook();
-  return true;
+  return window->closeBook(platform::Application::endRequestedBySystem() ? Closing::Unattended : Closing::Attended);
 }
 
 void BookFrame::activated() {

@@ -13,11 +13,13 @@ class BookFrame : public platform::FrameWindow {
   explicit BookFrame(std::string caption) : platform::FrameWindow(std::move(caption)) {}
 
   // Creates the book window (which creates the book) inside the frame, shows both and gives the
-  // book its first showing. False when the book window cannot be created.
+  // book its first showing. False when the book window cannot be created or its book cannot be
+  // opened.
   bool create(std::unique_ptr<BookWindow> book);
   BookWindow* book() const { return static_cast<BookWindow*>(client()); }
 
-  // While a detail spread runs, its OK path runs first; once it has ended, the frame closes.
+  // While a detail spread runs, its OK path runs first; once it has ended, the frame closes,
+  // unless the book could not be saved and the user keeps it open.
   bool canClose() override;
   // While a detail spread runs, the activation goes to it.
   void activated() override;

@@ -24,8 +24,11 @@ void BookWindow::createBook() {
   toc_ = createTableOfContents();
   toc_->setColours(tocColours().buttonText, tocColours().buttonBack);
   dataFile_ = setUpBook();
-  dataFile_->setOwner(this);
-  dataFile_->load();
+  dataFile_->setReporter(dataFileMessages_);
+  if (dataFile_->load() == LoadOutcome::OpenElsewhere) {
+    dataFile_.reset();  // the other copy keeps the book; this one ends
+    return;
+  }
   remainingSetUp();
 }
 
@@ -42,11 +45,15 @@ void BookWindow::firstShow(BookFrame& frame) {
   showTableOfContents();
 }
 
-void BookWindow::closeBook() {
-  if (!dataFile_) return;
+bool BookWindow::closeBook(Closing closing) {
+  if (!dataFile_) return true;
   closingSteps();
-  dataFile_->save();
+  if (!dataFile_->saveForClosing(closing)) {
+    showTableOfContents();  // every entry is back in view
+    return false;
+  }
   dataFile_.reset();
+  return true;
 }
 
 void BookWindow::showTableOfContents() {
@@ -98,11 +105,10 @@ void BookWindow::loadOtherBook() {
   // A name that does not exist yet creates a new book under it.
   const auto name = platform::OpenOrNewFileDialog(this, "Load Data", "*.dat");
   if (!name) return;
-  dataFile_->save();
   // A book that could not be written stays open, so that it is not lost with its changes.
-  if (dataFile_->state() == DataFile::kSaving) return;
+  if (dataFile_->save() == SaveOutcome::Failed) return;
   dataFile_->releaseRecords();
-  dataFile_->open(*name);
+  (void)dataFile_->open(*name);  // the data file told what it found
   firstIndex_ = 0;
   showTableOfContents();
   if (frame_ != nullptr) frame_->setCaption(frameCaption());

@@ -8,6 +8,7 @@
 
 #include "core/book_controls.h"
 #include "core/data_file.h"
+#include "core/data_file_message_boxes.h"
 #include "core/date_text.h"
 #include "core/search_command.h"
 #include "core/toc_page.h"
@@ -54,11 +55,13 @@ class BookWindow : public platform::Dialog {
 
   // The first showing inside its frame: the frame's caption, the spine, the table of contents.
   void firstShow(BookFrame& frame);
-  // The closing: the program's own steps, then the data file is saved and released.
-  void closeBook();
+  // The closing: the program's own steps, then the data file is saved and released. False when
+  // the book stays open (its save failed and the user keeps the program running).
+  bool closeBook(Closing closing);
 
   const std::string& title() const { return title_; }
   DataFile& dataFile() { return *dataFile_; }
+  // False once the book is closed, and when it could not be opened (another copy holds it).
   bool hasBook() const { return dataFile_ != nullptr; }
   std::string frameCaption() const;
   TocPage& tableOfContents() { return *toc_; }
@@ -131,6 +134,7 @@ class BookWindow : public platform::Dialog {
 
   std::string title_;
   std::unique_ptr<TocPage> toc_;
+  DataFileMessageBoxes dataFileMessages_{this};
   std::unique_ptr<DataFile> dataFile_;
   int firstIndex_ = 0;
   std::map<int, int> helpNumbers_;

@@ -25,6 +25,8 @@ class Collection {
   int limit() const { return limit_; }
   int delta() const { return delta_; }
   bool empty() const { return items_.empty(); }
+  // No item can be inserted any more; every insert checks this first.
+  bool full() const { return count() >= kMaxCollectionSize; }
 
   T& at(int index) {
     checkIndex(index);
@@ -37,7 +39,7 @@ class Collection {
 
   void insertAt(int index, T item) {
     if (index < 0 || index > count()) ProgrammingError("collection index out of range");
-    if (count() >= kMaxCollectionSize) ProgrammingError("collection overflow");
+    if (full()) ProgrammingError("collection overflow");
     // A loaded list may carry Delta 0; it still grows, one item at a time.
     if (count() == limit_) limit_ = std::min(limit_ + std::max(delta_, 1), kMaxCollectionSize);
     items_.insert(items_.begin() + index, std::move(item));

@@ -1,39 +1,32 @@
 #include "core/data_file.h"
 
-#include "core/data_file_messages.h"
 #include "core/year2000_conversion.h"
 #include "platform/file.h"
-#include "platform/message_box.h"
 
 namespace core {
 namespace {
 
-namespace text = data_file_messages;
-using platform::Buttons;
-using platform::Icon;
+using platform::FileKind;
 
 constexpr std::uint16_t kHeaderMarker = 0x9412;
 constexpr std::uint16_t kFormatCurrent = 0xFE20;
 constexpr std::uint16_t kFormatTwoDigitYears = 0xFEEF;
 constexpr std::size_t kBufferSize = 2048;
-// A book is written in pieces of this size: few writes, and a buffer that stays in the cache.
-constexpr std::size_t kSaveBufferSize = 256 * 1024;
 
-void Tell(platform::Window* owner, const std::string& message, const char* caption, Icon icon) {
-  platform::MessageBox(owner, message, caption, icon, Buttons::Ok);
-}
-
-// A name beside the file that saves never use: the file name with ".bad", then ".bad2", ...
-std::string UnusedKeepName(const std::string& fileName) {
-  std::string name = fileName + ".bad";
-  for (int n = 2; platform::FileExists(name); ++n) name = fileName + ".bad" + std::to_string(n);
+// A name beside the file that saves never use: the file name with `suffix`, then with a number.
+std::string UnusedKeepName(const std::string& fileName, const std::string& suffix) {
+  std::string name = fileName + suffix;
+  for (int n = 2; platform::KindOfFile(name) != FileKind::None; ++n)
+    name = fileName + suffix + std::to_string(n);
   return name;
 }
 
 }  // namespace
 
 DataFile::DataFile(std::string bookKind, int fieldCount)
-    : bookKind_(std::move(bookKind)), fieldCount_(fieldCount), fileName_(platform::FullPath("DATA.dat")) {}
+    : bookKind_(std::move(bookKind)),
+      fieldCount_(fieldCount),
+      fileName_(platform::FullPath("DATA.dat")) {}
 
 ReservedBlock& DataFile::reservedBlock() {
   static ReservedBlock block{};
@@ -53,41 +46,84 @@ RecordCollection& DataFile::records() {
   return *records_;
 }
 
-void DataFile::releaseRecords() { records_.reset(); }
+void DataFile::releaseRecords() {
+  records_.reset();
+}
 
-void DataFile::load() {
+int DataFile::addRecord(RecordPtr record) {
+  const int hidden = hidden_ ? hidden_->count() : 0;
+  if (record && !record->isEmpty(0) && count() + hidden >= kMaxCollectionSize) {
+    reporter_->tell(DataFileNotice::BookFull, std::to_string(kMaxCollectionSize));
+    return -1;
+  }
+  return records().addRecord(std::move(record), fieldCount_);
+}
+
+std::string DataFile::target() const {
+  return platform::FollowLinks(platform::ResolveName(fileName_));
+}
+
+LoadOutcome DataFile::load() {
   state_ = kLoading;
   records_.reset();
   keepAside_ = false;
+  backupOrphaned_ = false;
   // A new, empty book has nothing to convert either, whatever the previous file held.
   conversionPending_ = false;
-  ObjectStream stream;
-  if (!stream.open(fileName_, platform::OpenMode::Read, kBufferSize)) {
-    Tell(nullptr, text::kCannotOpen, "WARNING", Icon::Information);
-    state_ = kIdle;
+  openElsewhere_ = !lockBook();
+  if (openElsewhere_) {
+    reporter_->tell(DataFileNotice::OpenElsewhere, fileName_);
     records();
-    return;
+    return LoadOutcome::OpenElsewhere;
   }
-  bool checkPassed = false;
-  bool twoDigitYears = readHeader(stream, checkPassed);
-  if (checkPassed) {
+  ObjectStream stream;
+  if (!stream.open(fileName_, platform::OpenMode::Read, kBufferSize)) return startNewBook();
+  LoadOutcome outcome = readHeader(stream);
+  if (outcome == LoadOutcome::Loaded || outcome == LoadOutcome::TwoDigitYears) {
     loadRecords(stream);
-    if (twoDigitYears) {
-      Tell(owner_, text::kWillConvert, text::kConvertCaption, Icon::Question);
+    if (outcome == LoadOutcome::TwoDigitYears) {
+      reporter_->tell(DataFileNotice::WillConvert, {});
       ConvertToFourDigitYears(*records_, bookKind_, fieldCount_);
     }
     if (stream.status() != stOk) {
-      Tell(nullptr, text::kCorrupted, "ERROR", Icon::Information);
+      reporter_->tell(DataFileNotice::DamagedRecords, {});
       keepAside_ = true;
+      outcome = LoadOutcome::Damaged;
     }
   }
   records();
   if (stream.status() == stOk) state_ = kIdle;
   stream.close();
+  return outcome;
 }
 
-// Reads everything before the records; true when the file holds two-digit years.
-bool DataFile::readHeader(ObjectStream& stream, bool& checkPassed) {
+// The file could not be opened: an empty book under its name. A file that is there but cannot
+// be read is kept at the save; so is the backup of a file that is missing.
+LoadOutcome DataFile::startNewBook() {
+  reporter_->tell(DataFileNotice::CannotOpen, {});
+  state_ = kIdle;
+  records();
+  const std::string file = target();
+  if (platform::KindOfFile(file) != FileKind::None) {
+    keepAside_ = true;
+    return LoadOutcome::Unreadable;
+  }
+  backupOrphaned_ = platform::KindOfFile(BackupName(file)) == FileKind::Regular;
+  return LoadOutcome::Missing;
+}
+
+// The lock of the book's file, kept while the book is open; false when another copy holds it.
+bool DataFile::lockBook() {
+  const std::string file = target();
+  if (lock_.file() == file) return true;
+  platform::FileLock next;
+  if (next.take(file) == platform::FileLock::Outcome::HeldElsewhere) return false;
+  lock_ = std::move(next);  // where locks are not kept, none is held
+  return true;
+}
+
+// Reads everything before the records.
+LoadOutcome DataFile::readHeader(ObjectStream& stream) {
   reservedBlockFirst_ = true;
   if (stream.readWord() == kHeaderMarker) {
     stream.read(reservedBlock().data(), reservedBlock().size());
@@ -99,23 +135,22 @@ bool DataFile::readHeader(ObjectStream& stream, bool& checkPassed) {
     // A bare record collection: no identifier to check, the default sort key.
     stream.reset();
     stream.seek(0);
-    checkPassed = true;
-    return false;
-  }
-  std::string identifier = stream.readStr8();
-  checkPassed = stream.status() == stOk && identifier == bookKind_;
-  if (checkPassed) {
-    BookSortKey().first = stream.readByte();
-    BookSortKey().last = stream.readByte();
-  } else if (stream.status() == stOk && !identifier.empty()) {
-    Tell(owner_, text::kOtherKindBefore + identifier + text::kOtherKindAfter, "ERROR", Icon::Exclamation);
-    keepAside_ = true;
-  } else {
-    Tell(owner_, text::kCorrupted, "ERROR", Icon::Exclamation);
-    keepAside_ = true;
+    return LoadOutcome::Loaded;
   }
   conversionPending_ = format == kFormatTwoDigitYears;
-  return conversionPending_;
+  std::string identifier = stream.readStr8();
+  if (stream.status() == stOk && identifier == bookKind_) {
+    BookSortKey().first = stream.readByte();
+    BookSortKey().last = stream.readByte();
+    return conversionPending_ ? LoadOutcome::TwoDigitYears : LoadOutcome::Loaded;
+  }
+  keepAside_ = true;
+  if (stream.status() == stOk && !identifier.empty()) {
+    reporter_->tell(DataFileNotice::OtherKind, identifier);
+    return LoadOutcome::OtherKind;
+  }
+  reporter_->tell(DataFileNotice::DamagedHeader, {});
+  return LoadOutcome::Damaged;
 }
 
 void DataFile::loadRecords(ObjectStream& stream) {
@@ -123,67 +158,119 @@ void DataFile::loadRecords(ObjectStream& stream) {
   records_->load(stream);
 }
 
-void DataFile::save() {
-  if (conversionPending_ &&
-      platform::MessageBox(owner_, text::kSaveNewFormat, text::kSaveNewFormatCaption, Icon::Question,
-                           Buttons::YesNo) == platform::Answer::No) {
-    return;
+SaveOutcome DataFile::save() {
+  if (openElsewhere_) return SaveOutcome::Declined;
+  if (conversionPending_ && !reporter_->ask(DataFileQuestion::SaveInNewFormat))
+    return SaveOutcome::Declined;
+  if (writeToDisk()) return SaveOutcome::Saved;
+  reporter_->tell(DataFileNotice::SaveError, {});
+  return SaveOutcome::Failed;
+}
+
+bool DataFile::saveForClosing(Closing closing) {
+  if (closing == Closing::Attended) {
+    if (save() != SaveOutcome::Failed) return true;
+    if (reporter_->ask(DataFileQuestion::KeepOpenAfterFailedSave)) return false;
+    if (writeBeside()) reporter_->tell(DataFileNotice::WrittenBeside, UnsavedName(target()));
+    return true;
   }
+  // Nobody answers: no box is shown, and a book in the old format keeps its file as it was.
+  DataFileReporter* reporter = std::exchange(reporter_, &quiet_);
+  const bool saved = !openElsewhere_ && !conversionPending_ && writeToDisk();
+  if (!saved && !openElsewhere_) (void)writeBeside();  // nothing more can be done unattended
+  reporter_ = reporter;
+  return true;
+}
+
+// The save proper: the hidden records back into the book, files that must not be replaced kept
+// aside, stale temporaries of a stopped run removed; the book written whole beside the data file,
+// the old one given the backup name, the new one renamed over it, the folder flushed.
+bool DataFile::writeToDisk() {
   state_ = kSaving;
-  keepUnloadedFile();
-  // The new content is written whole beside the data file before anything is renamed, so that the
-  // data file's name always holds a complete book.
-  std::string target = platform::ResolveName(fileName_);
-  std::string temporary = target + ".~new";
-  std::string backup = BackupName(target);
-  bool written = writeBook(temporary);
-  bool replaced = false;
-  if (written) {
-    platform::DeleteFile(backup);
-    bool hadFile = platform::FileExists(target);
-    bool linked = hadFile && platform::LinkFile(target, backup);
-    if (hadFile && !linked) platform::RenameFile(target, backup);
-    replaced = platform::RenameFile(temporary, target);
-    if (!replaced && hadFile && !linked) platform::RenameFile(backup, target);
-  }
+  if (hidden_) hidden_->returnAll(records());
+  const std::string file = target();
+  const bool keptAside = keepUnloadedFile(file);
+  keepOrphanedBackup(file);
+  platform::RemoveStaleTemporaries(file);
+  platform::RemoveStaleTemporaries(BackupName(file));
+  std::string temporary;
+  // A file kept aside is no version of this book: the backup keeps the last one that was.
+  const bool replaced = platform::WriteBeside(file, bookBytes(), temporary) &&
+                        (keptAside || backUp(file)) && platform::RenameFile(temporary, file);
   if (!replaced) {
-    platform::DeleteFile(temporary);
-    Tell(owner_, text::kSaveError, "ERROR", Icon::Exclamation);
-    return;
+    if (!temporary.empty()) (void)platform::DeleteFile(temporary);  // else the next save removes it
+    return false;
   }
+  if (!platform::FlushFolderOf(file)) return false;
   conversionPending_ = false;  // the file now holds the new format
   state_ = kIdle;
+  return true;
 }
 
-void DataFile::keepUnloadedFile() {
-  if (!keepAside_ || !platform::FileExists(fileName_)) return;
-  std::string kept = UnusedKeepName(platform::ResolveName(fileName_));
-  if (platform::RenameFile(fileName_, kept)) {
-    keepAside_ = false;
-    Tell(owner_, text::kKeptBefore + kept + ".", "INFO", Icon::Information);
-  }
-}
-
-bool DataFile::writeBook(const std::string& name) {
+std::string DataFile::bookBytes() {
   ObjectStream stream;
-  if (!stream.open(name, platform::OpenMode::Create, kSaveBufferSize)) return false;
-  if (reservedBlockFirst_) writeHeader(stream);
+  stream.openBytes({});
+  if (reservedBlockFirst_) {
+    stream.writeWord(kHeaderMarker);
+    stream.write(reservedBlock().data(), reservedBlock().size());
+  }
   stream.writeWord(kFormatCurrent);
   stream.writeStr8(bookKind_);
   stream.writeByte(BookSortKey().first);
   stream.writeByte(BookSortKey().last);
   records().store(stream);
-  if (!reservedBlockFirst_) writeHeader(stream);
-  stream.close(true);
-  return stream.status() == stOk;
+  if (!reservedBlockFirst_) {
+    stream.writeWord(kHeaderMarker);
+    stream.write(reservedBlock().data(), reservedBlock().size());
+  }
+  return stream.bytes();
 }
 
-void DataFile::writeHeader(ObjectStream& stream) const {
-  stream.writeWord(kHeaderMarker);
-  stream.write(reservedBlock().data(), reservedBlock().size());
+// The old book gets the backup name as a second name where the file system has hard links, as a
+// complete copy where it has not; the data file's own name is never taken away from it, and the
+// backup name holds the earlier backup until the new one replaces it.
+bool DataFile::backUp(const std::string& file) {
+  if (platform::KindOfFile(file) == FileKind::None) return true;  // a new book
+  const std::string backup = BackupName(file);
+  if (platform::KindOfFile(backup) == FileKind::Folder) {
+    if (!std::exchange(noBackupTold_, true)) reporter_->tell(DataFileNotice::NoBackup, backup);
+    return true;
+  }
+  return platform::LinkFileOver(file, backup) || platform::CopyFile(file, backup);
 }
 
-void DataFile::open(const std::string& newName) {
+// A file that was not read whole gets a name of its own before the book replaces it; true when
+// it was kept.
+bool DataFile::keepUnloadedFile(const std::string& file) {
+  if (!keepAside_ || platform::KindOfFile(file) == FileKind::None) return false;
+  const std::string kept = UnusedKeepName(file, ".bad");
+  // A second name or a copy leaves the data file's name in place; a file that cannot be read or
+  // linked can only be moved.
+  if (!platform::LinkFile(file, kept) && !platform::CopyFile(file, kept) &&
+      !platform::RenameFile(file, kept)) {
+    return false;
+  }
+  keepAside_ = false;
+  reporter_->tell(DataFileNotice::KeptAside, kept);
+  return true;
+}
+
+void DataFile::keepOrphanedBackup(const std::string& file) {
+  if (!backupOrphaned_) return;
+  const std::string backup = BackupName(file);
+  const std::string kept = UnusedKeepName(backup, ".kept");
+  if (platform::KindOfFile(file) != FileKind::None || !platform::RenameFile(backup, kept)) return;
+  backupOrphaned_ = false;
+  reporter_->tell(DataFileNotice::BackupKept, kept);
+}
+
+// The book beside its data file, which stays as it is.
+bool DataFile::writeBeside() {
+  if (hidden_) hidden_->returnAll(records());
+  return platform::WriteWholeFile(UnsavedName(target()), bookBytes());
+}
+
+LoadOutcome DataFile::open(const std::string& newName) {
   std::string previous = fileName_;
   // The file's own name is upper-cased; its folders are the host's and keep their spelling.
   fileName_ = newName;
@@ -191,11 +278,12 @@ void DataFile::open(const std::string& newName) {
     char& c = fileName_[i];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  load();
+  const LoadOutcome outcome = load();
   if (state_ != kIdle) {
     fileName_ = previous;
-    load();
+    (void)load();  // what the previous file says was told as it loaded
   }
+  return outcome;
 }
 
 }  // namespace core

@@ -1,19 +1,42 @@
 #pragma once
 // A book lives in one data file, read whole when it is opened and written whole when it is saved,
-// with the previous version kept under the backup name (extension "$$$").
+// with the previous version kept under the backup name (extension "$$$"). The data file's name
+// holds a complete book at every instant: the new book is written whole beside it and renamed
+// over it, after the old one got its second name as the backup. Files that a save would replace
+// without their content having been read (damaged, of another kind, unreadable, the backup of a
+// missing file) are first kept under names that saves never use.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/data_file_reporter.h"
+#include "core/hidden_list.h"
 #include "core/record_collection.h"
-
-namespace platform {
-class Window;
-}
+#include "platform/file_lock.h"
 
 namespace core {
 
 using ReservedBlock = std::array<std::uint8_t, 10>;
+
+enum class LoadOutcome {
+  Loaded,
+  Missing,        // no such file: a new, empty book under that name
+  Unreadable,     // the file exists but cannot be read: an empty book, the file kept at the save
+  Damaged,        // the identifier or the records could not be read: what was read, file kept
+  OtherKind,      // another program's book: an empty book, the file kept at the save
+  TwoDigitYears,  // an old-format book, converted on load; the save asks before writing it
+  OpenElsewhere,  // another copy of the program holds the book: nothing read, nothing saved
+};
+
+enum class SaveOutcome {
+  Saved,
+  Declined,  // nothing written, by the user's answer (or the book is another copy's)
+  Failed,    // nothing replaced: the data file holds the book as it was
+};
+
+// How the run ends: with the user at hand, or by the system (a signal, the session's end, the
+// display gone), when nobody may answer.
+enum class Closing { Attended, Unattended };
 
 class DataFile {
  public:
@@ -23,15 +46,23 @@ class DataFile {
   // program's identifier ("Fendal Registry"); `fieldCount` the fields each record is padded to.
   DataFile(std::string bookKind, int fieldCount);
 
-  // The window that owns the messages that name it as their owner.
-  void setOwner(platform::Window* owner) { owner_ = owner; }
+  // Where the notices go and who answers the questions; by default nobody (QuietReporter).
+  void setReporter(DataFileReporter& reporter) { reporter_ = &reporter; }
+  // The records that a display filter holds out of the book: they count towards the book's size,
+  // and every save returns them to it before anything is written.
+  void attachHiddenList(HiddenList& hidden) { hidden_ = &hidden; }
 
-  // Reads the file named by fileName(); never fails: the book ends empty or with what could be read.
-  void load();
+  // Reads the file named by fileName(): the book ends empty or with what could be read.
+  [[nodiscard]] LoadOutcome load();
   // Writes the whole book (after the new-format question, when a two-digit-year book was loaded).
-  void save();
+  [[nodiscard]] SaveOutcome save();
+  // The save at the end of the run; false when the program should stay open. Attended, a failed
+  // save asks whether to stay; leaving then writes the book beside its file. Unattended, nothing
+  // is asked: a book that cannot be saved (or whose new format nobody allowed) is written
+  // beside its file, which stays as it was.
+  [[nodiscard]] bool saveForClosing(Closing closing);
   // Switches to another file, going back to the current one when the new one cannot be loaded.
-  void open(const std::string& newName);
+  [[nodiscard]] LoadOutcome open(const std::string& newName);
   void releaseRecords();
 
   State state() const { return state_; }
@@ -44,7 +75,9 @@ class DataFile {
   RecordCollection& records();
   int count() const { return records_ ? records_->count() : 0; }
   BookRecord& recordAt(int index) { return records().record(index); }
-  int addRecord(RecordPtr record) { return records().addRecord(std::move(record), fieldCount_); }
+  // Adds a record in sort order and returns its index; -1 when it was released instead (no
+  // date, or the book is full, which is told).
+  int addRecord(RecordPtr record);
   RecordPtr remove(int index) { return records().removeAt(index); }
   void removeAndDestroy(int index) { records().destroyAt(index); }
 
@@ -53,13 +86,22 @@ class DataFile {
   // The backup name of a data file: its extension (everything after the first "." of the file's
   // own name) replaced by "$$$".
   static std::string BackupName(const std::string& fileName);
+  // Where a book that cannot be saved in its data file is written instead.
+  static std::string UnsavedName(const std::string& fileName) { return fileName + ".unsaved"; }
 
  private:
-  bool readHeader(ObjectStream& stream, bool& checkPassed);
+  LoadOutcome startNewBook();
+  bool lockBook();
+  LoadOutcome readHeader(ObjectStream& stream);
   void loadRecords(ObjectStream& stream);
-  bool writeBook(const std::string& name);
-  void writeHeader(ObjectStream& stream) const;
-  void keepUnloadedFile();
+  bool writeToDisk();
+  std::string bookBytes();
+  bool backUp(const std::string& target);
+  bool keepUnloadedFile(const std::string& target);
+  void keepOrphanedBackup(const std::string& target);
+  bool writeBeside();
+  // The file that the data file's name stands for: through a link, the link's target.
+  std::string target() const;
 
   std::string bookKind_;
   int fieldCount_;
@@ -68,10 +110,19 @@ class DataFile {
   std::unique_ptr<RecordCollection> records_;
   bool conversionPending_ = false;
   bool reservedBlockFirst_ = false;
-  // The file under fileName_ holds a book that was not read whole (damaged, or of another kind):
-  // the next save moves it aside before writing, so that it is never lost.
+  // The file under fileName_ holds a book that was not read whole (damaged, unreadable, or of
+  // another kind): the next save keeps it aside before writing, so that it is never lost.
   bool keepAside_ = false;
-  platform::Window* owner_ = nullptr;
+  // The data file was missing while its backup exists: the next save keeps the backup aside.
+  bool backupOrphaned_ = false;
+  // A folder stands at the backup name; said once.
+  bool noBackupTold_ = false;
+  // The last load found the book locked by another copy: nothing may be saved under its name.
+  bool openElsewhere_ = false;
+  platform::FileLock lock_;
+  QuietReporter quiet_;
+  DataFileReporter* reporter_ = &quiet_;
+  HiddenList* hidden_ = nullptr;
 };
 
 }  // namespace core

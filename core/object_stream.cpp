@@ -207,7 +207,7 @@ std::uint8_t ObjectStream::readByte() {
   return value;
 }
 
-std::uint16_t ObjectStream::readWord() {
+std::uint16_t ObjectStream::readWordSlow() {
   std::uint8_t b[2];
   read(b, 2);
   return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
@@ -284,22 +284,22 @@ std::string_view ObjectStream::readPackedStr16s(int count) {
     return status_ == stOk ? std::string_view(packed_) : std::string_view();
   }
   // In memory: walk the lengths, then hand out the bytes where they lie.
-  const auto* data = reinterpret_cast<const unsigned char*>(window_);
-  std::size_t at = windowAt_;
+  const auto* const first = reinterpret_cast<const unsigned char*>(window_ + windowAt_);
+  const std::size_t room = windowSize_ - windowAt_;
+  std::size_t at = 0;
   for (int i = 0; i < count; ++i) {
-    if (windowSize_ - at < 2) {
+    if (room - at < 2) {
       fail(stReadError);
       return {};
     }
-    std::size_t next = at + 2 + (data[at] | (data[at + 1] << 8));
-    if (next > windowSize_) {
+    at += 2 + (first[at] | (first[at + 1] << 8));
+    if (at > room) {
       fail(stReadError);
       return {};
     }
-    at = next;
   }
-  std::string_view texts(window_ + windowAt_, at - windowAt_);
-  windowAt_ = at;
+  std::string_view texts(window_ + windowAt_, at);
+  windowAt_ += at;
   return texts;
 }
 
@@ -342,12 +342,14 @@ void ObjectStream::put(const Streamable* object) {
 std::unique_ptr<Streamable> ObjectStream::get() {
   std::uint16_t typeNumber = readWord();
   if (typeNumber == 0 || status_ != stOk) return nullptr;
-  std::unique_ptr<Streamable> object = CreateRegistered(typeNumber);
+  std::unique_ptr<Streamable> object = nesting_ < kMaxNesting ? CreateRegistered(typeNumber) : nullptr;
   if (!object) {
     fail(stGetError, typeNumber);
     return nullptr;
   }
+  ++nesting_;
   object->load(*this);
+  --nesting_;
   return object;
 }
 

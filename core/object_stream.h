@@ -71,7 +71,15 @@ class ObjectStream {
   std::int64_t remaining() const { return size() - position(); }
 
   std::uint8_t readByte();
-  std::uint16_t readWord();
+  std::uint16_t readWord() {
+    // The common case: both bytes are in memory.
+    if (status_ == stOk && window_ && windowSize_ - windowAt_ >= 2) {
+      const auto* at = reinterpret_cast<const unsigned char*>(window_ + windowAt_);
+      windowAt_ += 2;
+      return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
+    }
+    return readWordSlow();
+  }
   std::uint32_t readLong();
   bool readBool() { return readByte() != 0; }
   void writeByte(std::uint8_t value) { write(&value, 1); }
@@ -92,8 +100,11 @@ class ObjectStream {
   void writeReal48(double value);
 
   // Objects: the type number of their registered kind, then their fields; null is the number 0.
+  // An object read inside more than kMaxNesting others is damage (a get error): no file of the
+  // programs nests deeper than a few levels, and a hostile one must not exhaust the stack.
   void put(const Streamable* object);
   std::unique_ptr<Streamable> get();
+  static constexpr int kMaxNesting = 16;
 
   int status() const { return status_; }
   int errorInfo() const { return errorInfo_; }
@@ -108,6 +119,7 @@ class ObjectStream {
   bool readWhole();
   void setWindow(const char* data, std::size_t size, std::size_t at);
   void readSlow(void* destination, std::size_t n);
+  std::uint16_t readWordSlow();
   void writeSlow(const void* source, std::size_t n);
   void flushWrites();
   void refill();
@@ -115,6 +127,7 @@ class ObjectStream {
 
   int status_ = stOk;
   int errorInfo_ = 0;
+  int nesting_ = 0;  // objects being read by get() now
   // Reading from memory: the bytes [window_, window_ + windowSize_) are the whole stream (a file
   // read whole into block_, or memory_), and windowAt_ is the position.
   const char* window_ = nullptr;

@@ -40,7 +40,7 @@ class RecordCollection : public SortedCollection<RecordPtr>, public Streamable {
   BookRecord& record(int index) { return *at(index); }
   const BookRecord& record(int index) const { return *at(index); }
   // Adds a record in sort order, padded with absent fields up to `fieldCount`. A record without
-  // field 0 is released instead and -1 returned.
+  // field 0, or one that a full collection has no room for, is released instead and -1 returned.
   int addRecord(RecordPtr record, int fieldCount);
 
   std::uint16_t typeNumber() const override { return kRecordCollectionType; }

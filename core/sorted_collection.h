@@ -38,11 +38,11 @@ class SortedCollection : public Collection<T> {
     return found;
   }
 
-  // Inserts in order; returns the index, or -1 when an equal item exists and duplicates are
-  // refused (the item is then released).
+  // Inserts in order; returns the index, or -1 when the collection is full or an equal item
+  // exists and duplicates are refused (the item is then released).
   int insert(T item) {
-    int index;
-    if (search(item, index) && !duplicates_) return -1;
+    int index = 0;
+    if (this->full() || (search(item, index) && !duplicates_)) return -1;
     this->insertAt(index, std::move(item));
     return index;
   }

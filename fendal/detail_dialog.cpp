@@ -75,8 +75,7 @@ void AddLeftPage(std::vector<ControlTemplate>& c) {
   c.push_back({core::spread::DeleteLeft, ControlKind::PushButton, "D&elete", 106, 223, 28,
                kButtonHeight, 0});
   c.push_back(
-      {core::spread::PrintLeft, ControlKind::PushButton, "&Print", 133, 223, 28, kButtonHeight,
-       platform::style::Disabled});
+      {core::spread::PrintLeft, ControlKind::PushButton, "&Print", 133, 223, 28, kButtonHeight, 0});
   c.push_back(
       {core::spread::TodayLeft, ControlKind::PushButton, "&1", 146, 4, 10, 11, style::Hidden});
   c.push_back(
@@ -89,9 +88,8 @@ void AddRightPage(std::vector<ControlTemplate>& c) {
   c.push_back({detail::CallRight, ControlKind::PushButton, "Call", 281, 196, 28, kButtonHeight, 0});
   c.push_back({core::spread::DeleteRight, ControlKind::PushButton, "De&lete", 183, 223, 28,
                kButtonHeight, 0});
-  // Printing a page comes with the reports.
   c.push_back({core::spread::PrintRight, ControlKind::PushButton, "P&rint", 210, 223, 28,
-               kButtonHeight, platform::style::Disabled});
+               kButtonHeight, 0});
   c.push_back(
       {core::spread::PageDown, ControlKind::PushButton, "Pg&Dn", 286, 223, 28, kButtonHeight, 0});
   c.push_back(

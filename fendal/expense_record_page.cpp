@@ -16,6 +16,7 @@
 #include "core/expense_record.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/help_dialogs.h"
+#include "fendal/print_commands.h"
 
 namespace fendal {
 namespace {
@@ -129,6 +130,9 @@ void ExpenseRecordPage::command(int id, int notifyCode) {
     case detail::CallLeft:
     case detail::CallRight:
       return call(id == detail::CallLeft ? kLeft : kRight);
+    case spread::PrintLeft:
+    case spread::PrintRight:
+      return PrintExpensePage(*this, id == spread::PrintLeft ? kLeft : kRight);
     default:
       aids::RecordPage::command(id, notifyCode);
   }

@@ -9,8 +9,11 @@
 #include "core/expense_record.h"
 #include "fendal/book_dialog.h"
 #include "fendal/expense_record_page.h"
+#include "fendal/expense_report_layout.h"
 #include "fendal/expense_summary.h"
+#include "fendal/print_commands.h"
 #include "fendal/record_popup.h"
+#include "reports/report_settings.h"
 
 namespace fendal {
 namespace {
@@ -32,8 +35,10 @@ std::unique_ptr<core::TocPage> FendalBookWindow::createTableOfContents() {
 
 std::unique_ptr<core::DataFile> FendalBookWindow::setUpBook() {
   auto dataFile = std::make_unique<core::DataFile>(kBookKind, tableOfContents().fieldsPerButton());
+  dataFile->attachHiddenList(aids::ProgramHiddenList());
   // The key is the entry date; ties keep the order of entry.
   core::BookSortKey() = {0, 0};
+  reports::StartReports(ExpenseReportLayout());
   aids::LoadCategories();
   return dataFile;
 }
@@ -65,6 +70,8 @@ void FendalBookWindow::command(int id, int notifyCode) {
           std::make_unique<reports::SummaryWindow>(*this, dataFile().records(), ExpenseSummary());
       summary_->open();
       return;
+    case kPrintCommand:
+      return printBook();
     default:
       aids::RecordBookWindow::command(id, notifyCode);
   }
@@ -76,6 +83,22 @@ std::unique_ptr<core::DetailSpread> FendalBookWindow::createDetailSpread(int ind
 
 platform::PopupMenu FendalBookWindow::recordPopup(const core::BookRecord& record) const {
   return RecordPopup(record, dateFormat());
+}
+
+void FendalBookWindow::printBook() {
+  const core::BookRecord* only = nullptr;
+  if (printSingleRecord_ && printRecordIndex_ < dataFile().count()) {
+    only = &dataFile().recordAt(printRecordIndex_);
+  }
+  PrintExpenseBook(this, dataFile().records(), only);
+  // The next "&Print" prints the whole book again, also after a cancelled print.
+  printSingleRecord_ = false;
+}
+
+void FendalBookWindow::printRecord(int index) {
+  printSingleRecord_ = true;
+  printRecordIndex_ = index;
+  printBook();
 }
 
 void FendalBookWindow::recomputeTotals() {

@@ -16,8 +16,7 @@ platform::PopupMenu RecordPopup(const core::BookRecord& record, core::DateFormat
   view.addItem("Cost: " + record.field(core::kExpenseCost), 0);
   view.addItem("Total: " + record.field(core::kExpenseTotal), 0);
   view.addItem("Odometer: " + record.field(core::kExpenseOdometer), 0);
-  // Printing one entry comes with the reports.
-  menu.addItem("Print Record", kPrintRecord, false);
+  menu.addItem("Print Record", kPrintRecord);
   menu.addItem("Delete Record", kDeleteRecord);
   menu.addItem("Help", kPopupHelp);
   return menu;

@@ -8,7 +8,6 @@
 #include "core/data_file.h"
 #include "core/record_collection.h"
 #include "core/sorted_text_collection.h"
-#include "platform/testing.h"
 
 namespace fuzz {
 namespace {
@@ -26,10 +25,8 @@ const std::string& Folder() {
 void LoadDataFileBytes(const std::string& bytes) {
   const std::string name = Folder() + "/DATA.dat";
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
-  platform::testing::SetFailureHandler([](const std::string&) {});
-  platform::testing::Script script;  // every box gets its harmless answer
-  core::DataFile book("Fendal Registry", 1);
-  book.open(name);
+  core::DataFile book("Fendal Registry", 1);  // it tells nobody what it finds
+  (void)book.open(name);
   for (int i = 0; i < book.count(); ++i) (void)book.recordAt(i).field(0);
 }
 

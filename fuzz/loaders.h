@@ -5,7 +5,7 @@
 namespace fuzz {
 
 // Loads the bytes as the data file DATA.dat of a fresh book (in a private temporary folder).
-// Messages are answered quietly.
+// Nothing is told.
 void LoadDataFileBytes(const std::string& bytes);
 // Loads the bytes as a stored record collection and as a stored text collection.
 void LoadCollectionBytes(const std::string& bytes);

@@ -29,6 +29,7 @@ std::unique_ptr<core::TocPage> PathwikBookWindow::createTableOfContents() {
 
 std::unique_ptr<core::DataFile> PathwikBookWindow::setUpBook() {
   auto dataFile = std::make_unique<core::DataFile>(kBookKind, tableOfContents().fieldsPerButton());
+  dataFile->attachHiddenList(aids::ProgramHiddenList());
   // The key is the trip date; ties keep the order of entry.
   core::BookSortKey() = {0, 0};
   aids::SetColorTemplateFileName(kColorTemplateFile);

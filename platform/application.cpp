@@ -1,8 +1,19 @@
 #include "platform/application.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QPalette>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
 namespace platform {
 
@@ -32,14 +43,58 @@ QPalette GreyPalette() {
   return p;
 }
 
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// Modal dialogs opened while the earlier ones close are cancelled too, up to this many rounds.
+constexpr int kMaxModalRounds = 50;
+
+// The self-pipe: the signal handler only writes the signal's number into it.
+int signalPipe[2] = {-1, -1};
+bool systemEnd = false;
+// Set while the message loop runs; the display-lost handler runs only then.
+bool loopRunning = false;
+std::function<void()> displayLost;
+
+void SignalArrived(int signal) {
+  const int saved = errno;
+  const char byte = static_cast<char>(signal);
+  const ssize_t written = ::write(signalPipe[1], &byte, 1);
+  (void)written;  // a full pipe already holds a request to end
+  errno = saved;
+}
+
+void RunDisplayLostHandler() {
+  if (!loopRunning || !displayLost) return;
+  loopRunning = false;
+  systemEnd = true;
+  displayLost();
+}
+
 }  // namespace
 
 struct Application::Impl {
   explicit Impl(const std::string& name) : name(name), argv{this->name.data(), nullptr} {}
+
+  // Cancels the open modal dialogs one round at a time, then runs the handler.
+  void endWhenModalsClosed(int round) {
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal != nullptr && round < kMaxModalRounds) {
+      modal->close();
+      QTimer::singleShot(0, app.get(), [this, round] { endWhenModalsClosed(round + 1); });
+      return;
+    }
+    if (endRequest) endRequest();
+  }
+  void endRequested() {
+    if (std::exchange(systemEnd, true)) return;  // one request is enough
+    endWhenModalsClosed(0);
+  }
+
   std::string name;
   int argc = 1;
   char* argv[2];
   std::unique_ptr<QApplication> app;
+  std::function<void()> endRequest;
+  std::unique_ptr<QSocketNotifier> signalNotifier;
 };
 
 Application::Application(const std::string& name) : impl_(std::make_unique<Impl>(name)) {
@@ -47,12 +102,18 @@ Application::Application(const std::string& name) : impl_(std::make_unique<Impl>
   QApplication::setApplicationName(QString::fromStdString(name));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(GreyPalette());
+  // A write into a pipe whose reader has gone fails (and is reported) instead of ending the
+  // program.
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 Application::~Application() = default;
 
 int Application::run() {
-  return QApplication::exec();
+  loopRunning = true;
+  const int code = QApplication::exec();
+  loopRunning = false;
+  return code;
 }
 
 void Application::quit(int code) {
@@ -61,6 +122,37 @@ void Application::quit(int code) {
 
 void Application::processEvents() {
   QCoreApplication::processEvents();
+}
+
+void Application::onEndRequest(std::function<void()> handler) {
+  impl_->endRequest = std::move(handler);
+  if (impl_->signalNotifier) return;
+  if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  impl_->signalNotifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+  QObject::connect(impl_->signalNotifier.get(), &QSocketNotifier::activated, impl_->app.get(),
+                   [this] {
+                     char bytes[16];
+                     while (::read(signalPipe[0], bytes, sizeof bytes) > 0) {
+                     }
+                     impl_->endRequested();
+                   });
+  struct sigaction action {};
+  action.sa_handler = SignalArrived;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : kEndSignals) ::sigaction(signal, &action, nullptr);
+  QObject::connect(impl_->app.get(), &QGuiApplication::commitDataRequest, impl_->app.get(),
+                   [this](QSessionManager&) { impl_->endRequested(); });
+}
+
+void Application::onDisplayLost(std::function<void()> handler) {
+  static const bool registered = std::atexit(RunDisplayLostHandler) == 0;
+  (void)registered;
+  displayLost = std::move(handler);
+}
+
+bool Application::endRequestedBySystem() {
+  return systemEnd;
 }
 
 }  // namespace platform

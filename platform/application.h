@@ -1,6 +1,8 @@
 #pragma once
 // The application object: one per process, created before any window. It gives the programs
-// their look (a grey palette on the Fusion style) and runs the message loop.
+// their look (a grey palette on the Fusion style), runs the message loop, and passes on the
+// system's requests to end the program.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +21,19 @@ class Application {
   // Handles the events that are waiting, without blocking.
   static void processEvents();
 
- private:
+  // The system asks the program to end: SIGTERM, SIGHUP or SIGINT, or the desktop session ends.
+  // `handler` runs in the message loop (never inside a signal handler), once the modal dialogs
+  // that were open have been cancelled, as a user closing them would.
+  void onEndRequest(std::function<void()> handler);
+  // The display went away while the message loop ran: the toolkit ends the process at once, and
+  // `handler` runs just before it does (no window can be shown any more).
+  void onDisplayLost(std::function<void()> handler);
+  // True from the moment the system asked the program to end: nobody may be there to answer.
+  static bool endRequestedBySystem();
+
   struct Impl;
+
+ private:
   std::unique_ptr<Impl> impl_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,6 +27,35 @@ QRect OutlineRect(Rect r) {
 // Angle of `p` seen from `centre`, in degrees counter-clockwise from the positive x axis.
 double AngleOf(QPointF centre, Point p) {
   return std::atan2(centre.y() - p.y, p.x - centre.x()) * 180.0 / std::numbers::pi;
+}
+
+bool ThinSolidPen(const QPen& pen) {
+  return pen.style() == Qt::SolidLine && pen.width() <= 1;
+}
+
+bool Untransformed(const QPainter& p) {
+  return p.worldTransform().type() == QTransform::TxNone &&
+         !p.testRenderHint(QPainter::Antialiasing);
+}
+
+// The pixels of a line across or down drawn with a thin flat-capped pen: from the lesser end up
+// to, not including, the greater one, and the one pixel of a line without length.
+QRect StraightLineRect(Point from, Point to) {
+  if (from.y == to.y) {
+    const int low = std::min(from.x, to.x);
+    return QRect(QPoint(low, from.y), QPoint(std::max(low, std::max(from.x, to.x) - 1), from.y));
+  }
+  const int low = std::min(from.y, to.y);
+  return QRect(QPoint(from.x, low), QPoint(from.x, std::max(low, std::max(from.y, to.y) - 1)));
+}
+
+void FillOutlined(QPainter& p, const QRect& r, const QColor& outline, const QBrush& inside) {
+  const QRect inner = r.adjusted(1, 1, -1, -1);
+  p.fillRect(QRect(r.left(), r.top(), r.width(), 1), outline);
+  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), outline);
+  p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), outline);
+  p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), outline);
+  if (inside.style() != Qt::NoBrush && !inner.isEmpty()) p.fillRect(inner, inside.color());
 }
 
 }  // namespace
@@ -108,15 +138,27 @@ void DrawingContext::setNoBrush() {
   impl_->brush = QBrush();
 }
 
-// A flat-capped line leaves out its end point, as the platform's lines do.
+// A flat-capped line leaves out its end point, as the platform's lines do. A thin solid line
+// across or down is filled as the run of pixels the painter would give it, without stroking.
 void DrawingContext::line(Point from, Point to) {
   QPainter& p = impl_->painter;
+  if (ThinSolidPen(impl_->pen) && Untransformed(p) && (from.x == to.x || from.y == to.y)) {
+    p.fillRect(StraightLineRect(from, to), impl_->pen.color());
+    return;
+  }
   p.setPen(impl_->pen);
   p.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
 
+// A thin solid outline is the rectangle's border of one pixel, filled like its inside.
 void DrawingContext::rectangle(Rect rect) {
   QPainter& p = impl_->painter;
+  const Qt::BrushStyle inside = impl_->brush.style();
+  if (ThinSolidPen(impl_->pen) && Untransformed(p) && rect.width() >= 2 && rect.height() >= 2 &&
+      (inside == Qt::SolidPattern || inside == Qt::NoBrush)) {
+    FillOutlined(p, ToQRect(rect), impl_->pen.color(), impl_->brush);
+    return;
+  }
   p.setPen(impl_->pen);
   p.setBrush(impl_->brush);
   p.drawRect(OutlineRect(rect));

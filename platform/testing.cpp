@@ -72,6 +72,20 @@ Script& Script::cancelFileDialog() {
   return *this;
 }
 
+Script& Script::chooseFont(const FontSpec& font) {
+  state_->fonts.emplace_back(font);
+  return *this;
+}
+
+Script& Script::cancelFontDialog() {
+  state_->fonts.emplace_back(std::nullopt);
+  return *this;
+}
+
+const std::vector<FontSpec>& Script::fontDialogs() const {
+  return state_->fontDialogs;
+}
+
 const std::vector<ShownBox>& Script::boxes() const {
   return state_->boxes;
 }

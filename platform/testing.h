@@ -11,6 +11,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/file_faults.h"
+#include "platform/font.h"
 #include "platform/geometry.h"
 #include "platform/message_box.h"
 
@@ -66,11 +67,15 @@ class Script {
   // The next file dialogs return these, in turn.
   Script& chooseFile(const std::string& name);
   Script& cancelFileDialog();
+  // The next font choosers return these, in turn.
+  Script& chooseFont(const FontSpec& font);
+  Script& cancelFontDialog();
 
   // What was shown so far, in order.
   const std::vector<ShownBox>& boxes() const;
   const std::vector<ShownFileDialog>& fileDialogs() const;
   const std::vector<std::string>& dialogsRun() const;  // template names
+  const std::vector<FontSpec>& fontDialogs() const;    // the fonts they started with
   int beeps() const;
 
   // Timers started and not yet fired or stopped, oldest first.

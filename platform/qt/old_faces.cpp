@@ -33,6 +33,10 @@ QFont OldFace(const QString& face, double points, int pixels) {
   }
   QFont font(family);
   font.setStyleHint(QFont::SansSerif);  // what a missing face falls back to
+  // The old faces were never kerned: plain text is set without shaping. Outlines are drawn as
+  // they are, without the hinter's analysis of each face and glyph that a first paint waits for.
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  font.setHintingPreference(QFont::PreferNoHinting);
   if (pixels > 0) {
     font.setPixelSize(static_cast<int>(pixels * scale + 0.5));
   } else if (points > 0) {

@@ -81,6 +81,16 @@ TEST(SortedCollection, EqualItemsGoBeforeTheirEqualsOrAreRefused) {
   EXPECT_EQ(unique.indexOf("Oil"), 1);
 }
 
+TEST(SortedCollection, AFullCollectionRefusesAnInsertAndKeepsItsItems) {
+  SortedTextCollection full(1, 100, true);
+  for (int i = 0; i < kMaxCollectionSize; ++i) ASSERT_GE(full.insert("x"), 0);
+  EXPECT_TRUE(full.full());
+  EXPECT_EQ(full.insert("a"), -1);
+  EXPECT_EQ(full.count(), kMaxCollectionSize);
+  EXPECT_EQ(full.limit(), kMaxCollectionSize);
+  EXPECT_EQ(full.at(0), "x");
+}
+
 TEST(SortedTextCollection, StoresAndLoadsInTheFilesOrder) {
   SortedTextCollection list(5, 5, false);
   list.insert("Tyres");

@@ -7,7 +7,7 @@
 #include "core/data_file_messages.h"
 #include "core/expense_record.h"
 #include "platform/testing.h"
-#include "tests/support/hex.h"
+#include "tests/core/data_file_fixture.h"
 
 namespace core {
 namespace {
@@ -17,52 +17,7 @@ using platform::Answer;
 using platform::Icon;
 using platform::testing::Script;
 using testsupport::Hex;
-using testsupport::TempFolder;
 using testsupport::ToHex;
-
-constexpr const char* kFendal = "Fendal Registry";
-// "Fendal Registry" as Str8, and the sort key 0..0.
-constexpr const char* kIdentity = "0F 46 65 6E 64 61 6C 20 52 65 67 69 73 74 72 79 00 00";
-constexpr const char* kReserved = "12 94 00 00 00 00 00 00 00 00 00 00";
-constexpr const char* kEmptyBook = "00 00 01 00 01 00 01";
-// One record: 1998/02/01 and a second field "Oil".
-constexpr const char* kOneRecordBook =
-    "01 00 01 00 01 00 07 27 02 00 02 00 01 00 "
-    "0A 00 31 39 39 38 2F 30 32 2F 30 31 03 00 4F 69 6C 01";
-
-std::string Bytes(std::initializer_list<const char*> parts) {
-  std::string bytes;
-  for (const char* p : parts) bytes += Hex(p);
-  return bytes;
-}
-
-platform::Window* MainWindow() {
-  static char stand_in;
-  return reinterpret_cast<platform::Window*>(&stand_in);
-}
-
-class DataFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    BookSortKey() = {};
-    DataFile::reservedBlock() = {};
-    platform::testing::ClearFileFaults();
-  }
-  void TearDown() override { platform::testing::ClearFileFaults(); }
-
-  std::unique_ptr<DataFile> Book(const char* kind = kFendal) {
-    auto book = std::make_unique<DataFile>(kind, 1);
-    book->setOwner(MainWindow());
-    return book;
-  }
-  std::unique_ptr<DataFile> Loaded(const char* kind = kFendal) {
-    auto book = Book(kind);
-    book->load();
-    return book;
-  }
-
-  TempFolder folder;
-};
 
 TEST_F(DataFileTest, ANewBookIsWrittenInTheShortLayoutThenTheFullOne) {
   {
@@ -72,10 +27,11 @@ TEST_F(DataFileTest, ANewBookIsWrittenInTheShortLayoutThenTheFullOne) {
     ASSERT_EQ(script.boxes().size(), 1u);
     EXPECT_EQ(script.boxes()[0].icon, Icon::Information);
     EXPECT_FALSE(script.boxes()[0].hadOwner);
+    EXPECT_EQ(loaded_, LoadOutcome::Missing);
     EXPECT_EQ(book->count(), 0);
     EXPECT_EQ(book->state(), DataFile::kIdle);
     EXPECT_EQ(book->fileName(), folder.file("DATA.dat"));
-    book->save();
+    EXPECT_EQ(book->save(), SaveOutcome::Saved);
   }
   std::string first = folder.read("DATA.dat");
   EXPECT_EQ(first.size(), 39u);
@@ -84,7 +40,7 @@ TEST_F(DataFileTest, ANewBookIsWrittenInTheShortLayoutThenTheFullOne) {
     Script script;
     auto book = Loaded();
     EXPECT_TRUE(book->reservedBlockFirst());
-    book->save();
+    EXPECT_EQ(book->save(), SaveOutcome::Saved);
     EXPECT_TRUE(script.boxes().empty());
   }
   EXPECT_EQ(ToHex(folder.read("DATA.dat")), ToHex(Bytes({kReserved, "20 FE", kIdentity, kEmptyBook})));
@@ -106,9 +62,10 @@ TEST_F(DataFileTest, LayoutsReadAndWrittenBack) {
     folder.write("DATA.dat", c.file);
     Script script;
     auto book = Loaded();
+    EXPECT_EQ(loaded_, LoadOutcome::Loaded) << c.what;
     ASSERT_EQ(book->count(), 1) << c.what;
     EXPECT_EQ(book->recordAt(0).field(1), "Oil");
-    book->save();
+    EXPECT_EQ(book->save(), SaveOutcome::Saved);
     std::string reserved = c.file.starts_with(Hex("12 94")) ? "12 94 01 02 03 04 05 06 07 08 09 0A" : kReserved;
     EXPECT_EQ(ToHex(folder.read("DATA.dat")), ToHex(Bytes({reserved.c_str(), "20 FE", kIdentity, kOneRecordBook})))
         << c.what;
@@ -143,10 +100,11 @@ TEST_F(DataFileTest, TwoDigitYearsAreConvertedAndNoKeepsTheFile) {
         .answer(text::kSaveNewFormat, text::kSaveNewFormatCaption, answer);
     auto book = Loaded();
     ASSERT_EQ(book->count(), 1);
+    EXPECT_EQ(loaded_, LoadOutcome::TwoDigitYears);
     EXPECT_EQ(book->recordAt(0).field(0), "1994/02/01");
     EXPECT_EQ(book->recordAt(0).fieldCount(), 9);
     EXPECT_TRUE(book->conversionPending());
-    book->save();
+    EXPECT_EQ(book->save(), answer == Answer::No ? SaveOutcome::Declined : SaveOutcome::Saved);
     ASSERT_EQ(script.boxes().size(), 2u);
     EXPECT_EQ(script.boxes()[0].icon, Icon::Question);
     EXPECT_TRUE(script.boxes()[1].hadOwner);
@@ -168,12 +126,13 @@ TEST_F(DataFileTest, AnotherKindOfBookIsRefusedAndKeptAside) {
   script.answer(message, "ERROR", Answer::Ok)
       .answer(text::kKeptBefore + folder.file("DATA.dat.bad") + ".", "INFO", Answer::Ok);
   auto book = Loaded();
+  EXPECT_EQ(loaded_, LoadOutcome::OtherKind);
   EXPECT_EQ(book->count(), 0);
   EXPECT_EQ(book->state(), DataFile::kIdle);
   EXPECT_EQ(script.boxes()[0].icon, Icon::Exclamation);
   EXPECT_TRUE(script.boxes()[0].hadOwner);
-  book->save();
-  book->save();
+  EXPECT_EQ(book->save(), SaveOutcome::Saved);
+  EXPECT_EQ(book->save(), SaveOutcome::Saved);
   EXPECT_EQ(folder.read("DATA.dat.bad"), trips);
   EXPECT_EQ(folder.read("DATA.dat").size(), 12u + 27u);
 }
@@ -188,6 +147,7 @@ TEST_F(DataFileTest, EveryPrefixOfABookLoadsWithTheRightMessage) {
     const bool identifierWhole = n >= 12 + 2 + 16;
     script.answer(text::kCorrupted, "ERROR", Answer::Ok);
     auto book = Loaded();
+    EXPECT_EQ(loaded_, LoadOutcome::Damaged) << n;
     ASSERT_EQ(script.boxes().size(), 1u) << n;
     EXPECT_EQ(script.boxes()[0].text, text::kCorrupted) << n;
     EXPECT_EQ(book->count(), n + 1 == whole.size() ? 1 : 0) << n;  // all but the last byte: the record is whole
@@ -209,6 +169,7 @@ TEST_F(DataFileTest, HostileCountsAndTypesAreDamage) {
     Script script;
     script.answer(text::kCorrupted, "ERROR", Answer::Ok);
     auto book = Loaded();
+    EXPECT_EQ(loaded_, LoadOutcome::Damaged) << records;
     EXPECT_EQ(book->count(), 0) << records;
     EXPECT_EQ(book->state(), DataFile::kLoading) << records;
     EXPECT_EQ(script.boxes().size(), 1u) << records;
@@ -224,7 +185,7 @@ TEST_F(DataFileTest, ABookReadInPartIsSavedAndTheDamagedFileKept) {
       .answer(text::kKeptBefore + folder.file("DATA.dat.bad") + ".", "INFO", Answer::Ok);
   auto book = Loaded();
   EXPECT_EQ(book->count(), 1);  // what was read before the damage stays
-  book->save();
+  EXPECT_EQ(book->save(), SaveOutcome::Saved);
   EXPECT_EQ(folder.read("DATA.dat.bad"), damaged);
   EXPECT_EQ(Loaded()->count(), 1);
   EXPECT_EQ(script.boxes().size(), 2u);
@@ -232,7 +193,7 @@ TEST_F(DataFileTest, ABookReadInPartIsSavedAndTheDamagedFileKept) {
 
 TEST_F(DataFileTest, AFailedSaveLeavesThePreviousVersion) {
   std::string previous = Bytes({kReserved, "20 FE", kIdentity, kOneRecordBook});
-  for (auto fault : {+[] { platform::testing::FailNthWrite(1); }, +[] { platform::testing::FailNthRename(1); }}) {
+  for (auto fault : {+[] { platform::testing::FailNthWrite(1); }, +[] { platform::testing::FailNthRename(2); }}) {
     folder.write("DATA.dat", previous);
     std::filesystem::remove(folder.path() / "DATA.$$$");
     Script script;
@@ -242,14 +203,14 @@ TEST_F(DataFileTest, AFailedSaveLeavesThePreviousVersion) {
     added->appendField("2000/01/01");
     book->addRecord(std::move(added));
     fault();
-    book->save();
+    EXPECT_EQ(book->save(), SaveOutcome::Failed);
     ASSERT_EQ(script.boxes().size(), 1u);
     EXPECT_EQ(script.boxes()[0].icon, Icon::Exclamation);
     EXPECT_EQ(book->state(), DataFile::kSaving);
     EXPECT_EQ(folder.read("DATA.dat"), previous);
     EXPECT_FALSE(folder.exists("DATA.dat.~new"));
     platform::testing::ClearFileFaults();
-    book->save();  // the next save starts over
+    EXPECT_EQ(book->save(), SaveOutcome::Saved);  // the next save starts over
     EXPECT_EQ(book->state(), DataFile::kIdle);
     EXPECT_EQ(folder.read("DATA.$$$"), previous);
   }
@@ -265,17 +226,17 @@ TEST_F(DataFileTest, OpenUpperCasesTheNameAndFallsBack) {
     std::ofstream(longName, std::ios::binary) << Bytes({"20 FE", kIdentity, kEmptyBook});
   }
   auto book = Loaded();
-  book->open(longName);
+  EXPECT_EQ(book->open(longName), LoadOutcome::Loaded);
   EXPECT_EQ(book->fileName(), longFolder + "/CARS.DAT");
   EXPECT_EQ(book->state(), DataFile::kIdle);
   EXPECT_EQ(book->count(), 0);
-  book->save();
+  EXPECT_EQ(book->save(), SaveOutcome::Saved);
   EXPECT_TRUE(std::filesystem::exists(longFolder + "/cars.$$$"));
 
   // A damaged file is refused and the previous one loaded again.
   folder.write("broken.dat", Hex("20 FE 05"));
   script.answer(text::kCorrupted, "ERROR", Answer::Ok);
-  book->open(folder.file("broken.dat"));
+  EXPECT_EQ(book->open(folder.file("broken.dat")), LoadOutcome::Damaged);
   EXPECT_EQ(book->fileName(), longFolder + "/CARS.DAT");
   EXPECT_EQ(book->state(), DataFile::kIdle);
 }
@@ -302,12 +263,12 @@ TEST_F(DataFileTest, ALargeBookRoundTripsByteForByte) {
     for (int f = 1; f < kExpenseFieldCount; ++f) record->appendField(std::string(static_cast<std::size_t>(i % 300), 'a' + f));
     book->addRecord(std::move(record));
   }
-  book->save();
+  EXPECT_EQ(book->save(), SaveOutcome::Saved);
   std::string saved = folder.read("DATA.dat");
   auto again = Loaded();
   ASSERT_EQ(again->count(), 3000);
   EXPECT_EQ(again->recordAt(2999).field(8).size(), book->recordAt(2999).field(8).size());
-  again->save();
+  EXPECT_EQ(again->save(), SaveOutcome::Saved);
   // Written back with the reserved block moved to the front.
   EXPECT_TRUE(folder.read("DATA.dat") == Hex(kReserved) + saved.substr(0, saved.size() - 12));
 }

@@ -32,7 +32,7 @@ void WriteBook(int count) {
   script.answer(core::data_file_messages::kCannotOpen, "WARNING", platform::Answer::Ok);
   core::BookSortKey() = {0, 0};
   core::DataFile book(kBookKind, 1);
-  book.load();
+  (void)book.load();  // a fresh folder: a new book
   for (int i = 0; i < count; ++i) {
     auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
     char cost[32];
@@ -45,7 +45,7 @@ void WriteBook(int count) {
     book.addRecord(std::move(record));
   }
   core::ComputeRunningTotals(book.records(), core::kExpenseCost, core::kExpenseTotal);
-  book.save();
+  EXPECT_EQ(book.save(), core::SaveOutcome::Saved);
   // The book's categories, so that the display filter lets every entry through.
   if (count == 0) return;
   aids::Categories().insert("Fuel");

@@ -63,7 +63,7 @@ TEST(FrameWithSpread, ACloseFromTheWindowManagerAsksTheLeavePageQuestionThenSave
     EXPECT_EQ(book.frame().isClosed(), answer == Answer::Yes);
     if (answer == Answer::No) continue;
     core::DataFile saved(kBookKind, 1);
-    saved.load();
+    ASSERT_EQ(saved.load(), core::LoadOutcome::Loaded);
     ASSERT_EQ(saved.count(), 1);
     EXPECT_EQ(saved.recordAt(0).field(core::kExpenseHeader), "Changed");
   }

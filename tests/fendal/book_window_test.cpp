@@ -35,11 +35,9 @@ TEST(RecordPopup, QuickViewShowsTheEntryAndAbsentFieldsLeaveTheirLabel) {
   for (const char* field : {"1998/02/14", "", "Oil change", "Oil", "35.50", "1,234.00"}) {
     record.appendField(field);
   }
-  const std::vector<std::string> expected = {"Quick Record View", "  Date: 14/02/1998",
-                                             "  Header: ",        "  Category: Oil",
-                                             "  Cost: 35.50",     "  Total: 1,234.00",
-                                             "  Odometer: ",      "Print Record (disabled)",
-                                             "Delete Record",     "Help"};
+  const std::vector<std::string> expected = {
+      "Quick Record View", "  Date: 14/02/1998", "  Header: ",   "  Category: Oil", "  Cost: 35.50",
+      "  Total: 1,234.00", "  Odometer: ",       "Print Record", "Delete Record",   "Help"};
   EXPECT_EQ(Lines(RecordPopup(record, core::DateFormat::DayMonthYear)), expected);
 }
 

@@ -20,8 +20,8 @@ std::string SavedBook(int entries) {
   testsupport::TempFolder folder;
   WriteBook(entries);
   core::DataFile book(kBookKind, 1);
-  book.load();
-  book.save();
+  (void)book.load();  // a fresh folder: a new book
+  EXPECT_EQ(book.save(), core::SaveOutcome::Saved);
   return folder.read("DATA.dat");
 }
 

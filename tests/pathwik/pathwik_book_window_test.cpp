@@ -7,6 +7,7 @@
 #include "aids/filters_dialog.h"
 #include "aids/options.h"
 #include "aids/record_popup_commands.h"
+#include "core/data_file_message_boxes.h"
 #include "core/data_file_messages.h"
 #include "core/trip_record.h"
 #include "pathwik/trip_book_dialog.h"
@@ -110,8 +111,8 @@ TEST(PathwikBook, AnExpenseBookIsRefusedAndKeptAside) {
     platform::testing::Script script;
     script.answer(core::data_file_messages::kCannotOpen, "WARNING", Answer::Ok);
     core::DataFile expenses("Fendal Registry", 1);
-    expenses.load();
-    expenses.save();
+    EXPECT_EQ(expenses.load(), core::LoadOutcome::Missing);
+    EXPECT_EQ(expenses.save(), core::SaveOutcome::Saved);
   }
   const std::string original = folder.read("DATA.dat");
   {
@@ -120,7 +121,9 @@ TEST(PathwikBook, AnExpenseBookIsRefusedAndKeptAside) {
                       core::data_file_messages::kOtherKindAfter,
                   "ERROR", Answer::Ok);
     core::DataFile trips(kBookKind, 1);
-    trips.load();
+    core::DataFileMessageBoxes messages(nullptr);
+    trips.setReporter(messages);
+    EXPECT_EQ(trips.load(), core::LoadOutcome::OtherKind);
     EXPECT_EQ(script.boxes().size(), 1u);
   }
   EXPECT_EQ(folder.read("DATA.dat"), original);

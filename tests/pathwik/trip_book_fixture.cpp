@@ -18,7 +18,7 @@ void WriteTrips(const std::vector<Trip>& trips) {
   script.answer(core::data_file_messages::kCannotOpen, "WARNING", platform::Answer::Ok);
   core::BookSortKey() = {0, 0};
   core::DataFile book(kBookKind, 1);
-  book.load();
+  (void)book.load();  // a fresh folder: a new book
   for (const Trip& trip : trips) {
     auto record = std::make_unique<core::BookRecord>(core::kTripFieldCount);
     for (const std::string& field :
@@ -27,7 +27,7 @@ void WriteTrips(const std::vector<Trip>& trips) {
     }
     book.addRecord(std::move(record));
   }
-  book.save();
+  EXPECT_EQ(book.save(), core::SaveOutcome::Saved);
 }
 
 void ResetSettings() {

@@ -27,6 +27,36 @@ TEST(DrawingContext, RectanglesAndLinesCoverTheirPixels) {
   EXPECT_EQ(b.pixel(15, 5), kWhite);
 }
 
+// Lines drawn either way cover the same pixels; a line without length is one pixel; a frame
+// without a brush leaves its inside alone, and the smallest one is all border.
+TEST(DrawingContext, ThinLinesAndFramesCoverTheSamePixelsWhicheverWayTheyAreDrawn) {
+  Bitmap b(20, 20);
+  {
+    DrawingContext dc(b);
+    dc.setPen(kBlack);
+    dc.line({10, 1}, {0, 1});
+    dc.line({18, 10}, {18, 2});
+    dc.line({5, 5}, {5, 5});
+    dc.setNoBrush();
+    dc.rectangle({10, 12, 15, 17});
+    dc.rectangle({2, 12, 4, 14});
+  }
+  EXPECT_EQ(b.pixel(0, 1), kBlack);
+  EXPECT_EQ(b.pixel(9, 1), kBlack);
+  EXPECT_EQ(b.pixel(10, 1), kWhite);
+  EXPECT_EQ(b.pixel(18, 2), kBlack);
+  EXPECT_EQ(b.pixel(18, 9), kBlack);
+  EXPECT_EQ(b.pixel(18, 10), kWhite);
+  EXPECT_EQ(b.pixel(5, 5), kBlack);
+  EXPECT_EQ(b.pixel(5, 6), kWhite);
+  EXPECT_EQ(b.pixel(14, 16), kBlack);
+  EXPECT_EQ(b.pixel(12, 14), kWhite);
+  EXPECT_EQ(b.pixel(15, 17), kWhite);
+  for (Point p : {Point{2, 12}, Point{3, 12}, Point{2, 13}, Point{3, 13}})
+    EXPECT_EQ(b.pixel(p.x, p.y), kBlack) << p.x << "," << p.y;
+  EXPECT_EQ(b.pixel(4, 14), kWhite);
+}
+
 TEST(DrawingContext, ClippedTextStaysInsideItsRectangle) {
   Bitmap b(60, 20);
   {

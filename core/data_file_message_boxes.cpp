@@ -1,0 +1,67 @@
+#include "core/data_file_message_boxes.h"
+
+#include "core/data_file_messages.h"
+#include "platform/message_box.h"
+
+namespace core {
+namespace {
+
+namespace text = data_file_messages;
+using platform::Buttons;
+using platform::Icon;
+
+struct Box {
+  std::string text;
+  const char* caption;
+  Icon icon;
+  bool owned;
+};
+
+Box BoxOf(DataFileNotice notice, const std::string& detail) {
+  switch (notice) {
+    case DataFileNotice::CannotOpen:
+      return {text::kCannotOpen, "WARNING", Icon::Information, false};
+    case DataFileNotice::OtherKind:
+      return {text::kOtherKindBefore + detail + text::kOtherKindAfter, "ERROR", Icon::Exclamation,
+              true};
+    case DataFileNotice::DamagedHeader:
+      return {text::kCorrupted, "ERROR", Icon::Exclamation, true};
+    case DataFileNotice::DamagedRecords:
+      return {text::kCorrupted, "ERROR", Icon::Information, false};
+    case DataFileNotice::WillConvert:
+      return {text::kWillConvert, text::kConvertCaption, Icon::Question, true};
+    case DataFileNotice::SaveError:
+      return {text::kSaveError, "ERROR", Icon::Exclamation, true};
+    case DataFileNotice::KeptAside:
+      return {text::kKeptBefore + detail + ".", "INFO", Icon::Information, true};
+    case DataFileNotice::BackupKept:
+      return {text::kBackupKeptBefore + detail + ".", "INFO", Icon::Information, true};
+    case DataFileNotice::NoBackup:
+      return {text::kNoBackupBefore + detail + ".", "WARNING", Icon::Exclamation, true};
+    case DataFileNotice::WrittenBeside:
+      return {text::kWrittenBefore + detail + ".", "INFO", Icon::Information, true};
+    case DataFileNotice::OpenElsewhere:
+      return {text::kOpenElsewhereBefore + detail + text::kOpenElsewhereAfter, "INFO",
+              Icon::Information, false};
+    case DataFileNotice::BookFull:
+      return {text::kBookFullBefore + detail + text::kBookFullAfter, "WARNING", Icon::Exclamation,
+              true};
+  }
+  return {};
+}
+
+}  // namespace
+
+void DataFileMessageBoxes::tell(DataFileNotice notice, const std::string& detail) {
+  const Box box = BoxOf(notice, detail);
+  platform::MessageBox(box.owned ? owner_ : nullptr, box.text, box.caption, box.icon, Buttons::Ok);
+}
+
+bool DataFileMessageBoxes::ask(DataFileQuestion question) {
+  const bool newFormat = question == DataFileQuestion::SaveInNewFormat;
+  return platform::MessageBox(owner_, newFormat ? text::kSaveNewFormat : text::kKeepOpen,
+                              newFormat ? text::kSaveNewFormatCaption : text::kKeepOpenCaption,
+                              Icon::Question, Buttons::YesNo) == platform::Answer::Yes;
+}
+
+}  // namespace core

@@ -1,0 +1,53 @@
+#include "platform/font_dialog.h"
+
+#include <QFontDialog>
+#include <algorithm>
+
+#include "platform/printer.h"
+#include "platform/qt/script_state.h"
+#include "platform/qt/text.h"
+#include "platform/qt/window_impl.h"
+
+namespace platform {
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+
+std::optional<FontSpec> Scripted(const FontSpec& initial) {
+  auto* state = testing::Script::active();
+  if (state != nullptr) state->fontDialogs.push_back(initial);
+  if (state == nullptr || state->fonts.empty()) {
+    testing::Fail("unscripted font dialog for \"" + initial.face + "\"");
+    return std::nullopt;
+  }
+  std::optional<FontSpec> chosen = state->fonts.front();
+  state->fonts.pop_front();
+  return chosen;
+}
+
+}  // namespace
+
+std::optional<FontSpec> ChooseFontDialog(Window* owner, const FontSpec& initial) {
+  if (testing::UnderTest()) return Scripted(initial);
+  QFont start(qt::ToQt(initial.face));
+  start.setPixelSize(std::max(1, initial.height));
+  start.setWeight(static_cast<QFont::Weight>(initial.weight));
+  start.setItalic(initial.italic);
+  start.setUnderline(initial.underline);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, start, TopLevelOf(owner), QStringLiteral("Font"),
+                                            QFontDialog::ScalableFonts);
+  if (!ok) return std::nullopt;
+  FontSpec spec = initial;
+  spec.face = qt::FromQt(chosen.family());
+  spec.height = chosen.pixelSize() > 0
+                    ? chosen.pixelSize()
+                    : static_cast<int>(chosen.pointSizeF() * ScreenDpiY() / kPointsPerInch + 0.5);
+  spec.weight = chosen.weight();
+  spec.italic = chosen.italic();
+  spec.underline = chosen.underline();
+  return spec;
+}
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+// The standard font chooser, limited to the fonts a printer can use (scalable faces).
+#include <optional>
+
+#include "platform/font.h"
+
+namespace platform {
+
+class Window;
+
+// Starts with `initial` (height in screen pixels); the chosen font, or none when the user
+// cancelled. Under a test script the script answers (platform/testing.h).
+std::optional<FontSpec> ChooseFontDialog(Window* owner, const FontSpec& initial);
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#include "reports/field_lines.h"
+
+#include "reports/add_wrapped.h"
+#include "reports/line_style.h"
+
+namespace reports {
+
+void AddFieldLines(ReportBlock& block, const FieldLines& how, const std::string& name,
+                   const std::string& text) {
+  if (how.fieldNames) block.push_back(std::string(1, kItalicUnderlined) + how.indent + name);
+  if (text.empty()) {
+    block.push_back(kEmptyFieldLine);
+    return;
+  }
+  AddWrapped(block, text, static_cast<int>(how.indent.size()) + kTextIndent, how.meter,
+             how.pageWidth);
+}
+
+}  // namespace reports

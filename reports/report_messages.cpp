@@ -1,0 +1,15 @@
+#include "reports/report_messages.h"
+
+#include "platform/message_box.h"
+
+namespace reports {
+
+void RefuseOptions(platform::Window* owner, const char* text) {
+  platform::MessageBox(owner, text, "Warning", platform::Icon::Stop, platform::Buttons::Ok);
+}
+
+void ShowReportError(platform::Window* owner, const char* text) {
+  platform::MessageBox(owner, text, "ERROR", platform::Icon::Information, platform::Buttons::Ok);
+}
+
+}  // namespace reports

@@ -1,0 +1,96 @@
+#include "reports/text_report.h"
+
+#include <map>
+
+#include "reports/line_style.h"
+#include "reports/report_settings.h"
+
+namespace reports {
+namespace {
+
+const std::string kBlankLine = " ";
+
+// The fonts of one page, one for each line style met on it.
+class PageFonts {
+ public:
+  const platform::Font& forStyle(char code) {
+    auto it = fonts_.find(code);
+    if (it == fonts_.end()) {
+      it = fonts_.emplace(code, platform::Font(ReportFontSpec(TheReportSettings().font, code)))
+               .first;
+    }
+    return it->second;
+  }
+
+ private:
+  std::map<char, platform::Font> fonts_;
+};
+
+}  // namespace
+
+TextReport::TextReport(std::string title) : Report(std::move(title)) {
+  startBlock();
+}
+
+void TextReport::preparePages() {
+  const auto perPage = static_cast<std::size_t>(linesPerPage());
+  for (ReportBlock& block : blocks_) {
+    ReportBlock prepared;
+    prepared.reserve(block.size());
+    for (std::string& line : block) {
+      const bool endsPage = !line.empty() && line[0] == kFormFeed;
+      if (endsPage) line[0] = ' ';
+      prepared.push_back(std::move(line));
+      if (!endsPage) continue;
+      const std::size_t r = (prepared.size() - 1) % perPage;
+      prepared.insert(prepared.end(), perPage - r - 1, kBlankLine);
+    }
+    const std::size_t rest = prepared.size() % perPage;
+    if (rest != 0) prepared.insert(prepared.end(), perPage - rest, kBlankLine);
+    block = std::move(prepared);
+  }
+}
+
+int TextReport::pageCount() const {
+  int pages = 0;
+  for (const ReportBlock& block : blocks_) pages += PagesFor(block.size(), linesPerPage());
+  return pages;
+}
+
+void TextReport::drawPage(platform::DrawingContext& dc, int page) const {
+  const std::size_t perPage = static_cast<std::size_t>(linesPerPage());
+  const std::size_t first = static_cast<std::size_t>(page - 1) * perPage;
+  PageFonts fonts;
+  std::size_t blockStart = 0;  // global index of the block's first line
+  for (const ReportBlock& block : blocks_) {
+    const std::size_t blockEnd = blockStart + block.size();
+    for (std::size_t g = std::max(first, blockStart); g < std::min(first + perPage, blockEnd);
+         ++g) {
+      const std::string& line = block[g - blockStart];
+      const std::optional<char> code = LineStyleOf(line);
+      dc.setFont(fonts.forStyle(code.value_or(0)));
+      const int y = static_cast<int>(g - first) * lineHeight();
+      dc.text({0, y}, code ? line.substr(1) : line);
+    }
+    blockStart = blockEnd;
+    if (blockStart >= first + perPage) break;
+  }
+}
+
+std::string TextReport::textForm() {
+  std::size_t size = 0;
+  for (const ReportBlock& block : blocks_) {
+    for (const std::string& line : block) size += line.size() + 2;
+  }
+  std::string out;
+  out.reserve(size);
+  for (const ReportBlock& block : blocks_) {
+    for (const std::string& line : block) {
+      AppendPrintable(out, line);
+      out += kLineEnd;
+    }
+  }
+  return out;
+}
+
+}  // namespace reports

@@ -1,0 +1,169 @@
+// The system ends the program: a signal or the session's end closes the book as the user's close
+// would, a failed save at exit lets the user stay, and a book held by another copy is left alone.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "aids/book_program.h"
+#include "aids/register_category.h"
+#include "core/data_file_messages.h"
+#include "fendal/detail_dialog.h"
+#include "fendal/expense_record_page.h"
+#include "fendal/fendal_app.h"
+#include "tests/fendal/book_fixture.h"
+#include "tests/support/other_process_lock.h"
+
+namespace fendal::testing {
+namespace {
+
+namespace fs = std::filesystem;
+namespace text = core::data_file_messages;
+using platform::Answer;
+using testsupport::TempFolder;
+
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr auto kWaitForStart = std::chrono::seconds(20);
+
+// Whether process `pid` runs the program and catches `signal` now (its handler is installed).
+bool Catches(pid_t pid, int signal) {
+  std::error_code error;
+  if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) != fs::path(FENDAL_PROGRAM))
+    return false;
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("SigCgt:"))
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  }
+  return false;
+}
+
+bool WaitUntilCaught(pid_t pid, int signal) {
+  const auto until = std::chrono::steady_clock::now() + kWaitForStart;
+  while (!Catches(pid, signal)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// The exit code of `pid`, or 128 + the signal that ended it; a process that does not end in time
+// is killed.
+int ExitCode(pid_t pid) {
+  const auto until = std::chrono::steady_clock::now() + kWaitForStart;
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) ::kill(pid, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// The program itself, on a book of one entry: each signal saves it (the backup appears).
+TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
+  for (int signal : kEndSignals) {
+    SCOPED_TRACE(signal);
+    TempFolder folder;
+    WriteBook(1);
+    const std::string before = folder.read("DATA.dat");
+    const pid_t program = ::fork();
+    if (program == 0) {
+      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+      // An instance lock of its own: no other copy on the machine makes it the second one.
+      ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+      ::execl(FENDAL_PROGRAM, FENDAL_PROGRAM, nullptr);
+      ::_exit(127);
+    }
+    const bool started = WaitUntilCaught(program, signal);
+    ::kill(program, started ? signal : SIGKILL);
+    EXPECT_EQ(ExitCode(program), 0);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(folder.read("DATA.$$$"), before);
+    EXPECT_TRUE(folder.read("DATA.dat").starts_with(testsupport::Hex("12 94")));
+  }
+}
+
+// An entry typed in the detail spread is in the data file after SIGTERM.
+TEST(SystemEnd, AnEntryTypedBeforeSigtermIsSaved) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t program = ::fork();
+  if (program == 0) {
+    BookFixture book(1);
+    book.script().onDialog("DETAIL_DLG", [](platform::Dialog& d) {
+      d.type(detail::LeftDate, "19990315");
+      d.type(aids::kLeftCategoryField, "Oil");
+      d.type(detail::LeftCost, "12");
+      d.click(core::spread::TableOfContents);
+    });
+    book.window().openDetailSpread(1);
+    aids::CloseWhenTheSystemEnds(App(), book.frame());
+    const std::string folder = book.folder().path().string() + "\n";
+    if (::write(ready[1], folder.data(), folder.size()) != static_cast<ssize_t>(folder.size()))
+      ::_exit(2);
+    const int code = App().run();
+    ::_exit(code == 0 && !book.window().hasBook() ? 0 : 3);
+  }
+  ::close(ready[1]);  // a child that ends early ends the read
+  std::string folder;
+  for (char c; ::read(ready[0], &c, 1) == 1 && c != '\n';) folder += c;
+  ::close(ready[0]);
+  ::kill(program, SIGTERM);
+  EXPECT_EQ(ExitCode(program), 0);
+  ASSERT_FALSE(folder.empty());
+  std::ifstream in(folder + "/DATA.dat", std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(saved.find("1999/03/15"), std::string::npos);
+  fs::remove_all(folder);
+}
+
+TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
+  {
+    BookFixture book(1);
+    book.script()
+        .answer(text::kSaveError, "ERROR", Answer::Ok)
+        .answer(text::kKeepOpen, text::kKeepOpenCaption, Answer::Yes);
+    platform::testing::SimulateFullDisk(true);
+    book.window().click(core::command::Exit);
+    platform::testing::ClearFileFaults();
+    EXPECT_FALSE(book.frame().isClosed());
+    ASSERT_TRUE(book.window().hasBook());
+    EXPECT_EQ(book.window().dataFile().count(), 1);
+    // Room again: the next Exit saves and closes.
+    book.window().click(core::command::Exit);
+    EXPECT_TRUE(book.frame().isClosed());
+    EXPECT_EQ(book.script().boxes().size(), 2u);
+    EXPECT_TRUE(book.folder().exists("DATA.$$$"));
+  }
+  ResetSettings();
+}
+
+TEST(SystemEnd, ABookOpenInAnotherCopyIsNotOpened) {
+  TempFolder folder;
+  WriteBook(1);
+  const std::string before = folder.read("DATA.dat");
+  testsupport::OtherProcessLock other(folder.file("DATA.dat"));
+  ASSERT_TRUE(other.held());
+  {
+    platform::testing::Script script;
+    script.answer(text::kOpenElsewhereBefore + folder.file("DATA.dat") + text::kOpenElsewhereAfter,
+                  "INFO", Answer::Ok);
+    App();
+    LoadResources();
+    core::BookFrame frame(kTitle);
+    EXPECT_NE(CreateMainWindow(frame), 0);  // the program ends at once
+    ASSERT_NE(frame.book(), nullptr);
+    EXPECT_FALSE(frame.book()->hasBook());
+    EXPECT_EQ(script.boxes().size(), 1u);
+  }
+  EXPECT_EQ(folder.read("DATA.dat"), before);
+  EXPECT_FALSE(folder.exists("DATA.$$$"));
+}
+
+}  // namespace
+}  // namespace fendal::testing

@@ -1,0 +1,186 @@
+#include "reports/print_report.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dialog.h"
+#include "platform/testing.h"
+#include "reports/line_style.h"
+#include "reports/output_report.h"
+#include "reports/report_file.h"
+#include "reports/report_settings.h"
+#include "reports/report_target.h"
+#include "reports/table_report.h"
+#include "reports/text_report.h"
+#include "tests/reports/pdf_printout.h"
+
+namespace reports {
+namespace {
+
+using platform::testing::Script;
+using reportstest::PdfPrinter;
+
+class PrintReportTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetReportSettings(); }
+};
+
+TEST_F(PrintReportTest, TextReportLinesInOrderBlocksOnNewPages) {
+  PdfPrinter pdf;
+  ReportPrinter printer;
+  ResetReportFont(printer);
+  TextReport report("Printing Data");
+  report.currentBlock() = {std::string(1, kItalicUnderlined) + "Date", "   1996/01/02",
+                           std::string(1, kBold) + "Header", "   Oil change"};
+  report.startBlock();
+  report.currentBlock() = {"Second block"};
+  ASSERT_TRUE(PrintReport(report, printer, nullptr));
+  EXPECT_EQ(pdf.pages(), 2);
+  EXPECT_EQ(pdf.lines(1), (std::vector<std::string>{"Date", "1996/01/02", "Header", "Oil change"}));
+  EXPECT_EQ(pdf.lines(2), (std::vector<std::string>{"Second block"}));
+}
+
+TEST_F(PrintReportTest, TableHeaderRowOnEveryPageAndLandscapeTurnsThePage) {
+  for (bool portrait : {true, false}) {
+    PdfPrinter pdf;
+    TheReportSettings().portrait = portrait;
+    ReportPrinter printer;
+    ResetReportFont(printer);
+    platform::DrawingContext& dc = printer.measuringWithReportFont();
+    const int w = dc.textExtent("W").width;
+    TheReportSettings().columns = {{std::string(1, kItalicUnderlined) + "Date", 7 * w, 14},
+                                   {"Cost", 8 * w, 16}};
+    TableReport report("Printing Data");
+    for (int i = 0; i < 150; ++i) report.rows().push_back({"row" + std::to_string(i), "1.00"});
+    ASSERT_TRUE(PrintReport(report, printer, nullptr));
+    EXPECT_TRUE(TheReportSettings().columns.empty());
+    ASSERT_GE(pdf.pages(), 2);
+    for (int page = 1; page <= pdf.pages(); ++page) {
+      const std::vector<std::string> lines = pdf.lines(page);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_NE(lines[0].find("Date"), std::string::npos) << "page " << page;
+      EXPECT_NE(lines[0].find("Cost"), std::string::npos) << "page " << page;
+    }
+    EXPECT_NE(pdf.lines(1)[1].find("row0"), std::string::npos);
+    const std::string size = pdf.pageSize();
+    const int width = std::stoi(size);
+    const int height = std::stoi(size.substr(size.find('x') + 1));
+    EXPECT_EQ(portrait, width < height) << size;
+  }
+}
+
+TEST_F(PrintReportTest, FailedAndCancelledJobsAreReported) {
+  struct Case {
+    platform::testing::TestPrinter printer;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {{"/nonexistent/folder/out.pdf", false, 0}, "Error encountered during print."},
+      {{"", false, 1}, "Printing canceled."},
+  };
+  for (const Case& c : cases) {
+    PdfPrinter pdf(c.printer);
+    ReportPrinter printer;
+    ResetReportFont(printer);
+    TextReport report("Printing Data");
+    report.currentBlock() = std::vector<std::string>(400, "line");
+    Script script;
+    const std::string text = std::string("'Printing Data' not printed. ") + c.reason;
+    script.answer(text, "Print Error", platform::Answer::Ok);
+    EXPECT_FALSE(PrintReport(report, printer, nullptr)) << c.reason;
+    ASSERT_EQ(script.boxes().size(), 1u) << c.reason;
+    EXPECT_EQ(script.boxes()[0].icon, platform::Icon::Stop);
+  }
+}
+
+TEST_F(PrintReportTest, WithoutPrintersTheUserNamesThePdfFile) {
+  platform::testing::TestPrinter none;
+  none.fileFromDialog = true;
+  PdfPrinter pdf(none);
+  ReportPrinter printer;
+  ResetReportFont(printer);
+  TextReport report("Printing Data");
+  report.currentBlock() = {"to a file"};
+  Script script;
+  script.chooseFile(pdf.folder.file("named.pdf")).cancelFileDialog();
+  script.answer("'Printing Data' not printed. Printing canceled.", "Print Error",
+                platform::Answer::Ok);
+  EXPECT_TRUE(printer.device().printsToFile());
+  EXPECT_TRUE(PrintReport(report, printer, nullptr));
+  EXPECT_TRUE(pdf.folder.exists("named.pdf"));
+  EXPECT_EQ(script.fileDialogs().at(0).pattern, "*.pdf");
+  EXPECT_FALSE(PrintReport(report, printer, nullptr));
+  EXPECT_EQ(script.boxes().size(), 1u);
+}
+
+TEST_F(PrintReportTest, TargetDialogChoosesPrinterFileOrNothing) {
+  PdfPrinter pdf;
+  ReportPrinter printer;
+  ResetReportFont(printer);
+  struct Case {
+    int radio;
+    int end;
+    bool chooseFile;
+    bool written;
+  };
+  const std::vector<Case> cases = {
+      {target::ToFile, platform::kOk, true, true},
+      {target::ToFile, platform::kOk, false, false},
+      {target::ToFile, platform::kCancel, false, false},
+  };
+  for (const Case& c : cases) {
+    const std::string name = pdf.folder.file("report.txt");
+    std::remove(name.c_str());
+    Script script;
+    script.onDialog("PRT_TARGET", [&](platform::Dialog& d) {
+      EXPECT_EQ(d.check(target::ToPrinter), platform::kChecked);
+      d.click(c.radio);
+      d.click(c.end);
+    });
+    if (c.chooseFile) script.chooseFile(name);
+    if (!c.chooseFile && c.end == platform::kOk) script.cancelFileDialog();
+    TextReport report("Printing Data");
+    report.currentBlock() = {"one"};
+    EXPECT_EQ(OutputReport(report, printer, nullptr), c.written);
+    EXPECT_EQ(pdf.folder.exists("report.txt"), c.written);
+    if (c.written) {
+      EXPECT_EQ(pdf.folder.read("report.txt"), "one\r\n");
+      EXPECT_EQ(script.fileDialogs().at(0).caption, "File Save As");
+    }
+  }
+}
+
+TEST_F(PrintReportTest, PrinterTargetPrints) {
+  PdfPrinter pdf;
+  ReportPrinter printer;
+  ResetReportFont(printer);
+  Script script;
+  script.onDialog("PRT_TARGET", [](platform::Dialog& d) { d.click(platform::kOk); });
+  TextReport report("Printing Data");
+  report.currentBlock() = {"printed"};
+  EXPECT_TRUE(OutputReport(report, printer, nullptr));
+  EXPECT_EQ(pdf.allLines(), std::vector<std::string>{"printed"});
+}
+
+TEST_F(PrintReportTest, FileThatCannotBeCreatedOrWrittenIsReported) {
+  testsupport::TempFolder folder;
+  TextReport report("Printing Data");
+  report.currentBlock() = {"one"};
+  {
+    Script script;
+    script.answer(kCannotCreateFile, "ERROR", platform::Answer::Ok);
+    EXPECT_FALSE(WriteReportFile(report, folder.file("missing/report.txt"), nullptr));
+    EXPECT_EQ(script.boxes().size(), 1u);
+  }
+  {
+    Script script;
+    script.answer(kCannotWriteFile, "ERROR", platform::Answer::Ok);
+    platform::testing::FailNthWrite(1);
+    EXPECT_FALSE(WriteReportFile(report, folder.file("full.txt"), nullptr));
+    platform::testing::ClearFileFaults();
+    EXPECT_EQ(script.boxes().size(), 1u);
+    EXPECT_FALSE(folder.exists("full.txt"));
+  }
+}
+
+}  // namespace
+}  // namespace reports

@@ -1,0 +1,34 @@
+#include "tests/support/other_process_lock.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/file_lock.h"
+
+namespace testsupport {
+
+OtherProcessLock::OtherProcessLock(const std::string& file) {
+  int ready[2];
+  if (::pipe(ready) != 0) return;
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    platform::FileLock lock;
+    const char taken = lock.take(file) == platform::FileLock::Outcome::Taken ? 1 : 0;
+    if (::write(ready[1], &taken, 1) != 1) ::_exit(1);
+    ::pause();
+    ::_exit(0);
+  }
+  ::close(ready[1]);  // a child that ends early ends the read
+  char taken = 0;
+  held_ = pid_ > 0 && ::read(ready[0], &taken, 1) == 1 && taken == 1;
+  ::close(ready[0]);
+}
+
+OtherProcessLock::~OtherProcessLock() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+}
+
+}  // namespace testsupport
