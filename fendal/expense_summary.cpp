@@ -26,6 +26,7 @@ reports::SummaryKind ExpenseSummary() {
   kind.countChartTitle = "CATEGORIES-TRANSACTION COUNT GRAPH";
   kind.sumChartTitle = "CATEGORIES-EXPENSES GRAPH";
   kind.prints = true;
+  kind.printKeyTitle = "Categories";
   return kind;
 }
 

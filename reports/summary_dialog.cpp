@@ -71,10 +71,8 @@ platform::DialogTemplate SummaryDialogTemplate(const SummaryKind& kind) {
   AddColumns(c, kind);
   AddGraphs(c, kind);
   if (kind.prints) {
-    // Disabled until the report engine that prints it is part of the program.
     c.push_back(Label("Print Summary:", 230, 130, 54));
-    c.push_back(
-        {summary::PrintSummary, ControlKind::Custom, "", 240, 140, 32, 20, style::Disabled});
+    c.push_back({summary::PrintSummary, ControlKind::Custom, "", 240, 140, 32, 20, 0});
   }
   c.push_back({platform::kOk, ControlKind::DefaultButton, "OK", 234, kind.height - 24, 44, 16, 0});
   return t;

@@ -25,8 +25,9 @@ struct SummaryKind {
   // The charts' titles.
   std::string countChartTitle;
   std::string sumChartTitle;
-  // Only a summary that prints has the Print Summary button.
+  // Only a summary that prints has the Print Summary button; its report's key column title.
   bool prints = false;
+  std::string printKeyTitle;
 };
 
 // The summary of the entries of `records`, in their order, with every line's share.

@@ -1,6 +1,7 @@
 #include "reports/summary_window.h"
 
 #include "reports/face_button.h"
+#include "reports/print_summary.h"
 #include "reports/summary_dialog.h"
 
 namespace reports {
@@ -65,6 +66,9 @@ void SummaryWindow::command(int id, int notifyCode) {
       break;
     case summary::SumChart:
       openSumChart();
+      break;
+    case summary::PrintSummary:
+      if (kind_.prints && table_ != nullptr) PrintSummary(*table_, kind_.printKeyTitle, this);
       break;
     case platform::kOk:
     case platform::kCancel:

@@ -7,6 +7,8 @@
 
 #include "core/expense_record.h"
 #include "fendal/fendal_book_window.h"
+#include "platform/file.h"
+#include "reports/report_target.h"
 #include "reports/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
 
@@ -131,6 +133,41 @@ TEST(ExpenseSummary, TheKeysFollowThePercentColumnWhenItScrolls) {
   for (int id : {summary::Keys, summary::Counts, summary::Sums}) {
     EXPECT_EQ(window.firstVisibleLine(id), 7) << id;
   }
+  window.click(platform::kOk);
+}
+
+// The summary printed to a text file: the column titles padded to 24, 12, 12 and 12 characters,
+// a line per category, the blank row and the totals.
+std::string PrintedSummary(BookFixture& book, reports::SummaryWindow& window) {
+  book.script().onDialog("PRT_TARGET", [](platform::Dialog& d) {
+    d.click(reports::target::ToFile);
+    d.click(platform::kOk);
+  });
+  book.script().chooseFile("summary.txt");
+  window.click(summary::PrintSummary);
+  std::string bytes;
+  EXPECT_TRUE(platform::ReadWholeFile("summary.txt", bytes));
+  return bytes;
+}
+
+TEST(ExpenseSummary, PrintsTheSummaryToATextFile) {
+  const std::string header = "Categories              Count       Total       Percent     \r\n";
+  const std::string blank = std::string(24, ' ') + "\r\n";
+  {
+    BookFixture book(0);
+    reports::SummaryWindow& window = OpenSummary(book);
+    EXPECT_EQ(PrintedSummary(book, window),
+              header + blank + "   Count:               00          Total:      0.00        \r\n");
+    window.click(platform::kOk);
+  }
+  BookFixture book(0);
+  AddEntries(book, {{"Fuel", "1234.5"}, {"Oil", "10"}, {"Fuel", "5"}});
+  reports::SummaryWindow& window = OpenSummary(book);
+  EXPECT_EQ(PrintedSummary(book, window),
+            header +
+                "Fuel                    2           1,239.50    99.2        \r\n"
+                "Oil                     1           10.00        0.8        \r\n" +
+                blank + "   Count:               3           Total:      1,249.50    \r\n");
   window.click(platform::kOk);
 }
 
