@@ -13,6 +13,8 @@ constexpr std::uint16_t kHeaderMarker = 0x9412;
 constexpr std::uint16_t kFormatCurrent = 0xFE20;
 constexpr std::uint16_t kFormatTwoDigitYears = 0xFEEF;
 constexpr std::size_t kBufferSize = 2048;
+// Saves write in pieces this large: a whole book in a few dozen writes.
+constexpr std::size_t kSaveBufferSize = 256 << 10;
 
 // A name beside the file that saves never use: the file name with `suffix`, then with a number.
 std::string UnusedKeepName(const std::string& fileName, const std::string& suffix) {
@@ -195,7 +197,7 @@ bool DataFile::writeToDisk() {
   platform::RemoveStaleTemporaries(BackupName(file));
   std::string temporary;
   // A file kept aside is no version of this book: the backup keeps the last one that was.
-  const bool replaced = platform::WriteBeside(file, bookBytes(), temporary) &&
+  const bool replaced = platform::WriteBeside(file, bookWriter(), temporary) &&
                         (keptAside || backUp(file)) && platform::RenameFile(temporary, file);
   if (!replaced) {
     if (!temporary.empty()) (void)platform::DeleteFile(temporary);  // else the next save removes it
@@ -207,9 +209,14 @@ bool DataFile::writeToDisk() {
   return true;
 }
 
-std::string DataFile::bookBytes() {
+// Writes the book straight into the file it is given, through one large buffer.
+platform::ContentWriter DataFile::bookWriter() {
+  return [this](platform::File& file) { return writeBook(file); };
+}
+
+bool DataFile::writeBook(platform::File& file) {
   ObjectStream stream;
-  stream.openBytes({});
+  stream.writeInto(file, kSaveBufferSize);
   if (reservedBlockFirst_) {
     stream.writeWord(kHeaderMarker);
     stream.write(reservedBlock().data(), reservedBlock().size());
@@ -223,7 +230,8 @@ std::string DataFile::bookBytes() {
     stream.writeWord(kHeaderMarker);
     stream.write(reservedBlock().data(), reservedBlock().size());
   }
-  return stream.bytes();
+  stream.close();
+  return stream.status() == stOk;
 }
 
 // The old book gets the backup name as a second name where the file system has hard links, as a
@@ -267,7 +275,7 @@ void DataFile::keepOrphanedBackup(const std::string& file) {
 // The book beside its data file, which stays as it is.
 bool DataFile::writeBeside() {
   if (hidden_) hidden_->returnAll(records());
-  return platform::WriteWholeFile(UnsavedName(target()), bookBytes());
+  return platform::WriteWholeFile(UnsavedName(target()), bookWriter());
 }
 
 LoadOutcome DataFile::open(const std::string& newName) {

@@ -12,6 +12,7 @@
 #include "core/data_file_reporter.h"
 #include "core/hidden_list.h"
 #include "core/record_collection.h"
+#include "platform/file.h"
 #include "platform/file_lock.h"
 
 namespace core {
@@ -95,7 +96,8 @@ class DataFile {
   LoadOutcome readHeader(ObjectStream& stream);
   void loadRecords(ObjectStream& stream);
   bool writeToDisk();
-  std::string bookBytes();
+  platform::ContentWriter bookWriter();
+  bool writeBook(platform::File& file);
   bool backUp(const std::string& target);
   bool keepUnloadedFile(const std::string& target);
   void keepOrphanedBackup(const std::string& target);

@@ -20,10 +20,12 @@ bool ObjectStream::open(const std::string& name, platform::OpenMode mode, std::s
   memory_.clear();
   inMemory_ = false;
   setWindow(nullptr, 0, 0);
-  file_ = std::make_unique<platform::File>();
+  ownFile_ = std::make_unique<platform::File>();
+  file_ = ownFile_.get();
   if (!file_->open(name, mode)) {
     fail(stInitError, file_->error());
-    file_.reset();
+    ownFile_.reset();
+    file_ = nullptr;
     return false;
   }
   if (mode == platform::OpenMode::Read && file_->size() <= kLargestWholeRead) return readWhole();
@@ -39,7 +41,8 @@ bool ObjectStream::open(const std::string& name, platform::OpenMode mode, std::s
 
 // One read of the whole file into one block; the file is released at once.
 bool ObjectStream::readWhole() {
-  std::unique_ptr<platform::File> file = std::move(file_);
+  std::unique_ptr<platform::File> file = std::move(ownFile_);
+  file_ = nullptr;
   const std::size_t size = static_cast<std::size_t>(std::max<std::int64_t>(file->size(), 0));
   std::shared_ptr<char[]> block = platform::LargeBlock(size);
   long got = file->read(block.get(), size);
@@ -366,10 +369,28 @@ void ObjectStream::close(bool flushToDisk) {
   }
   if (!file_) return;
   flushWrites();
-  if (flushToDisk && status_ == stOk && !file_->flushToDisk()) fail(stWriteError, file_->error());
-  int error = file_->close();
+  file_ = nullptr;
+  if (!ownFile_) return;  // the caller's file stays the caller's
+  if (flushToDisk && status_ == stOk && !ownFile_->flushToDisk()) fail(stWriteError, ownFile_->error());
+  int error = ownFile_->close();
   if (error) fail(stWriteError, error);
-  file_.reset();
+  ownFile_.reset();
+}
+
+void ObjectStream::writeInto(platform::File& file, std::size_t bufferSize) {
+  close();
+  reset();
+  memory_.clear();
+  inMemory_ = false;
+  setWindow(nullptr, 0, 0);
+  file_ = &file;
+  bufferCapacity_ = std::max<std::size_t>(bufferSize, 16);
+  buffer_.clear();
+  buffer_.reserve(bufferCapacity_);
+  bufferRead_ = 0;
+  bufferStart_ = file.position();
+  fileSize_ = bufferStart_;
+  writing_ = true;
 }
 
 }  // namespace core

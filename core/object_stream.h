@@ -113,6 +113,9 @@ class ObjectStream {
   void reset() { status_ = stOk, errorInfo_ = 0; }
   // Writes out the buffer, flushes the file to disk when asked, and releases the file.
   void close(bool flushToDisk = false);
+  // A stream that writes through a buffer of `bufferSize` bytes into a file that the caller opened
+  // and keeps: close() writes out what is pending and leaves the file to the caller.
+  void writeInto(platform::File& file, std::size_t bufferSize);
 
  private:
   bool isFile() const { return file_ != nullptr; }
@@ -139,7 +142,8 @@ class ObjectStream {
   // What readPackedStr16s hands out when the stream reads through its buffer.
   std::string packed_;
   // A file written (or read and written) through a buffer.
-  std::unique_ptr<platform::File> file_;
+  std::unique_ptr<platform::File> ownFile_;  // the file that open() opened
+  platform::File* file_ = nullptr;           // the file the stream reads or writes
   // File buffering: bytes [bufferStart_, bufferStart_ + buffer_.size()) are either read ahead
   // (reading) or pending (writing).
   std::vector<char> buffer_;

@@ -56,8 +56,7 @@ platform::DialogTemplate BookDialogTemplate() {
   c.push_back(
       {kOptionsCommand, ControlKind::PushButton, "Op&tions", 46, 244, 38, kButtonHeight, 0});
   c.push_back({kFiltersCommand, ControlKind::PushButton, "&Filters", 86, 244, 36, kButtonHeight});
-  c.push_back({kSummaryCommand, ControlKind::PushButton, "Su&mmary", 124, 244, 38, kButtonHeight,
-               style::Disabled});
+  c.push_back({kSummaryCommand, ControlKind::PushButton, "Su&mmary", 124, 244, 38, kButtonHeight});
   c.push_back({kPrintCommand, ControlKind::PushButton, "&Print", 168, 244, 36, kButtonHeight, 0});
   c.push_back({command::New, ControlKind::PushButton, "Ne&w", 206, 244, 36, kButtonHeight});
   c.push_back({command::Load, ControlKind::PushButton, "L&oad", 244, 244, 36, kButtonHeight, 0});

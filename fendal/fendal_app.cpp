@@ -6,12 +6,14 @@
 #include "fendal/fendal_book_window.h"
 #include "fendal/help_dialogs.h"
 #include "platform/bitmap.h"
+#include "reports/chart_types.h"
 
 namespace fendal {
 
 void RegisterFendalTypes() {
   core::RegisterBookTypes();
   aids::RegisterColorTemplateTypes();
+  reports::RegisterChartTypes();
 }
 
 void LoadResources() {

@@ -10,6 +10,7 @@
 #include "fendal/book_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "fendal/expense_report_layout.h"
+#include "fendal/expense_summary.h"
 #include "fendal/print_commands.h"
 #include "fendal/record_popup.h"
 #include "reports/report_settings.h"
@@ -64,6 +65,11 @@ void FendalBookWindow::command(int id, int notifyCode) {
       return followOptions(aids::RunOptionsDialog(this));
     case kFiltersCommand:
       return filters();
+    case kSummaryCommand:
+      summary_ =
+          std::make_unique<reports::SummaryWindow>(*this, dataFile().records(), ExpenseSummary());
+      summary_->open();
+      return;
     case kPrintCommand:
       return printBook();
     default:

@@ -1,7 +1,10 @@
 #pragma once
 // The expense book's book window: its table of contents, book set-up, commands, the popup menu of
 // the summary buttons and its closing steps.
+#include <memory>
+
 #include "aids/record_book_window.h"
+#include "reports/summary_window.h"
 
 namespace fendal {
 
@@ -21,6 +24,7 @@ class FendalBookWindow : public aids::RecordBookWindow {
   ~FendalBookWindow() override;
 
   void command(int id, int notifyCode) override;
+  reports::SummaryWindow* summaryWindow() const { return summary_.get(); }
   // "&Print": the entries in view, or the single entry that Print Record selected.
   void printBook();
   // Print Record of the popup: the entry at `index` alone, through the book's print command.
@@ -37,6 +41,8 @@ class FendalBookWindow : public aids::RecordBookWindow {
   void recomputeTotals() override;
 
  private:
+  // The summary window last opened; the book window is disabled while it is open.
+  std::unique_ptr<reports::SummaryWindow> summary_;
   // The single-entry selection of Print Record, cleared when its print ends.
   bool printSingleRecord_ = false;
   int printRecordIndex_ = 0;

@@ -8,6 +8,7 @@
 #include "install/target_directory.h"
 #include "platform/disk.h"
 #include "platform/drives.h"
+#include "platform/file.h"
 #include "platform/lz_expand.h"
 
 namespace install {
@@ -154,13 +155,15 @@ bool Installation::copyNextFile() {
   return true;
 }
 
-// Every copy takes its destination's name; the first that cannot undoes them all.
+// Every copy takes its destination's name; the first that cannot undoes them all. Once they all
+// have, what an earlier installation left beside them when it was stopped goes too.
 bool Installation::putInPlace() {
   for (const Staged& staged : staged_) {
     if (!journal_.rename(staged.temporary, staged.destination))
       return fail(FileFailure::NotWritten, staged.shown);
   }
   journal_.keep();
+  for (const Staged& staged : staged_) platform::RemoveStaleTemporaries(staged.destination);
   return true;
 }
 

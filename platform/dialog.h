@@ -77,6 +77,9 @@ class Dialog : public Window {
   void setSelection(int id, Selection selection);  // edits; -1 means the end of the text
   Selection selection(int id) const;
   int caretPosition(int id) const;
+  // Multi-line edits: the line shown at the top, and scrolling so that `line` is shown there.
+  int firstVisibleLine(int id) const;
+  void scrollToLine(int id, int line);
   void setControlColors(int id, Color text, Color back);
   void setBackground(Color back);  // the dialog's own background and its static texts
   Rect controlRect(int id) const;  // pixels, relative to the dialog's client area

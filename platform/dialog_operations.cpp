@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include "platform/dialog.h"
@@ -106,6 +107,18 @@ std::string Dialog::text(int id) const {
     return list->currentItem() != nullptr ? FromQt(list->currentItem()->text()) : std::string();
   }
   return FromQt(c->text);
+}
+
+int Dialog::firstVisibleLine(int id) const {
+  const auto* edit = As<QPlainTextEdit>(controls_->find(id));
+  return edit != nullptr ? edit->verticalScrollBar()->value() : 0;
+}
+
+void Dialog::scrollToLine(int id, int line) {
+  if (auto* edit = As<QPlainTextEdit>(controls_->find(id))) {
+    Quiet quiet(*controls_);
+    edit->verticalScrollBar()->setValue(line);
+  }
 }
 
 void Dialog::setTextLimit(int id, int characters) {

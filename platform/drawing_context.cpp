@@ -70,6 +70,13 @@ DrawingContext::~DrawingContext() = default;
 void DrawingContext::setFont(const Font& font) {
   impl_->font = font.impl().font;
 }
+void DrawingContext::withFont(const Font& font, const std::function<void()>& draw) {
+  const QFont before = impl_->font;
+  impl_->font = font.impl().font;
+  draw();
+  impl_->font = before;
+}
+
 void DrawingContext::setTextColor(Color color) {
   impl_->textColor = ToQColor(color);
 }

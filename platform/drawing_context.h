@@ -1,5 +1,6 @@
 #pragma once
 // Drawing on a window, a printer page or a bitmap. Coordinates are pixels; text is Windows-1252.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class DrawingContext {
 
   // Text.
   void setFont(const Font& font);
+  // Draws with `font` for the time of `draw`; the font selected before is selected again after.
+  void withFont(const Font& font, const std::function<void()>& draw);
   void setTextColor(Color color);
   void setBackColor(Color color);
   void setOpaque(bool opaque);  // opaque text fills its cell with the back colour

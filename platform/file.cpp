@@ -16,6 +16,13 @@
 namespace platform {
 namespace {
 
+// Writes `content` whole into the file it is given.
+ContentWriter WriterOf(const std::string& content) {
+  return [&content](File& file) {
+    return file.write(content.data(), content.size()) == static_cast<long>(content.size());
+  };
+}
+
 struct Faults {
   int writesUntilFault = 0;
   int renamesUntilFault = 0;
@@ -349,10 +356,14 @@ bool LinkFile(const std::string& existing, const std::string& newName) {
 
 bool WriteBeside(const std::string& target, const std::string& content, std::string& temporary,
                  const std::string& model) {
+  return WriteBeside(target, WriterOf(content), temporary, model);
+}
+
+bool WriteBeside(const std::string& target, const ContentWriter& write, std::string& temporary,
+                 const std::string& model) {
   File file;
   bool ok = file.createBeside(target, temporary) &&
-            file.takeAttributesOf(model.empty() ? target : model) &&
-            file.write(content.data(), content.size()) == static_cast<long>(content.size()) &&
+            file.takeAttributesOf(model.empty() ? target : model) && write(file) &&
             file.flushToDisk();
   ok = file.close() == 0 && ok;
   if (!ok && !temporary.empty()) {
@@ -425,9 +436,13 @@ void RemoveStaleTemporaries(const std::string& name) {
 }
 
 bool WriteWholeFile(const std::string& name, const std::string& content) {
+  return WriteWholeFile(name, WriterOf(content));
+}
+
+bool WriteWholeFile(const std::string& name, const ContentWriter& write) {
   const std::string target = FollowLinks(name);
   std::string temporary;
-  if (!WriteBeside(target, content, temporary)) return false;
+  if (!WriteBeside(target, write, temporary)) return false;
   if (RenameFile(temporary, target)) return FlushFolderOf(target);
   (void)DeleteFile(temporary);
   return false;

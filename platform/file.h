@@ -3,6 +3,7 @@
 // never cut, and every change to the disk can be made to fail in tests (platform/file_faults.h).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -68,6 +69,11 @@ enum class FileKind { None, Regular, Folder, Other };
 // disk: ready to be renamed over `target`. On failure the temporary is deleted again.
 [[nodiscard]] bool WriteBeside(const std::string& target, const std::string& content,
                                std::string& temporary, const std::string& model = {});
+// The same with the content written by `write` straight into the new file (false when it could
+// not), so that a large content needs no copy in memory.
+using ContentWriter = std::function<bool(File&)>;
+[[nodiscard]] bool WriteBeside(const std::string& target, const ContentWriter& write,
+                               std::string& temporary, const std::string& model = {});
 // Gives the file `existing` the name `target` as well, replacing what `target` held in one step;
 // false where the file system has no hard links.
 [[nodiscard]] bool LinkFileOver(const std::string& existing, const std::string& target);
@@ -83,6 +89,7 @@ void RemoveStaleTemporaries(const std::string& name);
 // permissions, flushed, renamed over it (through a link, over the link's target), the folder
 // flushed. The previous file stays when anything fails.
 [[nodiscard]] bool WriteWholeFile(const std::string& name, const std::string& content);
+[[nodiscard]] bool WriteWholeFile(const std::string& name, const ContentWriter& write);
 // Reads a whole file; false when it cannot be opened or read.
 [[nodiscard]] bool ReadWholeFile(const std::string& name, std::string& content);
 

@@ -94,6 +94,13 @@ void Window::setFocus() {
   if (QWidget* w = impl_->widgetOrNull()) w->setFocus();
 }
 
+void Window::activate() {
+  if (QWidget* w = TopLevelOf(this)) {
+    w->raise();
+    w->activateWindow();
+  }
+}
+
 bool Window::isActive() const {
   QWidget* w = impl_->widgetOrNull();
   return w != nullptr && w->isActiveWindow();

@@ -18,6 +18,7 @@ constexpr int DoubleClick = 2;    // list box item double-clicked
 constexpr int SetFocus = 0x100;   // a field gained the focus
 constexpr int KillFocus = 0x200;  // a field lost the focus
 constexpr int Change = 0x300;     // the text of an edit or editable combo changed
+constexpr int Scroll = 0x602;     // a multi-line edit scrolled up or down
 }  // namespace notify
 
 // Program-defined message numbers start here.
@@ -40,6 +41,8 @@ class Window {
   void show(bool on);
   bool isVisible() const;
   void setFocus();
+  // Brings the window's top-level window forward as the active one.
+  void activate();
   bool isActive() const;
   Rect screenRect() const;  // the whole window, on the screen
   Point clientToScreen(Point client) const;

@@ -13,8 +13,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "platform/message_box.h"
 #include "platform/qt/control_widgets.h"
@@ -75,6 +79,11 @@ QWidget* MakeEdit(QWidget* parent, unsigned s) {
   if (s & style::MultiLine) {
     auto* e = new qt::MultiLineEdit(parent, (s & style::WantReturn) != 0);
     e->setReadOnly((s & style::ReadOnly) != 0);
+    if (s & (style::Right | style::Center)) {
+      QTextOption option = e->document()->defaultTextOption();
+      option.setAlignment(TextAlignment(s) & Qt::AlignHorizontal_Mask);
+      e->document()->setDefaultTextOption(option);
+    }
     return e;
   }
   auto* e = new QLineEdit(parent);
@@ -234,6 +243,12 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   } else if (t.style & style::NoTabStop) {
     w->setFocusPolicy(Qt::ClickFocus);
   }
+  if (auto* edit = qobject_cast<QPlainTextEdit*>(w);
+      edit != nullptr && (t.style & style::ScrollOnly)) {
+    edit->setFocusPolicy(Qt::NoFocus);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setUndoRedoEnabled(false);
+  }
   w->setContextMenuPolicy(Qt::PreventContextMenu);
   list.push_back({t.id, t.kind, t.style, w, text});
   watch(w);
@@ -278,6 +293,8 @@ void Dialog::Controls::wire(const Control& c) {
     connect(line, &QLineEdit::textChanged, this, [this, id] { notify(id, notify::Change); });
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
     connect(edit, &QPlainTextEdit::textChanged, this, [this, id] { notify(id, notify::Change); });
+    connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, id] { notify(id, notify::Scroll); });
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     connect(combo, &QComboBox::activated, this, [this, id] { notify(id, notify::SelChange); });
     if (combo->isEditable()) {
@@ -355,6 +372,7 @@ bool Dialog::Controls::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const auto& mouse = static_cast<QMouseEvent&>(*event);
+      if (mouse.button() == Qt::LeftButton && (c->style & style::ScrollOnly)) return true;
       if (mouse.button() != Qt::RightButton || c->kind == ControlKind::Custom) return false;
       // A disabled control still shows its help; labels and frames are the dialog's own space.
       const QPoint p = mouse.globalPosition().toPoint();

@@ -16,7 +16,7 @@ struct Substitute {
 constexpr Substitute kSubstitutes[] = {
     {"MS Sans Serif", "Liberation Sans", 9.0 / 8.0}, {"Times New Roman", "Liberation Serif", 1.0},
     {"Courier New", "Liberation Mono", 1.0},         {"Arial", "Liberation Sans", 1.0},
-    {"Arial Narrow", "Liberation Sans Narrow", 1.0},
+    {"Arial Narrow", "Liberation Sans Narrow", 1.0}, {"MS Serif", "Liberation Serif", 1.0},
 };
 
 }  // namespace

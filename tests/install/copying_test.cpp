@@ -121,17 +121,19 @@ TEST_F(CopyingTest, OneProgramWithoutSubdirectoryGoesIntoTheTarget) {
   EXPECT_TRUE(messenger_.shown.empty());
 }
 
-TEST_F(CopyingTest, LinkPlantedBesideTheDestinationIsNeverWrittenThrough) {
+TEST_F(CopyingTest, NoLinkBesideTheDestinationIsWrittenThroughAndNoStaleCopyStays) {
   Write(disk_ / "A.TXT", "new");
   Write(root_ / "victim", "someone else's");
   fs::create_directories(driveC_ / "CAR");
   fs::create_symlink(root_ / "victim", driveC_ / "CAR" / "A.TXT.~new");
+  Write(driveC_ / "CAR" / "A.TXT.~newx1y2z3", "left by a stopped installation");
   install::FileList list{false, "C:\\CAR\\", {Program("G", "Book", "", "BOOK", {"A.TXT"})}};
   Installation installation(list, source_, Mode::FirstTime, 0, messenger_);
   ASSERT_EQ(installation.continueWith("C:\\CAR\\"), Outcome::Copying);
   TickToTheEnd(installation);
   EXPECT_EQ(Read(driveC_ / "CAR" / "A.TXT"), "new");
   EXPECT_EQ(Read(root_ / "victim"), "someone else's");
+  EXPECT_FALSE(fs::exists(driveC_ / "CAR" / "A.TXT.~newx1y2z3"));
 }
 
 TEST_F(CopyingTest, KeepsTheDirectoryTheLastContinueAccepted) {

@@ -1,0 +1,62 @@
+#pragma once
+// A sizeable popup window that the program paints itself, with push buttons that it places in
+// pixels of the client area. Closing it (its Close command or the system menu) is a request that
+// reaches the closed() hook from the message loop, once the on-screen window is gone; the hook may
+// release the object.
+#include <memory>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "platform/color.h"
+#include "platform/geometry.h"
+#include "platform/window.h"
+
+namespace platform {
+
+class DrawingContext;
+
+class PopupWindow : public Window {
+ public:
+  PopupWindow();
+  ~PopupWindow() override;
+
+  // Creates the window beside `owner` (or none) with a caption, title bar, system menu and thick
+  // frame, its client area of `size` at `screen` and filled with `background`, and shows it.
+  bool create(Window* owner, const std::string& caption, Point screen, Size size, Color background);
+  void setMinimumSize(Size size);
+  Size clientSize() const;
+  void resize(Size size);
+
+  // Push buttons by id; `place` is in pixels of the client area.
+  void addButton(int id, const std::string& text, Rect place);
+  void placeButton(int id, Rect place);
+  void setButtonText(int id, const std::string& text);
+  std::string buttonText(int id) const;
+  void showButton(int id, bool on);
+  bool isButtonVisible(int id) const;
+  Rect buttonRect(int id) const;
+  void focusButton(int id);
+  int focusedButton() const;  // -1 when the focus is elsewhere
+  void click(int id);         // as the user presses and releases it
+
+  // Asks the window to close: the request is posted, as the system menu's Close is.
+  void requestClose();
+  // The whole client area as it paints itself now.
+  Bitmap snapshot();
+
+  // Hooks.
+  virtual void paint(DrawingContext& dc);
+  virtual void sized(Size client);
+  // The window was activated, or clicked where it has no button.
+  virtual void mouseActivated();
+  // The on-screen window is gone after a close request.
+  virtual void closed();
+  std::intptr_t message(int number, std::intptr_t wParam, std::intptr_t lParam) override;
+
+  struct Popup;
+
+ private:
+  std::unique_ptr<Popup> popup_;
+};
+
+}  // namespace platform
