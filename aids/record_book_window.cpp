@@ -107,6 +107,27 @@ void RecordBookWindow::summaryPopup(platform::Point screen) {
   }
 }
 
+void RecordBookWindow::command(int id, int notifyCode) {
+  if (id == toc::Print) return printBook();
+  core::BookWindow::command(id, notifyCode);
+}
+
+void RecordBookWindow::printBook() {
+  const core::BookRecord* only = nullptr;
+  if (printSingleRecord_ && printRecordIndex_ < dataFile().count()) {
+    only = &dataFile().recordAt(printRecordIndex_);
+  }
+  printEntries(only);
+  // The next "&Print" prints the whole book again, also after a cancelled print.
+  printSingleRecord_ = false;
+}
+
+void RecordBookWindow::printRecord(int index) {
+  printSingleRecord_ = true;
+  printRecordIndex_ = index;
+  printBook();
+}
+
 void RecordBookWindow::deleteRecord(int index) {
   if (platform::MessageBox(this, "Are you sure that you want to Delete the item?", "CONFIRM",
                            platform::Icon::Question,

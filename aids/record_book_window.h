@@ -1,8 +1,8 @@
 #pragma once
 // What the book windows of both book programs share on top of the core's book window: the table
 // of contents of summary buttons with their font, the colours, help, spine, the filters and the
-// way the options dialog is followed, and the popup menu of a summary button with its Delete
-// Record.
+// way the options dialog is followed, the print command with its single-entry selection, and the
+// popup menu of a summary button with its Delete Record and Print Record.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,10 +31,13 @@ class RecordBookWindow : public core::BookWindow {
                    FilterBook filterBook);
   ~RecordBookWindow() override;
 
+  void command(int id, int notifyCode) override;
   // Delete Record of the popup: asks, then deletes the entry at `index`.
   void deleteRecord(int index);
-  // Print Record of the popup: a program whose popup offers it prints the entry at `index` alone.
-  virtual void printRecord(int index) { (void)index; }
+  // "&Print": the entries in view, or the single entry that Print Record selected.
+  void printBook();
+  // Print Record of the popup: the entry at `index` alone, through the book's print command.
+  void printRecord(int index);
 
  protected:
   // The table of contents with the program's columns; its command buttons show their own help.
@@ -51,6 +54,8 @@ class RecordBookWindow : public core::BookWindow {
   virtual platform::PopupMenu recordPopup(const core::BookRecord& record) const = 0;
   // The running totals of the whole book, hidden entries included; the filter applied again.
   virtual void recomputeTotals() = 0;
+  // The program's book report: the entries in view, or only `only` when it is given.
+  virtual void printEntries(const core::BookRecord* only) = 0;
 
   // "&Filters": on OK the book is shown again from its first entry.
   void filters();
@@ -62,6 +67,9 @@ class RecordBookWindow : public core::BookWindow {
   std::string helpFile_;
   FilterBook filterBook_;
   std::shared_ptr<const platform::Font> summaryFont_;
+  // The single-entry selection of Print Record, cleared when its print ends.
+  bool printSingleRecord_ = false;
+  int printRecordIndex_ = 0;
 };
 
 }  // namespace aids

@@ -16,7 +16,7 @@
 #include "core/expense_record.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/help_dialogs.h"
-#include "fendal/print_commands.h"
+#include "reports/page_report.h"
 
 namespace fendal {
 namespace {
@@ -132,7 +132,7 @@ void ExpenseRecordPage::command(int id, int notifyCode) {
       return call(id == detail::CallLeft ? kLeft : kRight);
     case spread::PrintLeft:
     case spread::PrintRight:
-      return PrintExpensePage(*this, id == spread::PrintLeft ? kLeft : kRight);
+      return reports::PrintSpreadPage(*this, id == spread::PrintLeft ? kLeft : kRight);
     default:
       aids::RecordPage::command(id, notifyCode);
   }

@@ -70,8 +70,6 @@ void FendalBookWindow::command(int id, int notifyCode) {
           std::make_unique<reports::SummaryWindow>(*this, dataFile().records(), ExpenseSummary());
       summary_->open();
       return;
-    case kPrintCommand:
-      return printBook();
     default:
       aids::RecordBookWindow::command(id, notifyCode);
   }
@@ -85,20 +83,8 @@ platform::PopupMenu FendalBookWindow::recordPopup(const core::BookRecord& record
   return RecordPopup(record, dateFormat());
 }
 
-void FendalBookWindow::printBook() {
-  const core::BookRecord* only = nullptr;
-  if (printSingleRecord_ && printRecordIndex_ < dataFile().count()) {
-    only = &dataFile().recordAt(printRecordIndex_);
-  }
+void FendalBookWindow::printEntries(const core::BookRecord* only) {
   PrintExpenseBook(this, dataFile().records(), only);
-  // The next "&Print" prints the whole book again, also after a cancelled print.
-  printSingleRecord_ = false;
-}
-
-void FendalBookWindow::printRecord(int index) {
-  printSingleRecord_ = true;
-  printRecordIndex_ = index;
-  printBook();
 }
 
 void FendalBookWindow::recomputeTotals() {

@@ -25,10 +25,6 @@ class FendalBookWindow : public aids::RecordBookWindow {
 
   void command(int id, int notifyCode) override;
   reports::SummaryWindow* summaryWindow() const { return summary_.get(); }
-  // "&Print": the entries in view, or the single entry that Print Record selected.
-  void printBook();
-  // Print Record of the popup: the entry at `index` alone, through the book's print command.
-  void printRecord(int index) override;
 
  protected:
   std::unique_ptr<core::TocPage> createTableOfContents() override;
@@ -39,13 +35,11 @@ class FendalBookWindow : public aids::RecordBookWindow {
   std::unique_ptr<core::DetailSpread> createDetailSpread(int index) override;
   platform::PopupMenu recordPopup(const core::BookRecord& record) const override;
   void recomputeTotals() override;
+  void printEntries(const core::BookRecord* only) override;
 
  private:
   // The summary window last opened; the book window is disabled while it is open.
   std::unique_ptr<reports::SummaryWindow> summary_;
-  // The single-entry selection of Print Record, cleared when its print ends.
-  bool printSingleRecord_ = false;
-  int printRecordIndex_ = 0;
 };
 
 }  // namespace fendal

@@ -3,7 +3,6 @@
 #include "aids/category_list.h"
 #include "aids/options.h"
 #include "reports/book_report.h"
-#include "reports/page_report.h"
 
 namespace fendal {
 
@@ -14,14 +13,6 @@ void PrintExpenseBook(platform::Window* owner, const core::RecordCollection& rec
   reports::BookSource source{records, aids::CurrentDateFormat(),
                              std::vector<std::string>(categories.begin(), categories.end()), only};
   reports::PrintBook(owner, source);
-}
-
-void PrintExpensePage(core::DetailSpread& spread, int page) {
-  std::vector<std::string> texts;
-  for (int field = 0; field < spread.fieldsPerPage(); ++field) {
-    texts.push_back(spread.text(spread.fieldId(page, field)));
-  }
-  reports::PrintPage(&spread, texts);
 }
 
 }  // namespace fendal

@@ -7,6 +7,10 @@
 #include "reports/report.h"
 #include "reports/report_printer.h"
 
+namespace core {
+class DetailSpread;
+}
+
 namespace platform {
 class Window;
 }
@@ -20,5 +24,9 @@ std::unique_ptr<Report> BuildPageReport(const std::vector<std::string>& texts,
 
 // "PRINT OPTIONS" in page mode, then the page to the target the user picks.
 void PrintPage(platform::Window* owner, const std::vector<std::string>& texts);
+
+// The print button under page `page` of the spread: what that page shows now, typed text
+// included.
+void PrintSpreadPage(core::DetailSpread& spread, int page);
 
 }  // namespace reports
