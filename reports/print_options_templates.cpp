@@ -1,5 +1,7 @@
 #include "reports/print_options_templates.h"
 
+#include <algorithm>
+
 #include "platform/dialog.h"
 #include "reports/print_options.h"
 
@@ -99,10 +101,12 @@ platform::DialogTemplate PrintOptionsTemplate(const ReportLayout& layout) {
       {platform::kOk, ControlKind::DefaultButton, "OK"},
       {platform::kCancel, ControlKind::PushButton, "Cancel"},
   };
+  // Spread evenly; in a narrow dialog they shrink to keep a gap between them.
   const int step = (width - 2 * kMargin - kButtonWidth) / 5;
+  const int buttonWidth = std::min(kButtonWidth, step - 3);
   int x = kMargin;
   for (const auto& b : buttons) {
-    c.push_back({b.id, b.kind, b.text, x, buttonsY, kButtonWidth, kButtonHeight, 0});
+    c.push_back({b.id, b.kind, b.text, x, buttonsY, buttonWidth, kButtonHeight, 0});
     x += step;
   }
   return {"PRINT_OPT", "PRINT OPTIONS", width, height, "MS Sans Serif", 8, std::move(c)};
