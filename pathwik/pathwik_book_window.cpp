@@ -8,6 +8,9 @@
 #include "core/trip_record.h"
 #include "pathwik/trip_book_dialog.h"
 #include "pathwik/trip_record_popup.h"
+#include "pathwik/trip_report_layout.h"
+#include "reports/book_report.h"
+#include "reports/report_settings.h"
 
 namespace pathwik {
 namespace {
@@ -33,6 +36,7 @@ std::unique_ptr<core::DataFile> PathwikBookWindow::setUpBook() {
   // The key is the trip date; ties keep the order of entry.
   core::BookSortKey() = {0, 0};
   aids::SetColorTemplateFileName(kColorTemplateFile);
+  reports::StartReports(TripReportLayout());
   return dataFile;
 }
 
@@ -66,6 +70,11 @@ platform::PopupMenu PathwikBookWindow::recordPopup(const core::BookRecord& recor
 
 void PathwikBookWindow::recomputeTotals() {
   RecomputeTripTotals(dataFile().records());
+}
+
+void PathwikBookWindow::printEntries(const core::BookRecord* only) {
+  // The trip book has no grouping, so no group headings.
+  reports::PrintBook(this, {dataFile().records(), dateFormat(), {}, only});
 }
 
 void PathwikBookWindow::command(int id, int notifyCode) {

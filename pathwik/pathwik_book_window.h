@@ -31,6 +31,7 @@ class PathwikBookWindow : public aids::RecordBookWindow {
   std::unique_ptr<core::DetailSpread> createDetailSpread(int index) override;
   platform::PopupMenu recordPopup(const core::BookRecord& record) const override;
   void recomputeTotals() override;
+  void printEntries(const core::BookRecord* only) override;
 
  private:
   TripAids aids_;

@@ -61,8 +61,7 @@ platform::DialogTemplate TripBookDialogTemplate() {
   c.push_back({toc::Summary, ControlKind::PushButton, "Su&mmary", 92, y, 38, kButtonHeight,
                style::Disabled});
   c.push_back({toc::Options, ControlKind::PushButton, "Op&tions", 138, y, 38, kButtonHeight, 0});
-  c.push_back(
-      {toc::Print, ControlKind::PushButton, "&Print", 180, y, 36, kButtonHeight, style::Disabled});
+  c.push_back({toc::Print, ControlKind::PushButton, "&Print", 180, y, 36, kButtonHeight, 0});
   c.push_back({command::New, ControlKind::PushButton, "Ne&w", 221, y, 36, kButtonHeight, 0});
   c.push_back({command::Load, ControlKind::PushButton, "L&oad", 263, y, 36, kButtonHeight, 0});
   c.push_back({command::Exit, ControlKind::PushButton, "E&xit", 304, y, 36, kButtonHeight, 0});

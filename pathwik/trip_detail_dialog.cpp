@@ -82,9 +82,8 @@ void AddLeftPage(std::vector<ControlTemplate>& c) {
                style::Hidden});
   c.push_back(
       {spread::DeleteLeft, ControlKind::PushButton, "D&elete", 110, 223, 28, kButtonHeight, 0});
-  // Printing a page comes with the reports.
-  c.push_back({spread::PrintLeft, ControlKind::PushButton, "&Print", 137, 223, 28, kButtonHeight,
-               style::Disabled});
+  c.push_back(
+      {spread::PrintLeft, ControlKind::PushButton, "&Print", 137, 223, 28, kButtonHeight, 0});
   c.push_back(
       {core::kLeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight, style::Right});
 }
@@ -93,8 +92,8 @@ void AddRightPage(std::vector<ControlTemplate>& c) {
   AddPage(c, kRightIds, kRightPageOffset);
   c.push_back(
       {spread::DeleteRight, ControlKind::PushButton, "De&lete", 186, 223, 28, kButtonHeight, 0});
-  c.push_back({spread::PrintRight, ControlKind::PushButton, "P&rint", 213, 223, 28, kButtonHeight,
-               style::Disabled});
+  c.push_back(
+      {spread::PrintRight, ControlKind::PushButton, "P&rint", 213, 223, 28, kButtonHeight, 0});
   c.push_back({spread::PageDown, ControlKind::PushButton, "Pg&Dn", 291, 223, 28, kButtonHeight, 0});
   c.push_back(
       {core::command::Last, ControlKind::PushButton, "L&ast", 318, 223, 24, kButtonHeight, 0});

@@ -8,6 +8,7 @@
 #include "pathwik/regular_entry_dialogs.h"
 #include "pathwik/trip_detail_dialog.h"
 #include "pathwik/trip_help_texts.h"
+#include "reports/page_report.h"
 
 namespace pathwik {
 namespace {
@@ -107,6 +108,9 @@ void TripRecordPage::command(int id, int notifyCode) {
       aids::RecordPage::command(id, notifyCode);
       recomputeTotals();
       return showPage();
+    case spread::PrintLeft:
+    case spread::PrintRight:
+      return reports::PrintSpreadPage(*this, id == spread::PrintLeft ? kLeft : kRight);
     default:
       aids::RecordPage::command(id, notifyCode);
   }

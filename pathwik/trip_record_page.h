@@ -2,7 +2,7 @@
 // The trip book's record page: the shared record page with the five fields of a trip on each
 // page, its record check and leave-page question, the Total recalculation when a distance
 // changed, and the trip book's own commands on the spread: Calculator, Regular Trips, the "<-"
-// buttons of each page and Delete.
+// buttons of each page, Delete and Print.
 #include "aids/record_page.h"
 #include "pathwik/distance_calc_state.h"
 #include "pathwik/regular_entry.h"

@@ -15,8 +15,7 @@ platform::PopupMenu TripRecordPopup(const core::BookRecord& record, core::DateFo
   view.addItem("Trip: " + record.field(core::kTripName), 0);
   view.addItem("Distance: " + record.field(core::kTripDistance), 0);
   view.addItem("Total: " + record.field(core::kTripTotal), 0);
-  // Printing one entry comes with the reports.
-  menu.addItem("Print Record", aids::kPrintRecord, false);
+  menu.addItem("Print Record", aids::kPrintRecord);
   menu.addItem("Delete Record", aids::kDeleteRecord);
   menu.addItem("Help", aids::kPopupHelp);
   return menu;

@@ -178,7 +178,7 @@ TEST(TripRecordPage, RightClickHelpOfTwinsAndPrintButtons) {
   const auto& run = book.script().dialogsRun();
   const Texts helps(run.begin() + 1, run.end());
   EXPECT_EQ(helps, (Texts{"212", "235", "277", "112"}));
-  // The print buttons, disabled until printing exists, both carry "PRINT RECORD".
+  // Both print buttons carry "PRINT RECORD".
   EXPECT_EQ(HelpNumberOf(spread::PrintLeft), 118);
   EXPECT_EQ(HelpNumberOf(spread::PrintRight), 118);
 }
