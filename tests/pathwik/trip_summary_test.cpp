@@ -11,6 +11,7 @@
 #include "core/type_registry.h"
 #include "reports/summary_dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
+#include "tests/support/empty_summary.h"
 
 namespace pathwik::testing {
 namespace {
@@ -87,15 +88,7 @@ TEST(TripSummary, OneLinePerMonthInKeyOrder) {
 TEST(TripSummary, AnEmptyBookShowsZeroTotalsAndOpensNoChart) {
   TripBookFixture book({});
   reports::SummaryWindow& window = OpenSummary(book);
-  EXPECT_EQ(window.text(summary::TotalCount), "00");
-  EXPECT_EQ(window.text(summary::TotalSum), "0.00");
-  for (int id : {summary::Keys, summary::Counts, summary::Sums, summary::Percents}) {
-    EXPECT_EQ(window.text(id), "") << id;
-  }
-  window.click(summary::CountChart);
-  window.click(summary::SumChart);
-  EXPECT_EQ(window.countChart(), nullptr);
-  EXPECT_EQ(window.sumChart(), nullptr);
+  testsupport::ExpectEmptySummary(window);
   window.click(platform::kOk);
   EXPECT_FALSE(window.isOpen());
   EXPECT_TRUE(book.window().isEnabled());
