@@ -24,7 +24,7 @@ class FendalBookWindow : public aids::RecordBookWindow {
   ~FendalBookWindow() override;
 
   void command(int id, int notifyCode) override;
-  reports::SummaryWindow* summaryWindow() const { return summary_.get(); }
+  reports::SummaryWindow* summaryWindow() const { return summary_.window(); }
   // "&Print": the entries in view, or the single entry that Print Record selected.
   void printBook();
   // Print Record of the popup: the entry at `index` alone, through the book's print command.
@@ -42,7 +42,7 @@ class FendalBookWindow : public aids::RecordBookWindow {
 
  private:
   // The summary window last opened; the book window is disabled while it is open.
-  std::unique_ptr<reports::SummaryWindow> summary_;
+  reports::BookSummary summary_;
   // The single-entry selection of Print Record, cleared when its print ends.
   bool printSingleRecord_ = false;
   int printRecordIndex_ = 0;

@@ -7,12 +7,14 @@
 #include "pathwik/regular_entry.h"
 #include "pathwik/trip_help_texts.h"
 #include "platform/bitmap.h"
+#include "reports/chart_types.h"
 
 namespace pathwik {
 
 void RegisterPathwikTypes() {
   core::RegisterBookTypes();
   aids::RegisterColorTemplateTypes();
+  reports::RegisterChartTypes();
   RegisterRegularEntryTypes();
 }
 

@@ -8,6 +8,7 @@
 #include "core/trip_record.h"
 #include "pathwik/trip_book_dialog.h"
 #include "pathwik/trip_record_popup.h"
+#include "pathwik/trip_summary.h"
 
 namespace pathwik {
 namespace {
@@ -19,7 +20,8 @@ constexpr const char* kHelpFile = "pathwik.html";
 
 PathwikBookWindow::PathwikBookWindow(std::string title)
     : aids::RecordBookWindow(TripBookDialogTemplate(), std::move(title), kHelpFile,
-                             aids::FilterBook::Trip) {}
+                             aids::FilterBook::Trip),
+      summary_(*this, TripSummary()) {}
 
 PathwikBookWindow::~PathwikBookWindow() = default;
 
@@ -70,6 +72,8 @@ void PathwikBookWindow::recomputeTotals() {
 
 void PathwikBookWindow::command(int id, int notifyCode) {
   switch (id) {
+    case aids::toc::Summary:
+      return summary_.open(dataFile().records());
     case aids::toc::Options:
       return followOptions(aids::RunTripOptionsDialog(this, options_));
     case aids::toc::Filters:

@@ -58,8 +58,7 @@ platform::DialogTemplate TripBookDialogTemplate() {
   constexpr int y = 245;
   c.push_back({command::Search, ControlKind::PushButton, "&Search", 10, y, 38, kButtonHeight, 0});
   c.push_back({toc::Filters, ControlKind::PushButton, "&Filters", 52, y, 36, kButtonHeight, 0});
-  c.push_back({toc::Summary, ControlKind::PushButton, "Su&mmary", 92, y, 38, kButtonHeight,
-               style::Disabled});
+  c.push_back({toc::Summary, ControlKind::PushButton, "Su&mmary", 92, y, 38, kButtonHeight, 0});
   c.push_back({toc::Options, ControlKind::PushButton, "Op&tions", 138, y, 38, kButtonHeight, 0});
   c.push_back(
       {toc::Print, ControlKind::PushButton, "&Print", 180, y, 36, kButtonHeight, style::Disabled});
