@@ -7,7 +7,8 @@
 namespace aids {
 
 void BitmapHotSpot::paint(platform::DrawingContext& dc) {
-  if (auto bitmap = platform::LoadButtonFace(id(), pressed_, hasFocus())) dc.bitmap({0, 0}, *bitmap);
+  if (auto bitmap = platform::LoadButtonFace(id(), pressed_, hasFocus()))
+    dc.bitmap({0, 0}, *bitmap);
 }
 
 void BitmapHotSpot::leftDown(platform::Point) {

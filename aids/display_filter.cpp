@@ -27,7 +27,9 @@ void ApplyFilter(core::RecordCollection& book, const FilterSettings& settings, i
   });
 }
 
-void RestoreHiddenEntries(core::RecordCollection& book) { ProgramHiddenList().returnAll(book); }
+void RestoreHiddenEntries(core::RecordCollection& book) {
+  ProgramHiddenList().returnAll(book);
+}
 
 void ResetFilterForNewBook(core::RecordCollection& book) {
   RestoreHiddenEntries(book);

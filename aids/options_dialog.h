@@ -19,7 +19,9 @@ constexpr int kSetColors = 145;
 
 // The radio button of each word of the expense book's options block (kCom1 ... kYearMonthDay).
 constexpr std::array<int, kOptionWordCount> kOptionButtons{101, 102, 103, 104, 106, 107, 105};
-constexpr int OptionButton(int word) { return kOptionButtons[static_cast<std::size_t>(word)]; }
+constexpr int OptionButton(int word) {
+  return kOptionButtons[static_cast<std::size_t>(word)];
+}
 
 // What the options dialog changed, so that the book window can follow: a new date format shows
 // the book again from its first entry; new colours repaint the table of contents.

@@ -50,6 +50,7 @@ class RecordPage : public core::DetailSpread {
   bool storePage() override;
   bool leavePageCheck() override;
   void recordDeleted() override { recomputeTotals(); }
+  void recordReturned() override { recomputeTotals(); }
   void openCalendar(int page) override;
   void showHelp(int number) override;
 

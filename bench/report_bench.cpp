@@ -94,7 +94,8 @@ void BM_RawWriteOfTheReportBytes(benchmark::State& state) {
   for (auto _ : state) {
     platform::File file;
     if (!file.open("raw.txt", platform::OpenMode::Create) ||
-        file.write(bytes.data(), bytes.size()) != static_cast<long>(bytes.size()) || file.close() != 0) {
+        file.write(bytes.data(), bytes.size()) != static_cast<long>(bytes.size()) ||
+        file.close() != 0) {
       state.SkipWithError("the raw write failed");
       break;
     }

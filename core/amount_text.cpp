@@ -7,7 +7,9 @@
 namespace core {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // A decimal number split into its significant digits and a power of ten: value = digits × 10^scale.
 struct Decimal {
@@ -18,7 +20,9 @@ struct Decimal {
 
 bool ParseDecimal(const std::string& text, Decimal& number) {
   std::size_t i = 0, n = text.size();
-  auto skipBlanks = [&] { while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i; };
+  auto skipBlanks = [&] {
+    while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+  };
   skipBlanks();
   if (i < n && (text[i] == '+' || text[i] == '-')) number.negative = text[i++] == '-';
   bool anyDigit = false;
@@ -36,13 +40,15 @@ bool ParseDecimal(const std::string& text, Decimal& number) {
     if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
     if (i >= n || !IsDigit(text[i])) return false;
     long exponent = 0;
-    for (; i < n && IsDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
+    for (; i < n && IsDigit(text[i]); ++i)
+      exponent = std::min(exponent * 10 + (text[i] - '0'), 100000L);
     number.scale += negativeExponent ? -exponent : exponent;
   }
   skipBlanks();
   if (i != n) return false;
   std::size_t firstSignificant = number.digits.find_first_not_of('0');
-  number.digits.erase(0, firstSignificant == std::string::npos ? number.digits.size() : firstSignificant);
+  number.digits.erase(
+      0, firstSignificant == std::string::npos ? number.digits.size() : firstSignificant);
   return true;
 }
 
@@ -64,7 +70,8 @@ std::int64_t ToCentsSaturated(const Decimal& number, bool& beyondCap) {
     cents = cents * 10 + (k < length ? number.digits[static_cast<std::size_t>(k)] - '0' : 0);
   bool remainder = false;
   if (wholeDigits >= 0 && wholeDigits < length) {
-    remainder = number.digits.find_first_not_of('0', static_cast<std::size_t>(wholeDigits)) != std::string::npos;
+    remainder = number.digits.find_first_not_of('0', static_cast<std::size_t>(wholeDigits)) !=
+                std::string::npos;
     if (number.digits[static_cast<std::size_t>(wholeDigits)] >= '5') ++cents;
   } else if (wholeDigits < 0) {
     remainder = true;
@@ -86,9 +93,12 @@ void FormatAmount(std::string& text) {
     text += ".00";
   } else {
     std::size_t after = text.size() - point - 1;
-    if (after == 0) text += "00";
-    else if (after == 1) text += "0";
-    else if (after > 2) text.resize(point + 3);
+    if (after == 0)
+      text += "00";
+    else if (after == 1)
+      text += "0";
+    else if (after > 2)
+      text.resize(point + 3);
   }
   std::erase_if(text, [](char c) { return !IsDigit(c) && c != '-' && c != '.'; });
   point = std::min(text.find('.'), text.size());
@@ -130,7 +140,8 @@ std::int32_t AmountToCents(const std::string& text) {
 
 std::string CentsToAmount(std::int64_t cents) {
   bool negative = cents < 0;
-  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+  std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
   // Built by appending: GCC 12 at -O3 takes an insertion at the front for an overlapping copy.
   std::string text = negative ? "-" : "";
   text += std::to_string(magnitude / 100);

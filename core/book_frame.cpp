@@ -15,11 +15,19 @@ bool BookFrame::create(std::unique_ptr<BookWindow> book) {
 bool BookFrame::canClose() {
   BookWindow* window = book();
   if (window == nullptr) return true;
+  const Closing closing =
+      platform::Application::endRequestedBySystem() ? Closing::Unattended : Closing::Attended;
   if (DetailSpread* spread = window->openSpread()) {
-    if (spread->close()) window->requestCloseAfterSpread();
+    // Nobody may be there to answer when the system ends the program: the spread asks nothing.
+    if (closing == Closing::Unattended) {
+      spread->closeUnattended();
+    } else if (!spread->close()) {
+      return false;
+    }
+    window->requestCloseAfterSpread();
     return false;
   }
-  return window->closeBook(platform::Application::endRequestedBySystem() ? Closing::Unattended : Closing::Attended);
+  return window->closeBook(closing);
 }
 
 void BookFrame::activated() {

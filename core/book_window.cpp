@@ -46,6 +46,8 @@ void BookWindow::firstShow(BookFrame& frame) {
 
 bool BookWindow::closeBook(Closing closing) {
   if (!dataFile_) return true;
+  // The display went away under the spread: its pages are stored as far as nobody is asked.
+  if (openSpread_ != nullptr && closing == Closing::Unattended) openSpread_->storeUnattended();
   closingSteps();
   if (!dataFile_->saveForClosing(closing)) {
     showTableOfContents();  // every entry is back in view

@@ -56,7 +56,8 @@ class BookWindow : public platform::Dialog {
   // The first showing inside its frame: the frame's caption, the spine, the table of contents.
   void firstShow(BookFrame& frame);
   // The closing: the program's own steps, then the data file is saved and released. False when
-  // the book stays open (its save failed and the user keeps the program running).
+  // the book stays open (its save failed and the user keeps the program running). Unattended,
+  // a spread still open stores its pages first, asking nothing.
   bool closeBook(Closing closing);
 
   const std::string& title() const { return title_; }

@@ -16,7 +16,8 @@ constexpr int kMaxCollectionSize = 16380;
 template <typename T>
 class Collection {
  public:
-  Collection(int limit, int delta) : limit_(std::clamp(limit, 0, kMaxCollectionSize)), delta_(delta) {}
+  Collection(int limit, int delta)
+      : limit_(std::clamp(limit, 0, kMaxCollectionSize)), delta_(delta) {}
   virtual ~Collection() = default;
   Collection(Collection&&) = default;
   Collection& operator=(Collection&&) = default;
@@ -76,7 +77,8 @@ class Collection {
   // Puts back a whole list (as after taking some out or merging some in); Limit grows by Delta
   // steps as item-by-item inserts would have raised it.
   void replaceAll(std::vector<T> items) {
-    if (items.size() > static_cast<std::size_t>(kMaxCollectionSize)) ProgrammingError("collection overflow");
+    if (items.size() > static_cast<std::size_t>(kMaxCollectionSize))
+      ProgrammingError("collection overflow");
     items_ = std::move(items);
     int step = std::max(delta_, 1);
     while (limit_ < count()) limit_ = std::min(limit_ + step, kMaxCollectionSize);

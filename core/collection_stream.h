@@ -39,7 +39,11 @@ void StoreCollection(ObjectStream& stream, const Collection<T>& collection, Writ
 
 // Item encodings of texts: Str16 each; the smallest is its two length bytes.
 constexpr int kMinTextBytes = 2;
-inline std::string ReadTextItem(ObjectStream& stream) { return stream.readStr16(); }
-inline void WriteTextItem(ObjectStream& stream, const std::string& text) { stream.writeStr16(text); }
+inline std::string ReadTextItem(ObjectStream& stream) {
+  return stream.readStr16();
+}
+inline void WriteTextItem(ObjectStream& stream, const std::string& text) {
+  stream.writeStr16(text);
+}
 
 }  // namespace core

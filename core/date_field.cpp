@@ -2,7 +2,9 @@
 
 namespace core {
 namespace {
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 }  // namespace
 
 std::string DatePicture(DateFormat format) {
@@ -17,7 +19,8 @@ bool MatchesPicture(const std::string& text, const std::string& picture) {
   return true;
 }
 
-std::optional<std::string> PictureInput(const std::string& picture, const std::string& typed, bool autoFill) {
+std::optional<std::string> PictureInput(const std::string& picture, const std::string& typed,
+                                        bool autoFill) {
   std::string result;
   std::size_t p = 0;
   for (char c : typed) {

@@ -18,7 +18,8 @@ bool MatchesPicture(const std::string& text, const std::string& picture);
 // The text that typing may leave in the field, or nothing when the picture refuses `typed`.
 // Literals the user skipped are filled in; with `autoFill` (the text grew) the literals that
 // follow the last character typed are filled in too.
-std::optional<std::string> PictureInput(const std::string& picture, const std::string& typed, bool autoFill);
+std::optional<std::string> PictureInput(const std::string& picture, const std::string& typed,
+                                        bool autoFill);
 // A date field passes when it is empty or matches its picture completely.
 bool DateFieldValid(const std::string& text, const std::string& picture);
 // "Input does not conform to picture:\n    " and the picture.

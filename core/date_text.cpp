@@ -10,7 +10,8 @@ namespace core {
 namespace {
 
 // Pieces of `text` (first position, length) joined by "/"; positions past the end give nothing.
-std::string Rearrange(const std::string& text, std::initializer_list<std::pair<std::size_t, std::size_t>> pieces) {
+std::string Rearrange(const std::string& text,
+                      std::initializer_list<std::pair<std::size_t, std::size_t>> pieces) {
   std::string result;
   bool first = true;
   for (auto [at, length] : pieces) {
@@ -26,18 +27,28 @@ std::string Rearrange(const std::string& text, std::initializer_list<std::pair<s
 void StorageToDisplay(std::string& text, DateFormat format) {
   if (text.empty()) return;
   switch (format) {
-    case DateFormat::YearMonthDay: break;
-    case DateFormat::MonthDayYear: text = Rearrange(text, {{5, 2}, {8, 2}, {0, 4}}); break;
-    case DateFormat::DayMonthYear: text = Rearrange(text, {{8, 2}, {5, 2}, {0, 4}}); break;
+    case DateFormat::YearMonthDay:
+      break;
+    case DateFormat::MonthDayYear:
+      text = Rearrange(text, {{5, 2}, {8, 2}, {0, 4}});
+      break;
+    case DateFormat::DayMonthYear:
+      text = Rearrange(text, {{8, 2}, {5, 2}, {0, 4}});
+      break;
   }
 }
 
 void DisplayToStorage(std::string& text, DateFormat format) {
   if (text.empty()) return;
   switch (format) {
-    case DateFormat::YearMonthDay: break;
-    case DateFormat::MonthDayYear: text = Rearrange(text, {{6, 4}, {0, 2}, {3, 2}}); break;
-    case DateFormat::DayMonthYear: text = Rearrange(text, {{6, 4}, {3, 2}, {0, 2}}); break;
+    case DateFormat::YearMonthDay:
+      break;
+    case DateFormat::MonthDayYear:
+      text = Rearrange(text, {{6, 4}, {0, 2}, {3, 2}});
+      break;
+    case DateFormat::DayMonthYear:
+      text = Rearrange(text, {{6, 4}, {3, 2}, {0, 2}});
+      break;
   }
 }
 

@@ -53,6 +53,7 @@ void DetailSpread::open(int index, DateFormat format) {
   picture_ = DatePicture(format);
   pendingHit_.reset();
   shown_ = {};
+  refused_ = {};
   openAt(index);
 }
 
@@ -113,6 +114,7 @@ void DetailSpread::showPage() {
     const int index = first_ + page;
     const BookRecord* record = index < count ? &dataFile_.recordAt(index) : nullptr;
     shown_[static_cast<std::size_t>(page)] = record;
+    refused_[static_cast<std::size_t>(page)].reset();  // its text is gone from the page
     for (int n = 0; n < fieldsPerPage(); ++n) {
       std::string text = record != nullptr ? record->field(n) : std::string();
       if (fields_[static_cast<std::size_t>(n)].kind == FieldKind::Date) {
@@ -158,9 +160,7 @@ RecordPtr DetailSpread::takeShown(int page) {
   const int index = indexOfShown(page);
   shown_[static_cast<std::size_t>(page)] = nullptr;
   if (index < 0) return nullptr;
-  RecordPtr record = dataFile_.remove(index);
-  record->clearFields();
-  return record;
+  return dataFile_.remove(index);
 }
 
 void DetailSpread::fillRecord(BookRecord& record, int page) const {
@@ -178,57 +178,114 @@ bool DetailSpread::storeGenericPage() {
   // Only the records that the page shows are replaced; a spot whose record failed an earlier
   // check is a new entry now.
   // A record that the filter took out of view since it was stored stays as it is.
+  std::array<RecordPtr, 2> rebuilt{rebuiltRecord(kLeft), rebuiltRecord(kRight)};
   std::array<RecordPtr, 2> records;
   std::array<bool, 2> outOfView{};
   for (int page : {kRight, kLeft}) {
     const auto h = static_cast<std::size_t>(page);
+    if (unattended_ && !rebuilt[h]) continue;  // the book keeps what it holds
     const bool shown = shown_[h] != nullptr;
     records[h] = takeShown(page);
     outOfView[h] = shown && !records[h];
   }
   bool passed = true;
   for (int page : {kLeft, kRight}) {
-    if (outOfView[static_cast<std::size_t>(page)]) continue;
-    RecordPtr& record = records[static_cast<std::size_t>(page)];
-    if (!record) record = std::make_unique<BookRecord>(fieldsPerPage());
-    fillRecord(*record, page);
-    if (!recordCheck(*record)) {
+    const auto h = static_cast<std::size_t>(page);
+    if (outOfView[h]) continue;
+    if (!rebuilt[h]) {
       passed = false;
-      continue;  // destroyed: its data remains only in the controls
-    }
-    const BookRecord* kept = record.get();
-    if (dataFile_.addRecord(std::move(record)) >= 0) {
-      shown_[static_cast<std::size_t>(page)] = kept;
+      keepRefused(page, std::move(records[h]));
+    } else {
+      keepStored(page, std::move(records[h]), std::move(rebuilt[h]));
     }
   }
   return passed;
 }
 
+RecordPtr DetailSpread::rebuiltRecord(int page) const {
+  std::string error;
+  if (unattended_ && invalidField(page, error) != 0) return nullptr;
+  auto record = std::make_unique<BookRecord>(fieldsPerPage());
+  fillRecord(*record, page);
+  if (!recordCheck(*record)) return nullptr;
+  return record;
+}
+
+// `record` is the one the page showed (none for a new spot); `rebuilt` holds the page's fields.
+void DetailSpread::keepStored(int page, RecordPtr record, RecordPtr rebuilt) {
+  const auto h = static_cast<std::size_t>(page);
+  if (record) {
+    record->clearFields();  // it keeps its sequence number and its Limit
+    fillRecord(*record, page);
+  } else {
+    record = std::move(rebuilt);
+    refused_[h].reset();  // the spot's text is a new entry now
+  }
+  const BookRecord* kept = record.get();
+  if (dataFile_.addRecord(std::move(record)) >= 0) shown_[h] = kept;
+}
+
+// `record` is the one the page showed, taken out of the book as it was (none when it stayed in).
+void DetailSpread::keepRefused(int page, RecordPtr record) {
+  const auto h = static_cast<std::size_t>(page);
+  if (record) refused_[h] = std::move(record);
+  if (!unattended_ || !refused_[h]) return;
+  const BookRecord* back = refused_[h].get();
+  if (dataFile_.addRecord(std::move(refused_[h])) >= 0) shown_[h] = back;
+  recordReturned();
+}
+
+int DetailSpread::invalidField(int page, std::string& error) const {
+  for (const DetailField& f : fields_) {
+    const int id = page == kLeft ? f.leftId : f.rightId;
+    const std::string value = text(id);
+    if (f.kind == FieldKind::Date && !DateFieldValid(value, picture_)) {
+      error = PictureErrorText(picture_);
+      return id;
+    }
+    if (f.kind == FieldKind::Amount && !AmountFieldValid(value)) {
+      error = AmountRangeErrorText();
+      return id;
+    }
+  }
+  return 0;
+}
+
 bool DetailSpread::fieldsValid() {
   for (int page : {kLeft, kRight}) {
-    for (const DetailField& f : fields_) {
-      const int id = page == kLeft ? f.leftId : f.rightId;
-      const std::string value = text(id);
-      std::string error;
-      if (f.kind == FieldKind::Date && !DateFieldValid(value, picture_)) {
-        error = PictureErrorText(picture_);
-      } else if (f.kind == FieldKind::Amount && !AmountFieldValid(value)) {
-        error = AmountRangeErrorText();
-      }
-      if (error.empty()) continue;
-      platform::MessageBox(this, error, kValidatorCaption, platform::Icon::Exclamation,
-                           platform::Buttons::Ok);
-      focus(id);
-      return false;
-    }
+    std::string error;
+    const int id = invalidField(page, error);
+    if (id == 0) continue;
+    platform::MessageBox(this, error, kValidatorCaption, platform::Icon::Exclamation,
+                         platform::Buttons::Ok);
+    focus(id);
+    return false;
   }
   return true;
 }
 
+bool DetailSpread::leavePage() {
+  if (!leavePageCheck()) return false;
+  refused_ = {};  // the user let them go
+  return true;
+}
+
 bool DetailSpread::close() {
-  if (!fieldsValid() || !leavePageCheck()) return false;
+  if (!fieldsValid() || !leavePage()) return false;
   end(platform::kOk);
   return true;
+}
+
+void DetailSpread::storeUnattended() {
+  unattended_ = true;
+  (void)storePage();
+  unattended_ = false;
+}
+
+void DetailSpread::closeUnattended() {
+  storeUnattended();
+  refused_ = {};
+  end(platform::kOk);
 }
 
 void DetailSpread::activated() {
@@ -306,10 +363,10 @@ void DetailSpread::showSearchHit(const SearchHit& hit) {
 }
 
 void DetailSpread::search(bool findNext) {
-  const auto leavePage = [this] { return leavePageCheck(); };
+  const auto mayLeave = [this] { return leavePage(); };
   const std::optional<SearchHit> hit = findNext
-                                           ? FindNext(this, dataFile_.records(), leavePage)
-                                           : SearchFromSpread(this, dataFile_.records(), leavePage);
+                                           ? FindNext(this, dataFile_.records(), mayLeave)
+                                           : SearchFromSpread(this, dataFile_.records(), mayLeave);
   if (hit) showSearchHit(*hit);
 }
 
@@ -380,7 +437,7 @@ void DetailSpread::command(int id, int notifyCode) {
     return;
   }
   if (IsPageCommand(id)) {
-    if (!leavePageCheck()) return;
+    if (!leavePage()) return;
     switch (id) {
       case command::New:
         return newEntry();

@@ -7,6 +7,14 @@
 // The book window makes its spread at the first opening and keeps it, with its controls, for the
 // later ones. Between runs the spread holds no records: every record it showed is back in the
 // collection after each store, and open() forgets the pages it showed.
+//
+// Which records a page holds, and when they leave the collection: a store checks each page as its
+// controls rebuild it before the page's record leaves the book. An accepted page's record goes out,
+// is filled from the controls and goes back in sort order. A refused page's record goes out of
+// the book as it was and the spread keeps it aside, untouched, while the page still shows the
+// refused text; it is destroyed once the page is left (the user was told) or once the spot is
+// stored as a new entry. When the system ends the program nobody can be told: the unattended
+// store leaves a refused page's record in the book, or puts the one kept aside back.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -103,6 +111,12 @@ class DetailSpread : public platform::Dialog {
   // The OK path (the "Tableo&f" command, also when the frame closes): every field valid and the
   // leave-page check passed end the spread. False when it stays open.
   bool close();
+  // The system ends the program: the pages are stored with no message and no question. A page
+  // whose fields are valid and whose record passes the record check is stored as on a page turn;
+  // any other page leaves the book's record as it was, and a refused new entry is not added.
+  void storeUnattended();
+  // The same store, then the spread ends.
+  void closeUnattended();
   // The frame was activated while the spread runs.
   void activated();
   // Pages to the hit's record and selects the found text once the page is shown.
@@ -122,6 +136,8 @@ class DetailSpread : public platform::Dialog {
   virtual bool recordCheck(const BookRecord& record) const = 0;
   // A record was deleted from the book (before the page is shown again).
   virtual void recordDeleted() {}
+  // A refused page's record that was kept aside went back into the book.
+  virtual void recordReturned() {}
   // The calendar for page `page`; its date comes back as kCalendarFirstDate or
   // kCalendarSecondDate.
   virtual void openCalendar(int page) { (void)page; }
@@ -129,8 +145,9 @@ class DetailSpread : public platform::Dialog {
   // The focus left an amount field (after it was formatted).
   virtual void amountFieldLeft(int id) { (void)id; }
 
-  // Takes the shown records out, rebuilds them from the controls, keeps those that pass the
-  // record check (in sort order) and destroys the others. True when both passed.
+  // Takes the shown records out, rebuilds them from the controls and puts back those that pass
+  // the record check (in sort order); a refused record stays out of the book. True when both
+  // passed.
   bool storeGenericPage();
   // The first field of page `page` gets the focus.
   void focusPage(int page);
@@ -148,6 +165,15 @@ class DetailSpread : public platform::Dialog {
   void calendar(int page);
   void putDate(int page, std::string stored);
   bool fieldsValid();
+  // The first field control of page `page` whose text its check refuses, with the message; 0
+  // when every field is valid.
+  int invalidField(int page, std::string& error) const;
+  // The leave-page check; once it lets the user go, the refused records are dropped.
+  bool leavePage();
+  // The record that page `page` makes from its controls, or none when the book may not take it.
+  RecordPtr rebuiltRecord(int page) const;
+  void keepStored(int page, RecordPtr record, RecordPtr rebuilt);
+  void keepRefused(int page, RecordPtr record);
   void fieldChanged(const DetailField& field, int id);
   void fieldLeft(const DetailField& field, int id);
   void setFieldText(int id, const std::string& text);
@@ -165,6 +191,9 @@ class DetailSpread : public platform::Dialog {
   int first_ = 0;
   int openFocus_ = kLeft;
   std::array<const BookRecord*, 2> shown_{};
+  // Per page: the record that a refused store took out of the book, as it was.
+  std::array<RecordPtr, 2> refused_;
+  bool unattended_ = false;
   // The last accepted text of each field control, to undo what its input rule refuses.
   std::vector<std::string> accepted_;
   int settingText_ = 0;

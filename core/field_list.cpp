@@ -4,8 +4,12 @@
 
 namespace core {
 
-void FieldList::store(ObjectStream& stream) const { StoreCollection(stream, *this, WriteTextItem); }
+void FieldList::store(ObjectStream& stream) const {
+  StoreCollection(stream, *this, WriteTextItem);
+}
 
-void FieldList::load(ObjectStream& stream) { LoadCollection(stream, *this, kMinTextBytes, ReadTextItem); }
+void FieldList::load(ObjectStream& stream) {
+  LoadCollection(stream, *this, kMinTextBytes, ReadTextItem);
+}
 
 }  // namespace core

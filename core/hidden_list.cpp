@@ -19,7 +19,8 @@ void HiddenList::hide(RecordCollection& book, const std::function<bool(const Boo
   returnAll(book);
   std::vector<RecordPtr> shown;
   std::vector<RecordPtr> hidden;
-  for (RecordPtr& record : book.takeAll()) (keep(*record) ? shown : hidden).push_back(std::move(record));
+  for (RecordPtr& record : book.takeAll())
+    (keep(*record) ? shown : hidden).push_back(std::move(record));
   book.replaceAll(std::move(shown));
   hidden_.replaceAll(std::move(hidden));
 }

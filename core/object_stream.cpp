@@ -345,7 +345,8 @@ void ObjectStream::put(const Streamable* object) {
 std::unique_ptr<Streamable> ObjectStream::get() {
   std::uint16_t typeNumber = readWord();
   if (typeNumber == 0 || status_ != stOk) return nullptr;
-  std::unique_ptr<Streamable> object = nesting_ < kMaxNesting ? CreateRegistered(typeNumber) : nullptr;
+  std::unique_ptr<Streamable> object =
+      nesting_ < kMaxNesting ? CreateRegistered(typeNumber) : nullptr;
   if (!object) {
     fail(stGetError, typeNumber);
     return nullptr;
@@ -371,7 +372,8 @@ void ObjectStream::close(bool flushToDisk) {
   flushWrites();
   file_ = nullptr;
   if (!ownFile_) return;  // the caller's file stays the caller's
-  if (flushToDisk && status_ == stOk && !ownFile_->flushToDisk()) fail(stWriteError, ownFile_->error());
+  if (flushToDisk && status_ == stOk && !ownFile_->flushToDisk())
+    fail(stWriteError, ownFile_->error());
   int error = ownFile_->close();
   if (error) fail(stWriteError, error);
   ownFile_.reset();

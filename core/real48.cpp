@@ -27,7 +27,8 @@ Real48Bytes DoubleToReal48(double value) {
   int exponent;
   double mantissa = std::frexp(std::fabs(value), &exponent);  // [0.5, 1)
   // As 1.f × 2^(exponent − 1), with the fraction rounded to 39 bits.
-  std::uint64_t scaled = static_cast<std::uint64_t>(std::llround(std::ldexp(mantissa, kFractionBits + 1)));
+  std::uint64_t scaled =
+      static_cast<std::uint64_t>(std::llround(std::ldexp(mantissa, kFractionBits + 1)));
   if (scaled >> (kFractionBits + 1)) {  // rounding carried into a new bit
     scaled >>= 1;
     ++exponent;

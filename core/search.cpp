@@ -7,7 +7,9 @@
 namespace core {
 namespace {
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char Upper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // The offset from `from` of the first occurrence of `upperText` in `field`, or -1.
 int FindFolded(std::string_view field, const std::string& upperText, std::size_t from) {
@@ -28,14 +30,20 @@ SearchState& ProgramSearchState() {
 
 void ScopeFields(SearchScope scope, int& firstField, int& lastField) {
   switch (scope) {
-    case SearchScope::AllFields: firstField = 0, lastField = INT_MAX; break;
-    case SearchScope::Date: firstField = lastField = 0; break;
-    case SearchScope::NoteHeader: firstField = lastField = 1; break;
+    case SearchScope::AllFields:
+      firstField = 0, lastField = INT_MAX;
+      break;
+    case SearchScope::Date:
+      firstField = lastField = 0;
+      break;
+    case SearchScope::NoteHeader:
+      firstField = lastField = 1;
+      break;
   }
 }
 
-bool SearchBook(const RecordCollection& book, const std::string& text, int firstField, int lastField,
-                SearchState& state) {
+bool SearchBook(const RecordCollection& book, const std::string& text, int firstField,
+                int lastField, SearchState& state) {
   const int n = book.count();
   int& i = state.recordIndex;
   int& c = state.fieldIndex;

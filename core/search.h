@@ -27,8 +27,8 @@ SearchState& ProgramSearchState();
 
 // Looks for `text` in fields firstField..lastField of the records from the state's position on.
 // On a hit the state holds the record, field and character offset of the occurrence.
-bool SearchBook(const RecordCollection& book, const std::string& text, int firstField, int lastField,
-                SearchState& state);
+bool SearchBook(const RecordCollection& book, const std::string& text, int firstField,
+                int lastField, SearchState& state);
 
 // The fields a scope searches: all of them, the date (as stored) or the note header.
 void ScopeFields(SearchScope scope, int& firstField, int& lastField);

@@ -21,7 +21,9 @@ void RegisterType(std::uint16_t typeNumber, StreamableFactory factory) {
   Factories()[typeNumber] = factory;
 }
 
-bool IsRegistered(std::uint16_t typeNumber) { return Factories()[typeNumber] != nullptr; }
+bool IsRegistered(std::uint16_t typeNumber) {
+  return Factories()[typeNumber] != nullptr;
+}
 
 std::unique_ptr<Streamable> CreateRegistered(std::uint16_t typeNumber) {
   StreamableFactory factory = Factories()[typeNumber];

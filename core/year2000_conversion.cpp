@@ -14,9 +14,9 @@ struct ConversionRow {
 };
 
 constexpr ConversionRow kRows[] = {
-    {"Orvel", 4, 2, 0},          {"Tessarine", 4, 18, 17},     {"Quab", 4, 13, 0},
-    {"Fendal R", 5, 8, 0},       {"Pathwik", 5, 4, 0},         {"Ambrelquints", 4, 13, 2},
-    {"Dovren Shelves", 4, 14, 4}, {"Silvane Reads", 4, 9, 0},   {"Corvald Tile", 4, 13, 0},
+    {"Orvel", 4, 2, 0},           {"Tessarine", 4, 18, 17},   {"Quab", 4, 13, 0},
+    {"Fendal R", 5, 8, 0},        {"Pathwik", 5, 4, 0},       {"Ambrelquints", 4, 13, 2},
+    {"Dovren Shelves", 4, 14, 4}, {"Silvane Reads", 4, 9, 0}, {"Corvald Tile", 4, 13, 0},
 };
 
 const ConversionRow* RowFor(const std::string& bookKind) {

@@ -25,7 +25,8 @@ constexpr const char* kHelpFile = "fendal.html";
 
 FendalBookWindow::FendalBookWindow(std::string title)
     : aids::RecordBookWindow(BookDialogTemplate(), std::move(title), kHelpFile,
-                             aids::FilterBook::Expense) {}
+                             aids::FilterBook::Expense),
+      summary_(*this, ExpenseSummary()) {}
 
 FendalBookWindow::~FendalBookWindow() = default;
 
@@ -66,10 +67,7 @@ void FendalBookWindow::command(int id, int notifyCode) {
     case kFiltersCommand:
       return filters();
     case kSummaryCommand:
-      summary_ =
-          std::make_unique<reports::SummaryWindow>(*this, dataFile().records(), ExpenseSummary());
-      summary_->open();
-      return;
+      return summary_.open(dataFile().records());
     default:
       aids::RecordBookWindow::command(id, notifyCode);
   }

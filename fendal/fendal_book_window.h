@@ -24,7 +24,7 @@ class FendalBookWindow : public aids::RecordBookWindow {
   ~FendalBookWindow() override;
 
   void command(int id, int notifyCode) override;
-  reports::SummaryWindow* summaryWindow() const { return summary_.get(); }
+  reports::SummaryWindow* summaryWindow() const { return summary_.window(); }
 
  protected:
   std::unique_ptr<core::TocPage> createTableOfContents() override;
@@ -39,7 +39,7 @@ class FendalBookWindow : public aids::RecordBookWindow {
 
  private:
   // The summary window last opened; the book window is disabled while it is open.
-  std::unique_ptr<reports::SummaryWindow> summary_;
+  reports::BookSummary summary_;
 };
 
 }  // namespace fendal

@@ -7,6 +7,7 @@
 #include "pathwik/regular_entry.h"
 #include "pathwik/trip_help_texts.h"
 #include "platform/bitmap.h"
+#include "reports/chart_types.h"
 #include "reports/report_template.h"
 
 namespace pathwik {
@@ -14,6 +15,7 @@ namespace pathwik {
 void RegisterPathwikTypes() {
   core::RegisterBookTypes();
   aids::RegisterColorTemplateTypes();
+  reports::RegisterChartTypes();
   RegisterRegularEntryTypes();
   reports::RegisterReportTemplateTypes();
 }

@@ -9,6 +9,7 @@
 #include "pathwik/trip_book_dialog.h"
 #include "pathwik/trip_record_popup.h"
 #include "pathwik/trip_report_layout.h"
+#include "pathwik/trip_summary.h"
 #include "reports/book_report.h"
 #include "reports/report_settings.h"
 
@@ -22,7 +23,8 @@ constexpr const char* kHelpFile = "pathwik.html";
 
 PathwikBookWindow::PathwikBookWindow(std::string title)
     : aids::RecordBookWindow(TripBookDialogTemplate(), std::move(title), kHelpFile,
-                             aids::FilterBook::Trip) {}
+                             aids::FilterBook::Trip),
+      summary_(*this, TripSummary()) {}
 
 PathwikBookWindow::~PathwikBookWindow() = default;
 
@@ -79,6 +81,8 @@ void PathwikBookWindow::printEntries(const core::BookRecord* only) {
 
 void PathwikBookWindow::command(int id, int notifyCode) {
   switch (id) {
+    case aids::toc::Summary:
+      return summary_.open(dataFile().records());
     case aids::toc::Options:
       return followOptions(aids::RunTripOptionsDialog(this, options_));
     case aids::toc::Filters:

@@ -4,6 +4,7 @@
 #include "aids/record_book_window.h"
 #include "aids/trip_book_options.h"
 #include "pathwik/trip_record_page.h"
+#include "reports/summary_window.h"
 
 namespace pathwik {
 
@@ -21,6 +22,7 @@ class PathwikBookWindow : public aids::RecordBookWindow {
 
   TripAids& tripAids() { return aids_; }
   const aids::TripBookOptions& options() const { return options_; }
+  reports::SummaryWindow* summaryWindow() const { return summary_.window(); }
 
  protected:
   std::unique_ptr<core::TocPage> createTableOfContents() override;
@@ -34,6 +36,8 @@ class PathwikBookWindow : public aids::RecordBookWindow {
   void printEntries(const core::BookRecord* only) override;
 
  private:
+  // The summary by month last opened; the book window is disabled while it is open.
+  reports::BookSummary summary_;
   TripAids aids_;
   aids::TripBookOptions options_;
 };

@@ -54,12 +54,11 @@ platform::DialogTemplate TripBookDialogTemplate() {
   c.push_back(
       {command::PageDown, ControlKind::PushButton, "Pg&Dn", 291, 224, 28, kButtonHeight, 0});
   c.push_back({command::Last, ControlKind::PushButton, "L&ast", 318, 224, 25, kButtonHeight, 0});
-  // Tool bar; the commands whose windows are not part of the program yet stay disabled.
+  // Tool bar.
   constexpr int y = 245;
   c.push_back({command::Search, ControlKind::PushButton, "&Search", 10, y, 38, kButtonHeight, 0});
   c.push_back({toc::Filters, ControlKind::PushButton, "&Filters", 52, y, 36, kButtonHeight, 0});
-  c.push_back({toc::Summary, ControlKind::PushButton, "Su&mmary", 92, y, 38, kButtonHeight,
-               style::Disabled});
+  c.push_back({toc::Summary, ControlKind::PushButton, "Su&mmary", 92, y, 38, kButtonHeight, 0});
   c.push_back({toc::Options, ControlKind::PushButton, "Op&tions", 138, y, 38, kButtonHeight, 0});
   c.push_back({toc::Print, ControlKind::PushButton, "&Print", 180, y, 36, kButtonHeight, 0});
   c.push_back({command::New, ControlKind::PushButton, "Ne&w", 221, y, 36, kButtonHeight, 0});

@@ -17,8 +17,12 @@ Date Today() {
 }
 
 namespace testing {
-void SetToday(Date date) { fixedToday = date; }
-void ClearToday() { fixedToday.reset(); }
+void SetToday(Date date) {
+  fixedToday = date;
+}
+void ClearToday() {
+  fixedToday.reset();
+}
 }  // namespace testing
 
 }  // namespace platform

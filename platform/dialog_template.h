@@ -37,7 +37,8 @@ constexpr unsigned OwnerDraw = 1u << 10;   // list box items drawn by Dialog::dr
 constexpr unsigned Raised = 1u << 11;      // frame: raised instead of sunken
 constexpr unsigned Border = 1u << 12;      // static: a black frame around the text
 constexpr unsigned ThreeState = 1u << 13;  // check box with a third (grey) state
-// Multi-line edit that never takes the focus or a left click and does not wrap: it is only scrolled.
+// Multi-line edit that never takes the focus or a left click and does not wrap: it is only
+// scrolled.
 constexpr unsigned ScrollOnly = 1u << 14;
 }  // namespace style
 

@@ -27,7 +27,8 @@ bool WriteReportFile(Report& report, const std::string& fileName, platform::Wind
   }
   const bool written = WriteAll(file, report.textForm());
   if (file.close() == 0 && written) return true;
-  (void)platform::DeleteFile(fileName);  // a cut report is not left to look whole; the message says so either way
+  (void)platform::DeleteFile(
+      fileName);  // a cut report is not left to look whole; the message says so either way
   ShowReportError(owner, kCannotWriteFile);
   return false;
 }

@@ -125,6 +125,12 @@ void SummaryWindow::close() {
   end(platform::kOk);
 }
 
+void BookSummary::open(const core::RecordCollection& records) {
+  window_.reset();
+  window_ = std::make_unique<SummaryWindow>(book_, records, kind_);
+  window_->open();
+}
+
 void StackCharts(ChartWindow& first, ChartWindow& second) {
   const platform::Rect before = first.screenRect();
   first.moveTo({before.left, 0});

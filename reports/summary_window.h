@@ -3,6 +3,7 @@
 // a sum chart. It is modeless, but the book window stays disabled while it is open, so nothing of
 // the book changes under it.
 #include <memory>
+#include <utility>
 
 #include "core/record_collection.h"
 #include "platform/dialog.h"
@@ -46,6 +47,21 @@ class SummaryWindow : public platform::Dialog, public ChartWindowClient {
   std::unique_ptr<SummaryTable> table_;
   std::unique_ptr<ChartWindow> countChart_;
   std::unique_ptr<ChartWindow> sumChart_;
+};
+
+// The summary that a book window opens on its Summary command: a new window over the entries in
+// view each time, the one opened before released.
+class BookSummary {
+ public:
+  BookSummary(platform::Window& book, SummaryKind kind) : book_(book), kind_(std::move(kind)) {}
+
+  void open(const core::RecordCollection& records);
+  SummaryWindow* window() const { return window_.get(); }
+
+ private:
+  platform::Window& book_;
+  SummaryKind kind_;
+  std::unique_ptr<SummaryWindow> window_;
 };
 
 // Moves the chart opened first to the top of the screen and the new one just below it.

@@ -28,7 +28,8 @@ std::vector<std::string> Dates(const core::RecordCollection& book) {
 class DisplayFilterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (auto* e : {"1996/01/01 Fuel", "1996/12/31 Oil", "1997/01/01 Fuel", "1997/02/01 ", "1997/03/01 Wax"}) {
+    for (auto* e : {"1996/01/01 Fuel", "1996/12/31 Oil", "1997/01/01 Fuel", "1997/02/01 ",
+                    "1997/03/01 Wax"}) {
       std::string text = e;
       book.addRecord(Entry(text.substr(0, 10).c_str(), text.substr(11).c_str()), 1);
     }
@@ -48,7 +49,9 @@ TEST_F(DisplayFilterTest, PeriodAndCategories) {
     std::set<std::string> categories;
     std::vector<std::string> shown;
   } cases[] = {
-      {{}, {"Fuel", "Oil"}, {"1996/01/01", "1996/12/31", "1997/01/01"}},  // empty and unknown categories hide
+      {{},
+       {"Fuel", "Oil"},
+       {"1996/01/01", "1996/12/31", "1997/01/01"}},  // empty and unknown categories hide
       {{false, "1996/01/01", "1996/12/31"}, {"Fuel", "Oil"}, {"1996/01/01", "1996/12/31"}},
       {{false, "1996/06/01", "1997/12/31"}, {"Fuel"}, {"1997/01/01"}},
       {{}, {}, {}},  // nothing selected hides every entry

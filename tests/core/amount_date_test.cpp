@@ -14,9 +14,18 @@ TEST(FormatAmount, Examples) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"1234.5", "1,234.50"}, {"0.5", "0.50"},   {"007", "7.00"},       {"1234567.891", "1,234,567.89"},
-      {"-1234.5", "-1,234.50"}, {"1,234.50", "1,234.50"}, {"", "0.00"}, {".", "0.00"},
-      {"12.", "12.00"},       {"-123", "-123.00"}, {"0", "0.00"},     {"12a", "12.00"},
+      {"1234.5", "1,234.50"},
+      {"0.5", "0.50"},
+      {"007", "7.00"},
+      {"1234567.891", "1,234,567.89"},
+      {"-1234.5", "-1,234.50"},
+      {"1,234.50", "1,234.50"},
+      {"", "0.00"},
+      {".", "0.00"},
+      {"12.", "12.00"},
+      {"-123", "-123.00"},
+      {"0", "0.00"},
+      {"12a", "12.00"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormattedAmount(c.in), c.out) << c.in;
 }
@@ -95,11 +104,16 @@ TEST(DateField, PictureTypingAndCheck) {
     bool autoFill;
     std::optional<std::string> result;
   } cases[] = {
-      {"1998", true, "1998/"},  {"1998", false, "1998"},   {"19980", false, "1998/0"},
-      {"1998/02/01", true, "1998/02/01"}, {"1998/02/011", true, std::nullopt},
-      {"19a", true, std::nullopt}, {"1998-", true, std::nullopt},
+      {"1998", true, "1998/"},
+      {"1998", false, "1998"},
+      {"19980", false, "1998/0"},
+      {"1998/02/01", true, "1998/02/01"},
+      {"1998/02/011", true, std::nullopt},
+      {"19a", true, std::nullopt},
+      {"1998-", true, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(PictureInput(ymd, c.typed, c.autoFill), c.result) << c.typed;
+  for (const Case& c : cases)
+    EXPECT_EQ(PictureInput(ymd, c.typed, c.autoFill), c.result) << c.typed;
   EXPECT_TRUE(DateFieldValid("", ymd));
   EXPECT_TRUE(DateFieldValid("1998/02/01", ymd));
   EXPECT_FALSE(DateFieldValid("1998/02", ymd));
@@ -114,9 +128,14 @@ TEST(AmountField, CharactersRangeAndReformat) {
     bool valid;
     const char* onLeave;
   } cases[] = {
-      {"", true, ""},          {"12.5", true, "12.50"},    {"999,999.99", true, "999,999.99"},
-      {"1234567", false, "1234567"}, {"1,000,000", false, "1,000,000"}, {"+5", true, "5.00"},
-      {"1.2.3", true, "1.2.3"},    {"999999.5", true, "999999.5"},
+      {"", true, ""},
+      {"12.5", true, "12.50"},
+      {"999,999.99", true, "999,999.99"},
+      {"1234567", false, "1234567"},
+      {"1,000,000", false, "1,000,000"},
+      {"+5", true, "5.00"},
+      {"1.2.3", true, "1.2.3"},
+      {"999999.5", true, "999999.5"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AmountFieldValid(c.text), c.valid) << c.text;

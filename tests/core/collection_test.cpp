@@ -52,8 +52,8 @@ TEST(Collection, StoredFormAndLoadedCounters) {
 }
 
 TEST(Collection, HostileCountsAreReadErrorsWithoutAllocation) {
-  for (const char* stored : {"FD 3F 01 00 01 00",      // 16381 items
-                             "FF FF FF FF FF FF",      // 65535
+  for (const char* stored : {"FD 3F 01 00 01 00",           // 16381 items
+                             "FF FF FF FF FF FF",           // 65535
                              "03 00 03 00 01 00 00 00"}) {  // three items, room for one
     ObjectStream in;
     in.openBytes(Hex(stored));

@@ -43,7 +43,8 @@ TEST_F(DataFileTest, ANewBookIsWrittenInTheShortLayoutThenTheFullOne) {
     EXPECT_EQ(book->save(), SaveOutcome::Saved);
     EXPECT_TRUE(script.boxes().empty());
   }
-  EXPECT_EQ(ToHex(folder.read("DATA.dat")), ToHex(Bytes({kReserved, "20 FE", kIdentity, kEmptyBook})));
+  EXPECT_EQ(ToHex(folder.read("DATA.dat")),
+            ToHex(Bytes({kReserved, "20 FE", kIdentity, kEmptyBook})));
   EXPECT_EQ(folder.read("DATA.$$$"), first);
 }
 
@@ -52,9 +53,11 @@ TEST_F(DataFileTest, LayoutsReadAndWrittenBack) {
     const char* what;
     std::string file;
   } cases[] = {
-      {"reserved block first", Bytes({"12 94 01 02 03 04 05 06 07 08 09 0A 20 FE", kIdentity, kOneRecordBook})},
+      {"reserved block first",
+       Bytes({"12 94 01 02 03 04 05 06 07 08 09 0A 20 FE", kIdentity, kOneRecordBook})},
       {"no header marker", Bytes({"20 FE", kIdentity, kOneRecordBook})},
-      {"reserved block last (ignored)", Bytes({"20 FE", kIdentity, kOneRecordBook, "12 94 FF FF FF FF FF FF FF FF FF FF"})},
+      {"reserved block last (ignored)",
+       Bytes({"20 FE", kIdentity, kOneRecordBook, "12 94 FF FF FF FF FF FF FF FF FF FF"})},
       {"no format word", Bytes({kOneRecordBook})},
   };
   for (const Case& c : cases) {
@@ -66,8 +69,10 @@ TEST_F(DataFileTest, LayoutsReadAndWrittenBack) {
     ASSERT_EQ(book->count(), 1) << c.what;
     EXPECT_EQ(book->recordAt(0).field(1), "Oil");
     EXPECT_EQ(book->save(), SaveOutcome::Saved);
-    std::string reserved = c.file.starts_with(Hex("12 94")) ? "12 94 01 02 03 04 05 06 07 08 09 0A" : kReserved;
-    EXPECT_EQ(ToHex(folder.read("DATA.dat")), ToHex(Bytes({reserved.c_str(), "20 FE", kIdentity, kOneRecordBook})))
+    std::string reserved =
+        c.file.starts_with(Hex("12 94")) ? "12 94 01 02 03 04 05 06 07 08 09 0A" : kReserved;
+    EXPECT_EQ(ToHex(folder.read("DATA.dat")),
+              ToHex(Bytes({reserved.c_str(), "20 FE", kIdentity, kOneRecordBook})))
         << c.what;
     EXPECT_EQ(folder.read("DATA.$$$"), c.file) << c.what;
     EXPECT_TRUE(script.boxes().empty()) << c.what;
@@ -76,10 +81,11 @@ TEST_F(DataFileTest, LayoutsReadAndWrittenBack) {
 
 TEST_F(DataFileTest, RecordsKeepTheFilesOrderAndNewOnesAreSearchedIn) {
   // Stored out of order: 1999, then 1998.
-  folder.write("DATA.dat", Bytes({"20 FE", kIdentity,
-                                  "02 00 02 00 01 00 "
-                                  "07 27 01 00 01 00 01 00 0A 00 31 39 39 39 2F 30 31 2F 30 31 "
-                                  "07 27 01 00 01 00 01 00 0A 00 31 39 39 38 2F 30 31 2F 30 31 01"}));
+  folder.write("DATA.dat",
+               Bytes({"20 FE", kIdentity,
+                      "02 00 02 00 01 00 "
+                      "07 27 01 00 01 00 01 00 0A 00 31 39 39 39 2F 30 31 2F 30 31 "
+                      "07 27 01 00 01 00 01 00 0A 00 31 39 39 38 2F 30 31 2F 30 31 01"}));
   Script script;
   auto book = Loaded();
   ASSERT_EQ(book->count(), 2);
@@ -91,8 +97,9 @@ TEST_F(DataFileTest, RecordsKeepTheFilesOrderAndNewOnesAreSearchedIn) {
 }
 
 TEST_F(DataFileTest, TwoDigitYearsAreConvertedAndNoKeepsTheFile) {
-  std::string old = Bytes({kReserved, "EF FE", kIdentity,
-                           "01 00 01 00 01 00 07 27 01 00 01 00 01 00 08 00 39 34 2F 30 32 2F 30 31 01"});
+  std::string old =
+      Bytes({kReserved, "EF FE", kIdentity,
+             "01 00 01 00 01 00 07 27 01 00 01 00 01 00 08 00 39 34 2F 30 32 2F 30 31 01"});
   folder.write("DATA.dat", old);
   for (Answer answer : {Answer::No, Answer::Yes}) {
     Script script;
@@ -119,9 +126,11 @@ TEST_F(DataFileTest, TwoDigitYearsAreConvertedAndNoKeepsTheFile) {
 }
 
 TEST_F(DataFileTest, AnotherKindOfBookIsRefusedAndKeptAside) {
-  std::string trips = Bytes({kReserved, "20 FE 0D 50 61 74 68 77 69 6B 20 52 6F 61 64 73 00 00", kOneRecordBook});
+  std::string trips =
+      Bytes({kReserved, "20 FE 0D 50 61 74 68 77 69 6B 20 52 6F 61 64 73 00 00", kOneRecordBook});
   folder.write("DATA.dat", trips);
-  const std::string message = std::string(text::kOtherKindBefore) + "Pathwik Roads" + text::kOtherKindAfter;
+  const std::string message =
+      std::string(text::kOtherKindBefore) + "Pathwik Roads" + text::kOtherKindAfter;
   Script script;
   script.answer(message, "ERROR", Answer::Ok)
       .answer(text::kKeptBefore + folder.file("DATA.dat.bad") + ".", "INFO", Answer::Ok);
@@ -150,7 +159,8 @@ TEST_F(DataFileTest, EveryPrefixOfABookLoadsWithTheRightMessage) {
     EXPECT_EQ(loaded_, LoadOutcome::Damaged) << n;
     ASSERT_EQ(script.boxes().size(), 1u) << n;
     EXPECT_EQ(script.boxes()[0].text, text::kCorrupted) << n;
-    EXPECT_EQ(book->count(), n + 1 == whole.size() ? 1 : 0) << n;  // all but the last byte: the record is whole
+    EXPECT_EQ(book->count(), n + 1 == whole.size() ? 1 : 0)
+        << n;  // all but the last byte: the record is whole
     // A damaged identifier is told with an owner; a damaged record list without one.
     bool checkFailed = n >= 14 && !identifierWhole;
     EXPECT_EQ(script.boxes()[0].hadOwner, checkFailed) << n;
@@ -159,11 +169,12 @@ TEST_F(DataFileTest, EveryPrefixOfABookLoadsWithTheRightMessage) {
 }
 
 TEST_F(DataFileTest, HostileCountsAndTypesAreDamage) {
-  for (const char* records : {"FF FF FF FF 01 00",                           // count 65535
-                              "FD 3F 01 00 01 00 00 00",                     // count 16381
-                              "01 00 01 00 01 00 39 30 00 00 00 00 00 00 01",  // unknown type 12345
-                              "01 00 01 00 01 00 07 27 01 00 01 00 01 00 FF FF 41 01",  // text past the end
-                              "01 00 01 00 01 00 09 27 00 00 01 00 01 00 01"}) {  // a field list as a record
+  for (const char* records :
+       {"FF FF FF FF 01 00",                                      // count 65535
+        "FD 3F 01 00 01 00 00 00",                                // count 16381
+        "01 00 01 00 01 00 39 30 00 00 00 00 00 00 01",           // unknown type 12345
+        "01 00 01 00 01 00 07 27 01 00 01 00 01 00 FF FF 41 01",  // text past the end
+        "01 00 01 00 01 00 09 27 00 00 01 00 01 00 01"}) {        // a field list as a record
     SetUp();
     folder.write("DATA.dat", Bytes({"20 FE", kIdentity, records}));
     Script script;
@@ -177,8 +188,9 @@ TEST_F(DataFileTest, HostileCountsAndTypesAreDamage) {
 }
 
 TEST_F(DataFileTest, ABookReadInPartIsSavedAndTheDamagedFileKept) {
-  std::string damaged = Bytes({"20 FE", kIdentity,
-                               "02 00 02 00 01 00 07 27 01 00 01 00 01 00 0A 00 31 39 39 38 2F 30 32 2F 30 31"});
+  std::string damaged =
+      Bytes({"20 FE", kIdentity,
+             "02 00 02 00 01 00 07 27 01 00 01 00 01 00 0A 00 31 39 39 38 2F 30 32 2F 30 31"});
   folder.write("DATA.dat", damaged);
   Script script;
   script.answer(text::kCorrupted, "ERROR", Answer::Ok)
@@ -193,7 +205,8 @@ TEST_F(DataFileTest, ABookReadInPartIsSavedAndTheDamagedFileKept) {
 
 TEST_F(DataFileTest, AFailedSaveLeavesThePreviousVersion) {
   std::string previous = Bytes({kReserved, "20 FE", kIdentity, kOneRecordBook});
-  for (auto fault : {+[] { platform::testing::FailNthWrite(1); }, +[] { platform::testing::FailNthRename(2); }}) {
+  for (auto fault : {+[] { platform::testing::FailNthWrite(1); },
+                     +[] { platform::testing::FailNthRename(2); }}) {
     folder.write("DATA.dat", previous);
     std::filesystem::remove(folder.path() / "DATA.$$$");
     Script script;
@@ -222,9 +235,7 @@ TEST_F(DataFileTest, OpenUpperCasesTheNameAndFallsBack) {
   std::string longFolder = folder.file(std::string(90, 'x'));
   std::filesystem::create_directory(longFolder);
   std::string longName = longFolder + "/cars.dat";
-  {
-    std::ofstream(longName, std::ios::binary) << Bytes({"20 FE", kIdentity, kEmptyBook});
-  }
+  { std::ofstream(longName, std::ios::binary) << Bytes({"20 FE", kIdentity, kEmptyBook}); }
   auto book = Loaded();
   EXPECT_EQ(book->open(longName), LoadOutcome::Loaded);
   EXPECT_EQ(book->fileName(), longFolder + "/CARS.DAT");
@@ -260,7 +271,8 @@ TEST_F(DataFileTest, ALargeBookRoundTripsByteForByte) {
   for (int i = 0; i < 3000; ++i) {
     auto record = std::make_unique<BookRecord>(kExpenseFieldCount);
     record->appendField("1998/02/" + std::to_string(10 + i % 20));
-    for (int f = 1; f < kExpenseFieldCount; ++f) record->appendField(std::string(static_cast<std::size_t>(i % 300), 'a' + f));
+    for (int f = 1; f < kExpenseFieldCount; ++f)
+      record->appendField(std::string(static_cast<std::size_t>(i % 300), 'a' + f));
     book->addRecord(std::move(record));
   }
   EXPECT_EQ(book->save(), SaveOutcome::Saved);

@@ -17,8 +17,10 @@ TEST(FuzzCorpus, KeptInputsLoadCleanly) {
     for (const auto& entry : std::filesystem::directory_iterator(path)) {
       std::ifstream in(entry.path(), std::ios::binary);
       std::string bytes((std::istreambuf_iterator<char>(in)), {});
-      if (std::string(folder) == "data_file") fuzz::LoadDataFileBytes(bytes);
-      else fuzz::LoadCollectionBytes(bytes);
+      if (std::string(folder) == "data_file")
+        fuzz::LoadDataFileBytes(bytes);
+      else
+        fuzz::LoadCollectionBytes(bytes);
       ++replayed;
     }
   }

@@ -34,11 +34,13 @@ TEST(ObjectStream, PrimitivesAreWrittenByteForByte) {
       {"Str16", [](ObjectStream& s) { s.writeStr16("Ab"); }, "02 00 41 62"},
       {"absent Str16", [](ObjectStream& s) { s.writeStr16(""); }, "00 00"},
       {"absent object", [](ObjectStream& s) { s.put(nullptr); }, "00 00"},
-      {"record", [](ObjectStream& s) {
+      {"record",
+       [](ObjectStream& s) {
          BookRecord r(0);
          r.appendField("X");
          s.put(&r);
-       }, "07 27 01 00 01 00 01 00 01 00 58"},
+       },
+       "07 27 01 00 01 00 01 00 01 00 58"},
   };
   for (const Case& c : cases) EXPECT_EQ(Written(c.write), c.bytes) << c.what;
 }
@@ -48,11 +50,8 @@ TEST(ObjectStream, Real48Encoding) {
     double value;
     const char* bytes;
   } cases[] = {
-      {0.0, "00 00 00 00 00 00"},
-      {100.0, "87 00 00 00 00 48"},
-      {-100.0, "87 00 00 00 00 C8"},
-      {1.0, "81 00 00 00 00 00"},
-      {0.5, "80 00 00 00 00 00"},
+      {0.0, "00 00 00 00 00 00"}, {100.0, "87 00 00 00 00 48"}, {-100.0, "87 00 00 00 00 C8"},
+      {1.0, "81 00 00 00 00 00"}, {0.5, "80 00 00 00 00 00"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Written([&](ObjectStream& s) { s.writeReal48(c.value); }), c.bytes) << c.value;

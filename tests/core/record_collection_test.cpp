@@ -29,11 +29,12 @@ TEST(CompareFieldTexts, OnlyPlainLettersFoldCase) {
     const char* b;
     int expected;
   } cases[] = {
-      {"fuel", "FUEL", 0}, {"", "", 0},       {"", "a", -1},           {"Oil", "Oi", 1},
-      {"a", "B", -1},      {"\xE9", "\xC9", 1},  // é and É are different bytes
-      {"[", "a", 1},  // "a" folds to "A", below "["
+      {"fuel", "FUEL", 0}, {"", "", 0},    {"", "a", -1},
+      {"Oil", "Oi", 1},    {"a", "B", -1}, {"\xE9", "\xC9", 1},  // é and É are different bytes
+      {"[", "a", 1},                                             // "a" folds to "A", below "["
   };
-  for (const Case& c : cases) EXPECT_EQ(CompareFieldTexts(c.a, c.b), c.expected) << c.a << " " << c.b;
+  for (const Case& c : cases)
+    EXPECT_EQ(CompareFieldTexts(c.a, c.b), c.expected) << c.a << " " << c.b;
 }
 
 TEST(RecordCollection, EqualDatesKeepTheirOrderOfEntry) {
@@ -93,14 +94,16 @@ TEST(RunningTotal, SumsInBookOrderWithTheAmountRules) {
 
 TEST(RunningTotal, ABookBeyondThirtyTwoBitsDoesNotWrap) {
   RecordCollection book(1, 1);
-  for (int i = 0; i < 30; ++i) book.addRecord(Record({"1998/01/01", "", "", "Car", "999,999.99", ""}), 1);
+  for (int i = 0; i < 30; ++i)
+    book.addRecord(Record({"1998/01/01", "", "", "Car", "999,999.99", ""}), 1);
   ComputeRunningTotals(book, kExpenseCost, kExpenseTotal);
   EXPECT_EQ(book.record(29).field(kExpenseTotal), "29,999,999.70");
 }
 
 TEST(HiddenList, HiddenRecordsReturnInSortOrder) {
   RecordCollection book;
-  for (const char* d : {"1998/01/01", "1998/01/02", "1998/01/03", "1998/01/04"}) book.addRecord(Record({d}), 1);
+  for (const char* d : {"1998/01/01", "1998/01/02", "1998/01/03", "1998/01/04"})
+    book.addRecord(Record({d}), 1);
   HiddenList hidden;
   hidden.hide(book, [](const BookRecord& r) { return r.field(0) == "1998/01/02"; });
   EXPECT_EQ(Column(book, 0), (std::vector<std::string>{"1998/01/02"}));

@@ -39,7 +39,8 @@ TEST(Search, VisitsEveryOccurrenceInOrderWithoutRegardToCase) {
                                 {"1999/01/01", "soil"}});
   EXPECT_EQ(AllHits(book, "oil", SearchScope::AllFields),
             (std::vector<Hit>{{0, 1, 0}, {0, 2, 0}, {0, 2, 8}, {2, 1, 1}}));
-  EXPECT_EQ(AllHits(book, "oil", SearchScope::NoteHeader), (std::vector<Hit>{{0, 1, 0}, {2, 1, 1}}));
+  EXPECT_EQ(AllHits(book, "oil", SearchScope::NoteHeader),
+            (std::vector<Hit>{{0, 1, 0}, {2, 1, 1}}));
   EXPECT_EQ(AllHits(book, "1998/02", SearchScope::Date), (std::vector<Hit>{{0, 0, 0}}));
   EXPECT_TRUE(AllHits(book, "02/01/1998", SearchScope::Date).empty());
 }

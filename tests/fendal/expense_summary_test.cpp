@@ -11,6 +11,7 @@
 #include "reports/report_target.h"
 #include "reports/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
+#include "tests/support/empty_summary.h"
 
 namespace fendal::testing {
 namespace {
@@ -46,16 +47,8 @@ TEST(ExpenseSummary, AnEmptyBookShowsZeroTotalsAndOpensNoChart) {
   BookFixture book(0);
   reports::SummaryWindow& window = OpenSummary(book);
   EXPECT_FALSE(book.window().isEnabled());
-  EXPECT_EQ(window.text(summary::TotalCount), "00");
-  EXPECT_EQ(window.text(summary::TotalSum), "0.00");
-  for (int id : {summary::Keys, summary::Counts, summary::Sums, summary::Percents}) {
-    EXPECT_EQ(window.text(id), "");
-  }
   EXPECT_EQ(window.check(summary::SortByValue), platform::kChecked);
-  window.click(summary::CountChart);
-  window.click(summary::SumChart);
-  EXPECT_EQ(window.countChart(), nullptr);
-  EXPECT_EQ(window.sumChart(), nullptr);
+  testsupport::ExpectEmptySummary(window);
   window.click(platform::kOk);
   EXPECT_FALSE(window.isOpen());
   EXPECT_TRUE(book.window().isEnabled());

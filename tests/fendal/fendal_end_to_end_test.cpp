@@ -77,7 +77,8 @@ TEST(FendalEndToEnd, PagedDeletedConfiguredAndLeft) {
     EXPECT_EQ(ToHex(folder.read("DATA.dat").substr(0, 2)), "12 94");
     EXPECT_EQ(folder.read("DATA.$$$"), original);
     // The categories of the book, read at start and written back at exit.
-    EXPECT_EQ(ToHex(folder.read("car.cat")), "02 00 02 00 01 00 04 00 46 75 65 6C 03 00 4F 69 6C 00");
+    EXPECT_EQ(ToHex(folder.read("car.cat")),
+              "02 00 02 00 01 00 04 00 46 75 65 6C 03 00 4F 69 6C 00");
     EXPECT_EQ(ToHex(folder.read("CAR.opt")), "00 00 01 00 00 00 00 00 00 00 01 00 00 00");
     EXPECT_EQ(ToHex(folder.read("color.lst")),
               "0F 00 00 00 05 00 00 00 0F 00 00 00 03 00 00 00 01 00 00 00 01 00 00 00 "

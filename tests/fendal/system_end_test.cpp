@@ -1,5 +1,6 @@
 // The system ends the program: a signal or the session's end closes the book as the user's close
-// would, a failed save at exit lets the user stay, and a book held by another copy is left alone.
+// would, the open detail spread stores its pages asking nothing, a failed save at exit lets the
+// user stay, and a book held by another copy is left alone.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include "aids/book_program.h"
 #include "aids/register_category.h"
 #include "core/data_file_messages.h"
+#include "core/expense_record.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "fendal/fendal_app.h"
@@ -121,6 +123,138 @@ TEST(SystemEnd, AnEntryTypedBeforeSigtermIsSaved) {
   EXPECT_NE(saved.find("1999/03/15"), std::string::npos);
   fs::remove_all(folder);
 }
+
+// How the system ends the program while the spread is open.
+enum class End {
+  Signal,       // SIGTERM: the frame closes, the spread first
+  DisplayLost,  // the book is closed at once, the spread still open
+};
+
+using Texts = std::vector<std::string>;
+
+struct SpreadEndCase {
+  const char* name;
+  End end;
+  int index;                          // the spread opens on this entry of a book of two
+  void (*edit)(platform::Dialog& d);  // what the user did before the end
+  std::size_t boxes;                  // the boxes the user answered before the end
+  Texts headers;                      // of the saved book, whose categories and totals stay
+};
+
+void PrintTo(const SpreadEndCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const Texts kHeadersAsTheyWere{"Entry 1", "Entry 2"};
+
+Texts Column(core::DataFile& book, int field) {
+  Texts texts;
+  for (int i = 0; i < book.count(); ++i) texts.push_back(book.recordAt(i).field(field));
+  return texts;
+}
+
+void ExpectSaved(const SpreadEndCase& c) {
+  core::DataFile saved(kBookKind, 1);
+  ASSERT_EQ(saved.load(), core::LoadOutcome::Loaded);
+  EXPECT_EQ(Column(saved, core::kExpenseHeader), c.headers);
+  EXPECT_EQ(Column(saved, core::kExpenseCategory), (Texts{"Fuel", "Oil"}));
+  EXPECT_EQ(Column(saved, core::kExpenseTotal), (Texts{"1.00", "2.01"}));
+}
+
+// The child's end: its folder goes, its failures are its exit code.
+[[noreturn]] void EndChild(BookFixture& book) {
+  fs::remove_all(book.folder().path());
+  ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+// In a child process, since the system's end cannot be taken back: `c.edit` works the spread,
+// then the system ends the program, and the child checks the book it saved.
+void RunSpreadEnd(const SpreadEndCase& c) {
+  BookFixture book(2);
+  aids::CloseWhenTheSystemEnds(App(), book.frame());
+  // Only a question that the case itself asks before the end is answered.
+  book.script().answer(kIncompleteEntryQuestion, "WARNING", Answer::No);
+  book.script().onDialog("DETAIL_DLG", [&](platform::Dialog& d) {
+    c.edit(d);
+    if (c.end == End::DisplayLost) {
+      (void)book.window().closeBook(core::Closing::Unattended);
+      EXPECT_EQ(book.script().boxes().size(), c.boxes);
+      ExpectSaved(c);
+      EndChild(book);
+    }
+    ::raise(SIGTERM);
+    const auto until = std::chrono::steady_clock::now() + kWaitForStart;
+    while (!platform::Application::endRequestedBySystem() &&
+           std::chrono::steady_clock::now() < until) {
+      platform::Application::processEvents();
+    }
+  });
+  book.window().openDetailSpread(c.index);
+  EXPECT_TRUE(book.frame().isClosed());
+  EXPECT_FALSE(book.window().hasBook());
+  EXPECT_EQ(book.script().boxes().size(), c.boxes);
+  ExpectSaved(c);
+  EndChild(book);
+}
+
+class SpreadAtTheSystemEnd : public ::testing::TestWithParam<SpreadEndCase> {};
+
+TEST_P(SpreadAtTheSystemEnd, StoresWhatPassesAndKeepsTheRestAsItWasWithNoBox) {
+  const pid_t child = ::fork();
+  if (child == 0) RunSpreadEnd(GetParam());
+  EXPECT_EQ(ExitCode(child), 0);
+}
+
+void ChangeBothHeaders(platform::Dialog& d) {
+  d.setText(detail::LeftHeader, "Changed");
+  d.setText(detail::RightHeader, "Second");
+}
+
+// The left entry loses its category: it fails the record check; the right one is still good.
+void ClearLeftCategory(platform::Dialog& d) {
+  ChangeBothHeaders(d);
+  d.setText(aids::kLeftCategoryField, "");
+}
+
+void LeaveAPartDate(platform::Dialog& d) {
+  ChangeBothHeaders(d);
+  d.setText(detail::LeftDate, "1998/02");
+}
+
+void MakeCostTooLarge(platform::Dialog& d) {
+  ChangeBothHeaders(d);
+  d.setText(detail::LeftCost, "1234567");
+}
+
+// The leave-page question came and the user stayed: the refused entry is out of the book.
+void StayOnARefusedPage(platform::Dialog& d) {
+  d.setText(detail::LeftCost, "");
+  d.click(core::spread::PageDown);
+}
+
+void TypeAnIncompleteEntry(platform::Dialog& d) {
+  d.type(detail::LeftDate, "19990315");
+  d.type(detail::LeftHeader, "New");
+}
+
+const Texts kBothChanged{"Changed", "Second"};
+const Texts kRightChanged{"Entry 1", "Second"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, SpreadAtTheSystemEnd,
+    ::testing::Values(
+        SpreadEndCase{"ValidEdits", End::Signal, 0, ChangeBothHeaders, 0, kBothChanged},
+        SpreadEndCase{"ValidEditsDisplayLost", End::DisplayLost, 0, ChangeBothHeaders, 0,
+                      kBothChanged},
+        SpreadEndCase{"FailedRecordCheck", End::Signal, 0, ClearLeftCategory, 0, kRightChanged},
+        SpreadEndCase{"PartDate", End::Signal, 0, LeaveAPartDate, 0, kRightChanged},
+        SpreadEndCase{"CostOutOfRange", End::Signal, 0, MakeCostTooLarge, 0, kRightChanged},
+        SpreadEndCase{"RefusedBefore", End::Signal, 0, StayOnARefusedPage, 1, kHeadersAsTheyWere},
+        SpreadEndCase{"RefusedBeforeDisplayLost", End::DisplayLost, 0, StayOnARefusedPage, 1,
+                      kHeadersAsTheyWere},
+        SpreadEndCase{"IncompleteNewEntry", End::Signal, 2, TypeAnIncompleteEntry, 0,
+                      kHeadersAsTheyWere}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
   {

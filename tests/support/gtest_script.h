@@ -7,7 +7,8 @@
 namespace testsupport {
 
 inline void ReportPlatformFailuresToGTest() {
-  platform::testing::SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+  platform::testing::SetFailureHandler(
+      [](const std::string& message) { ADD_FAILURE() << message; });
 }
 
 }  // namespace testsupport
