@@ -26,7 +26,7 @@ int& LastPopupButton() {
 std::shared_ptr<const platform::Font> SubstituteFont() {
   if (auto shared = SharedFont().lock()) return shared;
   return std::make_shared<const platform::Font>(
-      platform::FontSpec{"Times New Roman", 16, platform::kBoldWeight});
+      platform::FontRequest{"Times New Roman", 16, platform::kBoldWeight});
 }
 
 // The points of the outline of `r`, clockwise from its top-left corner.
@@ -42,7 +42,7 @@ std::vector<platform::Point> Outline(platform::Rect r) {
 }  // namespace
 
 std::shared_ptr<const platform::Font> CreateSharedSummaryFont() {
-  auto font = std::make_shared<const platform::Font>(platform::FontSpec{"MS Sans Serif", 8});
+  auto font = std::make_shared<const platform::Font>(platform::FontRequest{"MS Sans Serif", 8});
   SharedFont() = font;
   return font;
 }
@@ -173,7 +173,7 @@ int SummaryButton::narrowerFace(const std::string& text, int room) {
   constexpr int kSmallest = 7;
   if (narrowerFaces_.empty()) {
     for (int height = kLargest; height >= kSmallest; --height) {
-      narrowerFaces_.emplace_back(platform::FontSpec{platform::kNarrowFace, height});
+      narrowerFaces_.emplace_back(platform::FontRequest{platform::kNarrowFace, height});
     }
   }
   for (std::size_t k = 0; k < narrowerFaces_.size(); ++k) {

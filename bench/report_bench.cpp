@@ -164,7 +164,7 @@ void BM_PrintingLayerPlainLines(benchmark::State& state) {
   measured.measure(printer.measuringWithReportFont(), printer.pageHeight());
   const int perPage = measured.linesPerPage();
   const int height = measured.lineHeight();
-  const platform::Font font(reports::ReportFontSpec(reports::TheReportSettings().font));
+  const platform::Font font(reports::ReportFontRequest(reports::TheReportSettings().font));
   for (auto _ : state) {
     platform::RunPrintJob(
         printer.device(), "Plain", nullptr, kPrintedPages, [&](platform::DrawingContext& dc, int) {

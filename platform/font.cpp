@@ -12,25 +12,26 @@ namespace platform {
 
 namespace {
 
-QFont MakeFont(const FontSpec& fontSpec) {
-  QFont f = qt::OldFace(qt::ToQt(fontSpec.face), 0, fontSpec.height);
-  f.setWeight(static_cast<QFont::Weight>(std::clamp(fontSpec.weight, 100, 900)));
-  f.setItalic(fontSpec.italic);
-  f.setUnderline(fontSpec.underline);
+QFont MakeFont(const FontRequest& fontRequest) {
+  QFont f = qt::OldFace(qt::ToQt(fontRequest.face), 0, fontRequest.height);
+  f.setWeight(static_cast<QFont::Weight>(std::clamp(fontRequest.weight, 100, 900)));
+  f.setItalic(fontRequest.italic);
+  f.setUnderline(fontRequest.underline);
   return f;
 }
 
 }  // namespace
 
-Font::Font(const FontSpec& fontSpec) : fontSpec_(fontSpec), impl_(std::make_unique<Impl>()) {
-  impl_->font = MakeFont(fontSpec);
+Font::Font(const FontRequest& fontRequest)
+    : fontRequest_(fontRequest), impl_(std::make_unique<Impl>()) {
+  impl_->font = MakeFont(fontRequest);
 }
 
 Font::Font(const Font& other)
-    : fontSpec_(other.fontSpec_), impl_(std::make_unique<Impl>(*other.impl_)) {}
+    : fontRequest_(other.fontRequest_), impl_(std::make_unique<Impl>(*other.impl_)) {}
 
 Font& Font::operator=(const Font& other) {
-  fontSpec_ = other.fontSpec_;
+  fontRequest_ = other.fontRequest_;
   *impl_ = *other.impl_;
   return *this;
 }

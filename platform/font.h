@@ -14,7 +14,7 @@ constexpr int kBoldWeight = 700;
 // The narrow sans face, for a text that must fit a room too small for it in the usual face.
 inline constexpr const char* kNarrowFace = "Arial Narrow";
 
-struct FontSpec {
+struct FontRequest {
   std::string face = "MS Sans Serif";
   int height = 13;  // character height in pixels
   int weight = kNormalWeight;
@@ -24,12 +24,12 @@ struct FontSpec {
 
 class Font {
  public:
-  explicit Font(const FontSpec& fontSpec = {});
+  explicit Font(const FontRequest& fontRequest = {});
   Font(const Font& other);
   Font& operator=(const Font& other);
   ~Font();
 
-  const FontSpec& fontSpec() const { return fontSpec_; }
+  const FontRequest& fontRequest() const { return fontRequest_; }
   std::string actualFace() const;  // the face the machine uses for it
   // Measured without a drawing context: the size of `text`'s cell, and the height above the
   // base line.
@@ -40,7 +40,7 @@ class Font {
   Impl& impl() const { return *impl_; }
 
  private:
-  FontSpec fontSpec_;
+  FontRequest fontRequest_;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -14,21 +14,21 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 
-std::optional<FontSpec> Scripted(const FontSpec& initial) {
+std::optional<FontRequest> Scripted(const FontRequest& initial) {
   auto* state = testing::Script::active();
   if (state != nullptr) state->fontDialogs.push_back(initial);
   if (state == nullptr || state->fonts.empty()) {
     testing::Fail("unscripted font dialog for \"" + initial.face + "\"");
     return std::nullopt;
   }
-  std::optional<FontSpec> chosen = state->fonts.front();
+  std::optional<FontRequest> chosen = state->fonts.front();
   state->fonts.pop_front();
   return chosen;
 }
 
 }  // namespace
 
-std::optional<FontSpec> ChooseFontDialog(Window* owner, const FontSpec& initial) {
+std::optional<FontRequest> ChooseFontDialog(Window* owner, const FontRequest& initial) {
   if (testing::UnderTest()) return Scripted(initial);
   QFont start(qt::ToQt(initial.face));
   start.setPixelSize(std::max(1, initial.height));
@@ -39,15 +39,16 @@ std::optional<FontSpec> ChooseFontDialog(Window* owner, const FontSpec& initial)
   const QFont chosen = QFontDialog::getFont(&ok, start, TopLevelOf(owner), QStringLiteral("Font"),
                                             QFontDialog::ScalableFonts);
   if (!ok) return std::nullopt;
-  FontSpec spec = initial;
-  spec.face = qt::FromQt(chosen.family());
-  spec.height = chosen.pixelSize() > 0
-                    ? chosen.pixelSize()
-                    : static_cast<int>(chosen.pointSizeF() * ScreenDpiY() / kPointsPerInch + 0.5);
-  spec.weight = chosen.weight();
-  spec.italic = chosen.italic();
-  spec.underline = chosen.underline();
-  return spec;
+  FontRequest request = initial;
+  request.face = qt::FromQt(chosen.family());
+  request.height =
+      chosen.pixelSize() > 0
+          ? chosen.pixelSize()
+          : static_cast<int>(chosen.pointSizeF() * ScreenDpiY() / kPointsPerInch + 0.5);
+  request.weight = chosen.weight();
+  request.italic = chosen.italic();
+  request.underline = chosen.underline();
+  return request;
 }
 
 }  // namespace platform

@@ -10,6 +10,6 @@ class Window;
 
 // Starts with `initial` (height in screen pixels); the chosen font, or none when the user
 // cancelled. Under a test script the script answers (platform/testing.h).
-std::optional<FontSpec> ChooseFontDialog(Window* owner, const FontSpec& initial);
+std::optional<FontRequest> ChooseFontDialog(Window* owner, const FontRequest& initial);
 
 }  // namespace platform

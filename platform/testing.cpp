@@ -72,7 +72,7 @@ Script& Script::cancelFileDialog() {
   return *this;
 }
 
-Script& Script::chooseFont(const FontSpec& font) {
+Script& Script::chooseFont(const FontRequest& font) {
   state_->fonts.emplace_back(font);
   return *this;
 }
@@ -82,7 +82,7 @@ Script& Script::cancelFontDialog() {
   return *this;
 }
 
-const std::vector<FontSpec>& Script::fontDialogs() const {
+const std::vector<FontRequest>& Script::fontDialogs() const {
   return state_->fontDialogs;
 }
 

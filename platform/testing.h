@@ -68,14 +68,14 @@ class Script {
   Script& chooseFile(const std::string& name);
   Script& cancelFileDialog();
   // The next font choosers return these, in turn.
-  Script& chooseFont(const FontSpec& font);
+  Script& chooseFont(const FontRequest& font);
   Script& cancelFontDialog();
 
   // What was shown so far, in order.
   const std::vector<ShownBox>& boxes() const;
   const std::vector<ShownFileDialog>& fileDialogs() const;
-  const std::vector<std::string>& dialogsRun() const;  // template names
-  const std::vector<FontSpec>& fontDialogs() const;    // the fonts they started with
+  const std::vector<std::string>& dialogsRun() const;   // template names
+  const std::vector<FontRequest>& fontDialogs() const;  // the fonts they started with
   int beeps() const;
 
   // Timers started and not yet fired or stopped, oldest first.

@@ -96,35 +96,35 @@ ReportFontDescription DecodeReportFont(const std::array<std::uint8_t, kReportFon
   return font;
 }
 
-platform::FontSpec ReportFontSpec(const ReportFontDescription& font, char styleCode) {
-  platform::FontSpec spec;
-  spec.face = font.face();
-  spec.height = std::abs(static_cast<int>(font.height));
-  spec.weight = font.weight > 0 ? font.weight : platform::kNormalWeight;
-  spec.italic = font.italic != 0;
-  spec.underline = font.underline != 0;
+platform::FontRequest ReportFontRequest(const ReportFontDescription& font, char styleCode) {
+  platform::FontRequest request;
+  request.face = font.face();
+  request.height = std::abs(static_cast<int>(font.height));
+  request.weight = font.weight > 0 ? font.weight : platform::kNormalWeight;
+  request.italic = font.italic != 0;
+  request.underline = font.underline != 0;
   switch (styleCode) {
     case kUnderlined:
-      spec.underline = true;
+      request.underline = true;
       break;
     case kItalic:
-      spec.italic = true;
+      request.italic = true;
       break;
     case kBold:
-      spec.weight = platform::kBoldWeight;
+      request.weight = platform::kBoldWeight;
       break;
     case kBoldUnderlined:
-      spec.weight = platform::kBoldWeight;
-      spec.underline = true;
+      request.weight = platform::kBoldWeight;
+      request.underline = true;
       break;
     case kItalicUnderlined:
-      spec.italic = true;
-      spec.underline = true;
+      request.italic = true;
+      request.underline = true;
       break;
     default:
       break;
   }
-  return spec;
+  return request;
 }
 
 }  // namespace reports

@@ -44,6 +44,6 @@ std::array<std::uint8_t, kReportFontBytes> EncodeReportFont(const ReportFontDesc
 ReportFontDescription DecodeReportFont(const std::array<std::uint8_t, kReportFontBytes>& bytes);
 
 // The font to draw with, changed by a line style code (0 for none).
-platform::FontSpec ReportFontSpec(const ReportFontDescription& font, char styleCode = 0);
+platform::FontRequest ReportFontRequest(const ReportFontDescription& font, char styleCode = 0);
 
 }  // namespace reports

@@ -15,16 +15,16 @@ ReportPrinter::ReportPrinter()
 
 platform::DrawingContext& ReportPrinter::measuringWithReportFont() {
   platform::DrawingContext& dc = device_.measuringContext();
-  dc.setFont(platform::Font(ReportFontSpec(TheReportSettings().font)));
+  dc.setFont(platform::Font(ReportFontRequest(TheReportSettings().font)));
   return dc;
 }
 
 // The printer's own font: the platform's default face at its screen size, in printer pixels.
 platform::DrawingContext& ReportPrinter::measuringWithDefaultFont() {
-  platform::FontSpec spec;
-  spec.height = ConvertHeight(spec.height, printerDpiY_, screenDpiY_);
+  platform::FontRequest request;
+  request.height = ConvertHeight(request.height, printerDpiY_, screenDpiY_);
   platform::DrawingContext& dc = device_.measuringContext();
-  dc.setFont(platform::Font(spec));
+  dc.setFont(platform::Font(request));
   return dc;
 }
 
@@ -41,9 +41,9 @@ void ResetReportFont(const ReportPrinter& printer) {
 
 bool ChooseReportFont(ReportPrinter& printer, platform::Window* owner) {
   ReportFontDescription& font = TheReportSettings().font;
-  platform::FontSpec shown = ReportFontSpec(font);
+  platform::FontRequest shown = ReportFontRequest(font);
   shown.height = ConvertHeight(font.height, printer.screenDpiY(), printer.printerDpiY());
-  const std::optional<platform::FontSpec> chosen = platform::ChooseFontDialog(owner, shown);
+  const std::optional<platform::FontRequest> chosen = platform::ChooseFontDialog(owner, shown);
   ReportFontDescription result = font;
   int height = shown.height;
   if (chosen) {

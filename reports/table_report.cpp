@@ -39,7 +39,7 @@ int TableReport::pageCount() const {
 void TableReport::drawRow(platform::DrawingContext& dc, const ReportRow& cells, int y) const {
   const ColumnList& columns = TheReportSettings().columns;
   const std::optional<char> code = cells.empty() ? std::nullopt : LineStyleOf(cells[0]);
-  dc.setFont(platform::Font(ReportFontSpec(TheReportSettings().font, code.value_or(0))));
+  dc.setFont(platform::Font(ReportFontRequest(TheReportSettings().font, code.value_or(0))));
   int x = 0;
   for (std::size_t i = 0; i < columns.size() && i < cells.size(); ++i) {
     const int width = columns[i].width;

@@ -16,7 +16,7 @@ class PageFonts {
   const platform::Font& forStyle(char code) {
     auto it = fonts_.find(code);
     if (it == fonts_.end()) {
-      it = fonts_.emplace(code, platform::Font(ReportFontSpec(TheReportSettings().font, code)))
+      it = fonts_.emplace(code, platform::Font(ReportFontRequest(TheReportSettings().font, code)))
                .first;
     }
     return it->second;

@@ -17,11 +17,11 @@ struct Script::State {
   std::map<std::string, std::function<void(Dialog&)>> dialogs;
   std::function<int(const PopupMenu&)> popup;
   std::deque<std::optional<std::string>> files;
-  std::deque<std::optional<FontSpec>> fonts;
+  std::deque<std::optional<FontRequest>> fonts;
 
   std::vector<ShownBox> boxes;
   std::vector<ShownFileDialog> fileDialogs;
-  std::vector<FontSpec> fontDialogs;
+  std::vector<FontRequest> fontDialogs;
   std::vector<std::string> dialogsRun;
   int beeps = 0;
 
