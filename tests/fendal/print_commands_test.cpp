@@ -17,6 +17,7 @@
 #include "reports/width_test.h"
 #include "tests/fendal/book_fixture.h"
 #include "tests/reports/pdf_printout.h"
+#include "tests/support/printed_book.h"
 
 namespace fendal::testing {
 namespace {
@@ -24,27 +25,10 @@ namespace {
 using platform::Dialog;
 namespace po = reports::printopt;
 
-// A book window whose printer is a PDF file and whose reports go to report.txt.
-class PrintedBook {
+// The expense book printed to report.txt, with the text form of its entries.
+class PrintedBook : public testsupport::PrintedBook<BookFixture> {
  public:
-  explicit PrintedBook(int entries) : book(entries) {
-    platform::testing::UseTestPrinter({book.folder().file("printout.pdf")});
-    book.script().onDialog("PRT_TARGET", [](Dialog& d) {
-      d.click(reports::target::ToFile);
-      d.click(platform::kOk);
-    });
-  }
-  ~PrintedBook() { platform::testing::ClearTestPrinter(); }
-
-  // The next print options dialog: `work` sets it, then OK.
-  void options(const std::function<void(Dialog&)>& work = {}) {
-    book.script().onDialog("PRINT_OPT", [work](Dialog& d) {
-      if (work) work(d);
-      d.click(platform::kOk);
-    });
-    book.script().chooseFile(book.folder().file("report.txt"));
-  }
-  std::string report() { return book.folder().read("report.txt"); }
+  using testsupport::PrintedBook<BookFixture>::PrintedBook;
   // The text form of entry i as the default options print it.
   std::string entry(int i) {
     const core::BookRecord& r = book.window().dataFile().recordAt(i);
@@ -57,8 +41,6 @@ class PrintedBook {
     }
     return out + " \r\n";
   }
-
-  BookFixture book;
 };
 
 TEST(BookReport, DefaultOptionsPrintEveryEntryInRows) {

@@ -13,6 +13,7 @@
 #include "reports/print_options_templates.h"
 #include "reports/report_target.h"
 #include "tests/pathwik/trip_book_fixture.h"
+#include "tests/support/printed_book.h"
 
 namespace pathwik::testing {
 namespace {
@@ -20,29 +21,10 @@ namespace {
 using platform::Dialog;
 namespace po = reports::printopt;
 
-// A trip book whose printer is a PDF file and whose reports go to report.txt.
-class PrintedTrips {
+// A trip book printed to report.txt.
+class PrintedTrips : public testsupport::PrintedBook<TripBookFixture> {
  public:
-  explicit PrintedTrips(const std::vector<Trip>& trips) : book(trips) {
-    platform::testing::UseTestPrinter({book.folder().file("printout.pdf")});
-    book.script().onDialog("PRT_TARGET", [](Dialog& d) {
-      d.click(reports::target::ToFile);
-      d.click(platform::kOk);
-    });
-  }
-  ~PrintedTrips() { platform::testing::ClearTestPrinter(); }
-
-  // The next print options dialog: `work` sets it, then OK.
-  void options(const std::function<void(Dialog&)>& work = {}) {
-    book.script().onDialog("PRINT_OPT", [work](Dialog& d) {
-      if (work) work(d);
-      d.click(platform::kOk);
-    });
-    book.script().chooseFile(book.folder().file("report.txt"));
-  }
-  std::string report() { return book.folder().read("report.txt"); }
-
-  TripBookFixture book;
+  explicit PrintedTrips(const std::vector<Trip>& trips) : PrintedBook(trips) {}
 };
 
 // The text form of a trip as the default options print it.
