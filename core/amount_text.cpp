@@ -80,6 +80,58 @@ std::int64_t ToCentsSaturated(const Decimal& number, bool& beyondCap) {
   return std::min(cents, kSaturated);
 }
 
+// Amount text as it is mostly stored: an optional "-", digits (with "," anywhere before the point),
+// and an optional point with digits after it. Such a text is read in one pass; any other text
+// goes the general way.
+struct PlainAmount {
+  bool negative = false;
+  std::int64_t whole = 0;  // saturated just above the cap
+  int decimals[3] = {0, 0, 0};
+};
+
+bool ReadPlainAmount(std::string_view text, bool commasAfterPoint, PlainAmount& amount) {
+  constexpr std::int64_t kWholeCap = kMaxAmountCents / 100 + 1;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  if (at != end && *at == '-') amount.negative = (++at, true);
+  for (; at != end && *at != '.'; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - '0';
+    if (digit < 10) {
+      if (amount.whole < kWholeCap) amount.whole = amount.whole * 10 + digit;
+    } else if (*at != ',') {
+      return false;
+    }
+  }
+  int place = 0;
+  for (at = at == end ? end : at + 1; at != end; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - '0';
+    if (digit < 10) {
+      if (place < 3) amount.decimals[place++] = static_cast<int>(digit);
+    } else if (*at != ',' || !commasAfterPoint) {
+      return false;
+    }
+  }
+  amount.whole = std::min(amount.whole, kWholeCap);
+  return true;
+}
+
+std::int32_t CappedCents(const PlainAmount& amount, std::int64_t cents) {
+  const std::int32_t capped =
+      static_cast<std::int32_t>(std::min<std::int64_t>(cents, kMaxAmountCents));
+  return amount.negative ? -capped : capped;
+}
+
+std::int32_t GeneralAmountToCents(std::string_view text) {
+  std::string plain(text);
+  std::erase(plain, ',');
+  Decimal number;
+  if (!ParseDecimal(plain, number)) return 0;
+  bool beyondCap;
+  std::int64_t cents = ToCentsSaturated(number, beyondCap);
+  if (beyondCap) return number.negative ? -kMaxAmountCents : kMaxAmountCents;
+  return static_cast<std::int32_t>(number.negative ? -cents : cents);
+}
+
 }  // namespace
 
 void FormatAmount(std::string& text) {
@@ -127,15 +179,19 @@ bool ReadDecimal(const std::string& text, long double& value) {
   return true;
 }
 
-std::int32_t AmountToCents(const std::string& text) {
-  std::string plain = text;
-  std::erase(plain, ',');
-  Decimal number;
-  if (!ParseDecimal(plain, number)) return 0;
-  bool beyondCap;
-  std::int64_t cents = ToCentsSaturated(number, beyondCap);
-  if (beyondCap) return number.negative ? -kMaxAmountCents : kMaxAmountCents;
-  return static_cast<std::int32_t>(number.negative ? -cents : cents);
+// Rounded half away from zero on the third decimal.
+std::int32_t AmountToCents(std::string_view text) {
+  PlainAmount a;
+  if (!ReadPlainAmount(text, true, a)) return GeneralAmountToCents(text);
+  return CappedCents(a, a.whole * 100 + a.decimals[0] * 10 + a.decimals[1] + (a.decimals[2] >= 5));
+}
+
+// FormatAmount cuts the decimals after the second, so nothing is rounded; a "," after the point
+// would change which digits it keeps, and that text goes the long way.
+std::int32_t FormattedAmountCents(std::string_view text) {
+  PlainAmount a;
+  if (!ReadPlainAmount(text, false, a)) return AmountToCents(FormattedAmount(std::string(text)));
+  return CappedCents(a, a.whole * 100 + a.decimals[0] * 10 + a.decimals[1]);
 }
 
 std::string CentsToAmount(std::int64_t cents) {

@@ -2,6 +2,7 @@
 // Amounts are text with "," groups and two decimals (1,234.50), computed as counts of cents.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -13,7 +14,10 @@ std::string FormattedAmount(std::string text);
 
 // Reads amount text (commas ignored) as cents, rounded half away from zero. Text that is not a
 // number as a whole gives 0; values beyond 999,999.99 either way give ±99999999.
-std::int32_t AmountToCents(const std::string& text);
+std::int32_t AmountToCents(std::string_view text);
+// The cents of the text as FormatAmount shows it (AmountToCents of FormattedAmount), without
+// building the shown text.
+std::int32_t FormattedAmountCents(std::string_view text);
 std::string CentsToAmount(std::int64_t cents);
 
 // Reads a whole decimal number: optional sign, digits, optional "." and digits, optional exponent,

@@ -12,10 +12,13 @@ constexpr std::size_t kKeyLength = 14;
 reports::SummaryKind ExpenseSummary() {
   reports::SummaryKind kind;
   kind.keyOf = [](const core::BookRecord& entry) {
-    return entry.field(core::kExpenseCategory).substr(0, kKeyLength);
+    return entry.text(core::kExpenseCategory).substr(0, kKeyLength);
   };
-  kind.valueTextOf = [](const core::BookRecord& entry) {
-    return core::FormattedAmount(entry.field(core::kExpenseCost));
+  // The cost as FormatAmount shows it.
+  kind.valueOf = [](const core::BookRecord& entry) { return entry.text(core::kExpenseCost); };
+  kind.centsOf = core::FormattedAmountCents;
+  kind.shownValueOf = [](std::string_view cost) {
+    return core::FormattedAmount(std::string(cost));
   };
   kind.templateName = "SUMMARY_DLG";
   kind.height = 210;

@@ -1,5 +1,6 @@
 #include "pathwik/trip_summary.h"
 
+#include "core/amount_text.h"
 #include "core/trip_record.h"
 
 namespace pathwik {
@@ -12,10 +13,12 @@ constexpr std::size_t kMonthKeyLength = 7;
 reports::SummaryKind TripSummary() {
   reports::SummaryKind kind;
   kind.keyOf = [](const core::BookRecord& trip) {
-    return trip.field(core::kTripDate).substr(0, kMonthKeyLength);
+    return trip.text(core::kTripDate).substr(0, kMonthKeyLength);
   };
   // The distance as stored; the table reads it as hundredths like a cost.
-  kind.valueTextOf = [](const core::BookRecord& trip) { return trip.field(core::kTripDistance); };
+  kind.valueOf = [](const core::BookRecord& trip) { return trip.text(core::kTripDistance); };
+  kind.centsOf = core::AmountToCents;
+  kind.shownValueOf = [](std::string_view distance) { return std::string(distance); };
   kind.templateName = "SUMMARY_DLG";
   kind.height = 204;
   kind.keyTitle = "Month";

@@ -20,6 +20,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/dialog_controls.h"
 #include "platform/qt/drawing_context_impl.h"
+#include "platform/qt/line_column.h"
 #include "platform/qt/text.h"
 
 namespace platform {
@@ -80,6 +81,8 @@ void Dialog::setText(int id, const std::string& text) {
     line->setText(q);
   } else if (auto* edit = As<QPlainTextEdit>(c)) {
     edit->setPlainText(qt::UnifyLineBreaks(q));
+  } else if (auto* column = dynamic_cast<qt::LineColumn*>(c->widget)) {
+    column->setText(qt::UnifyLineBreaks(q));
   } else if (auto* combo = As<QComboBox>(c)) {
     if (combo->isEditable()) {
       combo->setEditText(q);
@@ -109,13 +112,14 @@ std::string Dialog::text(int id) const {
   return FromQt(c->text);
 }
 
+// A multi-line edit, typed into or only scrolled, scrolls by lines.
 int Dialog::firstVisibleLine(int id) const {
-  const auto* edit = As<QPlainTextEdit>(controls_->find(id));
+  const auto* edit = As<QAbstractScrollArea>(controls_->find(id));
   return edit != nullptr ? edit->verticalScrollBar()->value() : 0;
 }
 
 void Dialog::scrollToLine(int id, int line) {
-  if (auto* edit = As<QPlainTextEdit>(controls_->find(id))) {
+  if (auto* edit = As<QAbstractScrollArea>(controls_->find(id))) {
     Quiet quiet(*controls_);
     edit->verticalScrollBar()->setValue(line);
   }
@@ -125,8 +129,8 @@ void Dialog::setTextLimit(int id, int characters) {
   const Control* c = controls_->find(id);
   const int limit = characters > 0 ? characters : 32767;
   if (auto* line = As<QLineEdit>(c)) line->setMaxLength(limit);
-  if (c != nullptr && c->kind == ControlKind::Edit && (c->style & style::MultiLine)) {
-    static_cast<qt::MultiLineEdit*>(c->widget)->setLimit(limit);
+  if (auto* edit = c != nullptr ? dynamic_cast<qt::MultiLineEdit*>(c->widget) : nullptr) {
+    edit->setLimit(limit);
   }
   if (auto* combo = As<QComboBox>(c); combo != nullptr && combo->lineEdit() != nullptr) {
     combo->lineEdit()->setMaxLength(limit);

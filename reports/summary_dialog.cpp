@@ -22,10 +22,11 @@ struct Column {
   int cx;
   unsigned align;
 };
+// The user scrolls the percent column; the others follow it.
 constexpr Column kColumns[] = {{summary::Keys, 6, 90, 0},
                                {summary::Counts, 96, 34, style::Right},
                                {summary::Sums, 130, 52, style::Right},
-                               {summary::Percents, 182, 42, style::Right}};
+                               {summary::Percents, 182, 42, style::Right | style::VScroll}};
 
 platform::ControlTemplate Label(const std::string& text, int x, int y, int cx, unsigned s = 0) {
   return {-1, ControlKind::Static, text, x, y, cx, kLabelHeight, s};

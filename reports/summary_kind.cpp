@@ -6,7 +6,9 @@ std::unique_ptr<SummaryTable> Summarize(const core::RecordCollection& records,
                                         const SummaryKind& kind) {
   auto table = std::make_unique<SummaryTable>();
   for (const core::RecordPtr& record : records) {
-    table->add(kind.keyOf(*record), kind.valueTextOf(*record));
+    const std::string_view value = kind.valueOf(*record);
+    table->add(kind.keyOf(*record), kind.centsOf(value),
+               [&kind, value] { return kind.shownValueOf(value); });
   }
   table->finish();
   return table;

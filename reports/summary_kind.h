@@ -1,9 +1,10 @@
 #pragma once
 // What a book program makes its summary of: the key and the value text of an entry, and the texts
 // of its summary window and charts.
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/book_record.h"
 #include "core/record_collection.h"
@@ -12,8 +13,12 @@
 namespace reports {
 
 struct SummaryKind {
-  std::function<std::string(const core::BookRecord&)> keyOf;
-  std::function<std::string(const core::BookRecord&)> valueTextOf;
+  // The key and the value text of an entry, as views of the entry's own texts.
+  std::string_view (*keyOf)(const core::BookRecord&) = nullptr;
+  std::string_view (*valueOf)(const core::BookRecord&) = nullptr;
+  // How a value text counts, in hundredths, and how a line of that one entry shows it.
+  std::int32_t (*centsOf)(std::string_view) = nullptr;
+  std::string (*shownValueOf)(std::string_view) = nullptr;
 
   // The window: its template name, height in dialog units, column titles and labels.
   std::string templateName;

@@ -11,26 +11,33 @@ namespace {
 constexpr int kPercentWidth = 4;
 }  // namespace
 
-// An entry finds its key's line by hashing, and a new key its place by a binary search, so a
-// book is summarised in n log n at most.
-void SummaryTable::add(const std::string& key, const std::string& valueText) {
-  const std::int64_t cents = core::AmountToCents(valueText);
+SummaryLine* SummaryTable::countEntry(std::string_view key, std::int64_t cents) {
   ++totalCount_;
   totalSum_ += cents;
-  if (auto found = lineOfKey_.find(key); found != lineOfKey_.end()) {
-    ++found->second->count;
-    found->second->sum += cents;
-    return;
+  if (SummaryLine* found = lineOfKey_.find(key)) {
+    ++found->count;
+    found->sum += cents;
+    return nullptr;
   }
-  // std::string compares its characters as unsigned bytes.
-  auto it = std::lower_bound(begin(), end(), key,
-                             [](const auto& line, const std::string& k) { return line->key < k; });
-  auto line = std::make_unique<SummaryLine>(SummaryLine{key, "1", valueText, cents, 1, "", 0});
-  lineOfKey_.emplace(key, line.get());
-  insertAt(static_cast<int>(it - begin()), std::move(line));
+  auto line = std::make_unique<SummaryLine>();
+  line->key = key;
+  line->countText = "1";
+  line->sum = cents;
+  line->count = 1;
+  SummaryLine* added = line.get();
+  lineOfKey_.insert(added);
+  append(std::move(line));
+  return added;
+}
+
+void SummaryTable::add(std::string_view key, const std::string& valueText) {
+  add(key, core::AmountToCents(valueText), [&valueText] { return valueText; });
 }
 
 void SummaryTable::finish() {
+  // std::string compares its characters as unsigned bytes; keys are unique, so no order of
+  // arrival is left to keep.
+  std::sort(begin(), end(), [](const auto& a, const auto& b) { return a->key < b->key; });
   if (totalCount_ > 0) {
     totalCountText_ = std::to_string(totalCount_);
     totalSumText_ = core::CentsToAmount(totalSum_);

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "core/collection.h"
+#include "reports/summary_key_index.h"
 
 namespace reports {
 
@@ -21,15 +22,23 @@ struct SummaryLine {
   double percent = 0;
 };
 
+// Lines are counted in the order the entries come and put in key order once, by finish: a book
+// is summarised in n log n whatever the number of its keys.
 class SummaryTable : public core::Collection<std::unique_ptr<SummaryLine>> {
  public:
   SummaryTable() : Collection(10, 1) {}
 
   const SummaryLine& line(int index) const { return *at(index); }
-  // Counts one entry: a new line for a new key, else the key's line grows.
-  void add(const std::string& key, const std::string& valueText);
-  // Once every entry is counted: the texts of the counts and sums, and each line's share of the
-  // total sum (every share is 0 when the total is 0).
+  // Counts one entry of `cents`: a new line for a new key, else the key's line grows. Only a new
+  // line asks for `shownValue()`, the text that a line of one entry shows as its sum.
+  template <typename ShownValue>
+  void add(std::string_view key, std::int64_t cents, ShownValue shownValue) {
+    if (SummaryLine* line = countEntry(key, cents)) line->sumText = shownValue();
+  }
+  // Counts one entry whose value text is shown as it stands.
+  void add(std::string_view key, const std::string& valueText);
+  // Once every entry is counted: the lines in key order, the texts of the counts and sums, and
+  // each line's share of the total sum (every share is 0 when the total is 0).
   void finish();
 
   const std::string& totalSumText() const { return totalSumText_; }
@@ -38,12 +47,14 @@ class SummaryTable : public core::Collection<std::unique_ptr<SummaryLine>> {
   int totalCount() const { return totalCount_; }
 
  private:
+  // The entry counted into its key's line; the line when it is new, else null.
+  SummaryLine* countEntry(std::string_view key, std::int64_t cents);
+
   std::string totalSumText_ = "0.00";
   std::int64_t totalSum_ = 0;
   std::string totalCountText_ = "00";
   int totalCount_ = 0;
-  // The line of each key, so that an entry finds its line at once; the list keeps the order.
-  std::unordered_map<std::string, SummaryLine*> lineOfKey_;
+  SummaryKeyIndex lineOfKey_;
 };
 
 }  // namespace reports

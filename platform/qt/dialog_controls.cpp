@@ -22,6 +22,7 @@
 
 #include "platform/message_box.h"
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/line_column.h"
 #include "platform/qt/old_faces.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
@@ -76,6 +77,9 @@ void KeepGroundWhenDisabled(QWidget& w) {
 }
 
 QWidget* MakeEdit(QWidget* parent, unsigned s) {
+  if ((s & style::MultiLine) && (s & style::ScrollOnly)) {
+    return new qt::LineColumn(parent, TextAlignment(s), (s & style::VScroll) != 0);
+  }
   if (s & style::MultiLine) {
     auto* e = new qt::MultiLineEdit(parent, (s & style::WantReturn) != 0);
     e->setReadOnly((s & style::ReadOnly) != 0);
@@ -243,12 +247,6 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   } else if (t.style & style::NoTabStop) {
     w->setFocusPolicy(Qt::ClickFocus);
   }
-  if (auto* edit = qobject_cast<QPlainTextEdit*>(w);
-      edit != nullptr && (t.style & style::ScrollOnly)) {
-    edit->setFocusPolicy(Qt::NoFocus);
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit->setUndoRedoEnabled(false);
-  }
   w->setContextMenuPolicy(Qt::PreventContextMenu);
   list.push_back({t.id, t.kind, t.style, w, text});
   watch(w);
@@ -294,6 +292,9 @@ void Dialog::Controls::wire(const Control& c) {
   } else if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) {
     connect(edit, &QPlainTextEdit::textChanged, this, [this, id] { notify(id, notify::Change); });
     connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this, id] { notify(id, notify::Scroll); });
+  } else if (auto* column = dynamic_cast<qt::LineColumn*>(w)) {
+    connect(column->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this, id] { notify(id, notify::Scroll); });
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     connect(combo, &QComboBox::activated, this, [this, id] { notify(id, notify::SelChange); });

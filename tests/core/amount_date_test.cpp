@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/amount_field.h"
 #include "core/amount_text.h"
 #include "core/date_field.h"
@@ -54,6 +57,38 @@ TEST(AmountToCents, ReadsCapsAndNeverOverflows) {
       {" 7 ", 700},
   };
   for (const Case& c : cases) EXPECT_EQ(AmountToCents(c.text), c.cents) << c.text;
+}
+
+// Plain texts are read in one pass, every other text the general way: both must agree on every
+// text. A trailing blank sends a text the general way without changing its value.
+TEST(AmountToCents, PlainTextsReadAsTheGeneralWayReadsThem) {
+  const std::string alphabet = "059,.-e ";
+  std::vector<std::string> texts = {"999999.99",
+                                    "999999.995",
+                                    "1,000,000",
+                                    "-999,999.999",
+                                    "0000000000001.5",
+                                    "99999999999999999999.99",
+                                    "1.2,5",
+                                    "12.3,4",
+                                    "1.999",
+                                    "+5",
+                                    "-,5",
+                                    "0-5"};
+  std::vector<std::string> shorter = {""};
+  for (int length = 1; length <= 6; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& text : shorter) {
+      for (char c : alphabet) longer.push_back(text + c);
+    }
+    texts.insert(texts.end(), longer.begin(), longer.end());
+    shorter = std::move(longer);
+  }
+  for (const std::string& text : texts) {
+    ASSERT_EQ(AmountToCents(text), AmountToCents(text + " ")) << "[" << text << "]";
+    ASSERT_EQ(FormattedAmountCents(text), AmountToCents(FormattedAmount(text) + " "))
+        << "[" << text << "]";
+  }
 }
 
 TEST(CentsToAmount, Examples) {

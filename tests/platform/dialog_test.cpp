@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <utility>
 #include <vector>
 
@@ -44,7 +47,7 @@ DialogTemplate Sample() {
 
 class Recorder : public Dialog {
  public:
-  Recorder() : Dialog(Sample()) {}
+  explicit Recorder(DialogTemplate t = Sample()) : Dialog(std::move(t)) {}
   void setUp() override { setText(201, "start"); }
   void command(int id, int code) override {
     commands.emplace_back(id, code);
@@ -167,6 +170,55 @@ TEST(Dialog, TypingACharacterWindows1252LacksIsRefused) {
   Recorder d;
   d.runModal(nullptr);
   EXPECT_GE(script.beeps(), 1);
+}
+
+// Columns that are only scrolled: the text as it was set, lines drawn from the first one shown,
+// right-aligned text against the right edge, and the wheel only where there is a scroll bar.
+TEST(Dialog, ScrollOnlyColumnsShowTheirLinesAndOnlyOneWithABarTakesTheWheel) {
+  constexpr unsigned kColumn = style::MultiLine | style::ReadOnly | style::ScrollOnly;
+  DialogTemplate t = Sample();
+  t.controls.push_back({501, K::Edit, "", 10, 4, 30, 40, kColumn | style::Right | style::VScroll});
+  t.controls.push_back({502, K::Edit, "", 150, 4, 40, 40, kColumn});
+  std::string lines;
+  for (int i = 0; i < 40; ++i) lines += std::to_string(i) + "\r\n";
+  Script script;
+  script.onDialog("SAMPLE", [&](Dialog& dlg) {
+    auto& d = static_cast<Recorder&>(dlg);
+    dlg.setText(501, lines);
+    dlg.setText(502, lines);
+    EXPECT_EQ(dlg.text(501), lines);
+    auto* bar = static_cast<QAbstractScrollArea*>(dlg.controls().widgetOf(501));
+    auto* barless = static_cast<QAbstractScrollArea*>(dlg.controls().widgetOf(502));
+    // The first line, "0", ends at the right of the column.
+    const QImage image = bar->viewport()->grab().toImage();
+    int leftmostInk = image.width();
+    for (int y = 0; y < image.height() / 4; ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) < 128) leftmostInk = std::min(leftmostInk, x);
+      }
+    }
+    EXPECT_GT(leftmostInk, image.width() / 2);
+    EXPECT_LT(leftmostInk, image.width());
+    for (QAbstractScrollArea* column : {bar, barless}) {
+      QPointF at = column->viewport()->rect().center();
+      QWheelEvent wheel(at, column->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(column->viewport(), &wheel);
+    }
+    EXPECT_GT(dlg.firstVisibleLine(501), 0);
+    EXPECT_TRUE(d.saw(501, notify::Scroll));
+    EXPECT_EQ(dlg.firstVisibleLine(502), 0);
+    // The program's own scrolling is not reported, and stops at the last line.
+    d.commands.clear();
+    dlg.scrollToLine(502, 7);
+    EXPECT_EQ(dlg.firstVisibleLine(502), 7);
+    dlg.scrollToLine(502, 500);
+    EXPECT_LT(dlg.firstVisibleLine(502), 40);
+    EXPECT_FALSE(d.saw(502, notify::Scroll));
+    dlg.end(kOk);
+  });
+  Recorder d(t);
+  d.runModal(nullptr);
 }
 
 TEST(Dialog, ChecksAndRadioGroups) {

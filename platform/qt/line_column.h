@@ -1,0 +1,45 @@
+#pragma once
+// A read-only multi-line edit that is only scrolled, never typed into or clicked: a column of
+// lines shown from a first line. It keeps the lines as one text and draws only the lines in
+// sight, so filling it costs no more than copying the text, however many lines it holds.
+#include <QAbstractScrollArea>
+#include <QString>
+#include <vector>
+
+namespace platform::qt {
+
+class LineColumn : public QAbstractScrollArea {
+ public:
+  // Only a column with `scrollBar` is scrolled by the user (its bar or the mouse wheel).
+  LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar);
+
+  // The lines, separated by "\n".
+  void setText(const QString& text);
+  int lineCount() const { return static_cast<int>(starts_.size()); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  // Widths are sums of the characters' advances, kept per character of the font.
+  int textWidth(QStringView line);
+  void measure();
+  // The widest line and the scroll ranges, after a change of the text or the font.
+  void layOut();
+  void updateScrollBars();
+  QStringView line(int index) const;
+
+  Qt::Alignment alignment_;
+  QString text_;
+  std::vector<int> starts_;  // where each line starts in text_
+  std::vector<int> widths_;  // of each line, in pixels
+  int widest_ = 0;
+  int lineHeight_ = 1;
+  std::vector<int> advances_;  // of the characters U+0000 to U+00FF, -1 until measured
+};
+
+}  // namespace platform::qt
