@@ -1,16 +1,30 @@
 // Opening the summary window on a full book of 16380 entries in 500 categories, beside opening it
-// on an empty book: the table is built with a binary search per entry, so the full book must not
-// cost much more than the window itself. And a chart of 500 items, paged and painted, beside a
-// chart of 13 items: a page draws its twelve slots whatever the number of items.
+// on an empty book, each book saved and read back as the program reads it at start-up: the window
+// is built, shown, painted and closed. The table costs a hash look-up per entry and the columns
+// draw only the lines in sight, so the full book must not cost much more than the window itself.
+// The trip book's summary by month (some 360 months) the same way. And a chart of 500 items,
+// paged and painted, beside a chart of 13 items: a page draws its twelve slots whatever the
+// number of items.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
 
+#include "bench/saved_book.h"
+#include "core/book_types.h"
 #include "core/expense_record.h"
-#include "core/record_collection.h"
+#include "core/running_total.h"
+#include "core/trip_record.h"
 #include "fendal/expense_summary.h"
+#include "fendal/fendal_book_window.h"
+#include "pathwik/pathwik_book_window.h"
+#include "pathwik/trip_record_page.h"
+#include "pathwik/trip_summary.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/testing.h"
@@ -20,6 +34,7 @@
 namespace {
 
 constexpr int kCategories = 500;
+constexpr int kYears = 30;
 
 platform::Application& App() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -27,23 +42,68 @@ platform::Application& App() {
   return app;
 }
 
-void FillBook(core::RecordCollection& book, int entries) {
-  for (int i = 0; i < entries; ++i) {
-    auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
-    char date[11], category[24], cost[16];
-    std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + i % 30, 1 + i % 12, 1 + i % 28);
-    std::snprintf(category, sizeof category, "Category %d", (i * 7919) % kCategories);
-    std::snprintf(cost, sizeof cost, "%d.%02d", 10 + i % 900, i % 100);
-    for (const char* f :
-         std::initializer_list<const char*>{date, "Header", "Service", category, cost}) {
-      record->appendField(f);
-    }
-    book.addRecord(std::move(record), core::kExpenseFieldCount);
-  }
+std::string RandomDate(std::mt19937& random) {
+  char date[11];
+  std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + static_cast<int>(random() % kYears),
+                1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28));
+  return date;
 }
 
-void BM_OpenSummary(benchmark::State& state) {
-  App();
+std::string RandomHundredths(std::mt19937& random) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d.%02d", 10 + static_cast<int>(random() % 900),
+                static_cast<int>(random() % 100));
+  return text;
+}
+
+core::RecordPtr Expense(std::mt19937& random) {
+  auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
+  record->appendField(RandomDate(random));
+  record->appendField("Header");
+  record->appendField("Service");
+  record->appendField("Category " + std::to_string(random() % kCategories));
+  record->appendField(RandomHundredths(random));
+  return record;
+}
+
+core::RecordPtr Trip(std::mt19937& random) {
+  auto record = std::make_unique<core::BookRecord>(core::kTripFieldCount);
+  record->appendField(RandomDate(random));
+  record->appendField("Trip");
+  record->appendField("");
+  record->appendField(RandomHundredths(random));
+  return record;
+}
+
+void ExpenseTotals(core::RecordCollection& book) {
+  core::ComputeRunningTotals(book, core::kExpenseCost, core::kExpenseTotal);
+}
+
+// A book saved as DATA.dat in a folder of its own and read back as the program reads it.
+struct LoadedBook {
+  LoadedBook(const char* kind, bench::MakeRecord make, int entries, bench::ComputeTotals totals)
+      : saved(kind, make, entries, totals) {
+    saved.book->releaseRecords();
+    (void)saved.book->load();
+  }
+  ~LoadedBook() { std::filesystem::remove_all(saved.folder); }
+  bench::SavedBook saved;
+};
+
+core::DataFile& Book(bool trips, int entries) {
+  static std::map<std::pair<bool, int>, std::unique_ptr<LoadedBook>> books;
+  if (books.empty()) core::RegisterBookTypes();
+  auto& book = books[{trips, entries}];
+  if (!book) {
+    book = trips ? std::make_unique<LoadedBook>(pathwik::kBookKind, Trip, entries,
+                                                pathwik::RecomputeTripTotals)
+                 : std::make_unique<LoadedBook>(fendal::kBookKind, Expense, entries, ExpenseTotals);
+  }
+  return *book->saved.book;
+}
+
+void OpenSummaries(benchmark::State& state, core::DataFile& book,
+                   const reports::SummaryKind& kind) {
   platform::testing::Script script;
   platform::DialogTemplate bookTemplate;
   bookTemplate.name = "BOOK";
@@ -51,17 +111,27 @@ void BM_OpenSummary(benchmark::State& state) {
   bookTemplate.cy = 268;
   platform::Dialog bookWindow(bookTemplate);
   bookWindow.createModeless(nullptr);
-  core::RecordCollection book;
-  FillBook(book, static_cast<int>(state.range(0)));
+  if (book.count() != state.range(0)) state.SkipWithError("the book did not load whole");
   // The window goes with the object at once; closed, it would wait for a message loop that the
   // benchmark does not run.
   for (auto _ : state) {
-    reports::SummaryWindow summary(bookWindow, book, fendal::ExpenseSummary());
+    reports::SummaryWindow summary(bookWindow, book.records(), kind);
     summary.open();
     platform::Application::processEvents();
   }
 }
+
+void BM_OpenSummary(benchmark::State& state) {
+  App();
+  OpenSummaries(state, Book(false, static_cast<int>(state.range(0))), fendal::ExpenseSummary());
+}
 BENCHMARK(BM_OpenSummary)->Arg(0)->Arg(500)->Arg(16380)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTripSummary(benchmark::State& state) {
+  App();
+  OpenSummaries(state, Book(true, static_cast<int>(state.range(0))), pathwik::TripSummary());
+}
+BENCHMARK(BM_OpenTripSummary)->Arg(0)->Arg(16380)->Unit(benchmark::kMillisecond);
 
 void BM_PageAndPaintChart(benchmark::State& state) {
   App();

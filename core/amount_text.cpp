@@ -86,38 +86,43 @@ std::int64_t ToCentsSaturated(const Decimal& number, bool& beyondCap) {
 struct PlainAmount {
   bool negative = false;
   std::int64_t whole = 0;  // saturated just above the cap
-  int decimals[3] = {0, 0, 0};
+  int decimals = 0;        // the first three decimals as a number of thousandths
 };
 
 bool ReadPlainAmount(std::string_view text, bool commasAfterPoint, PlainAmount& amount) {
   constexpr std::int64_t kWholeCap = kMaxAmountCents / 100 + 1;
+  constexpr int kPlaces = 3;
   const char* at = text.data();
   const char* const end = at + text.size();
   if (at != end && *at == '-') amount.negative = (++at, true);
-  for (; at != end && *at != '.'; ++at) {
+  std::int64_t whole = 0;
+  for (; at != end; ++at) {
     const unsigned digit = static_cast<unsigned char>(*at) - '0';
     if (digit < 10) {
-      if (amount.whole < kWholeCap) amount.whole = amount.whole * 10 + digit;
+      whole = std::min(whole * 10 + digit, kWholeCap);
     } else if (*at != ',') {
-      return false;
+      break;
     }
   }
-  int place = 0;
-  for (at = at == end ? end : at + 1; at != end; ++at) {
+  amount.whole = whole;
+  if (at == end) return true;
+  if (*at != '.') return false;
+  int decimals = 0, places = 0;
+  for (++at; at != end; ++at) {
     const unsigned digit = static_cast<unsigned char>(*at) - '0';
     if (digit < 10) {
-      if (place < 3) amount.decimals[place++] = static_cast<int>(digit);
+      if (places < kPlaces) decimals = decimals * 10 + static_cast<int>(digit), ++places;
     } else if (*at != ',' || !commasAfterPoint) {
       return false;
     }
   }
-  amount.whole = std::min(amount.whole, kWholeCap);
+  for (; places < kPlaces; ++places) decimals *= 10;
+  amount.decimals = decimals;
   return true;
 }
 
 std::int32_t CappedCents(const PlainAmount& amount, std::int64_t cents) {
-  const std::int32_t capped =
-      static_cast<std::int32_t>(std::min<std::int64_t>(cents, kMaxAmountCents));
+  const auto capped = static_cast<std::int32_t>(std::min<std::int64_t>(cents, kMaxAmountCents));
   return amount.negative ? -capped : capped;
 }
 
@@ -183,7 +188,7 @@ bool ReadDecimal(const std::string& text, long double& value) {
 std::int32_t AmountToCents(std::string_view text) {
   PlainAmount a;
   if (!ReadPlainAmount(text, true, a)) return GeneralAmountToCents(text);
-  return CappedCents(a, a.whole * 100 + a.decimals[0] * 10 + a.decimals[1] + (a.decimals[2] >= 5));
+  return CappedCents(a, a.whole * 100 + (a.decimals + 5) / 10);
 }
 
 // FormatAmount cuts the decimals after the second, so nothing is rounded; a "," after the point
@@ -191,7 +196,7 @@ std::int32_t AmountToCents(std::string_view text) {
 std::int32_t FormattedAmountCents(std::string_view text) {
   PlainAmount a;
   if (!ReadPlainAmount(text, false, a)) return AmountToCents(FormattedAmount(std::string(text)));
-  return CappedCents(a, a.whole * 100 + a.decimals[0] * 10 + a.decimals[1]);
+  return CappedCents(a, a.whole * 100 + a.decimals / 10);
 }
 
 std::string CentsToAmount(std::int64_t cents) {

@@ -40,8 +40,8 @@ constexpr unsigned ThreeState = 1u << 13;  // check box with a third (grey) stat
 // Multi-line edit that never takes the focus or a left click and does not wrap: it is only
 // scrolled.
 constexpr unsigned ScrollOnly = 1u << 14;
-// A scroll-only edit with a vertical scroll bar (when its lines do not all fit); one without it
-// is scrolled by the program alone.
+// A scroll-only edit with a vertical scroll bar, inert while every line fits; one without it is
+// scrolled by the program alone.
 constexpr unsigned VScroll = 1u << 15;
 }  // namespace style
 

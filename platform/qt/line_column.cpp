@@ -1,24 +1,27 @@
 #include "platform/qt/line_column.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace platform::qt {
 
 namespace {
 // The space between the frame and the text, as a multi-line edit leaves it.
 constexpr int kMargin = 4;
-constexpr int kMeasuredCharacters = 256;
+constexpr int kCachedCharacters = 256;
 }  // namespace
 
 LineColumn::LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar)
     : QAbstractScrollArea(parent), alignment_(alignment & Qt::AlignHorizontal_Mask) {
   setFocusPolicy(Qt::NoFocus);
-  setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  // The bar stays in place (inert while every line fits), so the column keeps its width.
+  setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   measure();
@@ -36,6 +39,42 @@ void LineColumn::setText(const QString& text) {
   layOut();
 }
 
+QStringView LineColumn::line(int index) const {
+  const int start = starts_[static_cast<std::size_t>(index)];
+  const int end = index + 1 < lineCount() ? starts_[static_cast<std::size_t>(index) + 1] - 1
+                                          : static_cast<int>(text_.size());
+  return QStringView(text_).mid(start, end - start);
+}
+
+// The characters of a column are few and recur on every line: each is looked up in the font
+// once. A character beyond U+00FF is looked up where it is met.
+const LineColumn::Glyph& LineColumn::glyph(QChar c) {
+  const bool cached = c.unicode() < kCachedCharacters;
+  Glyph& g = cached ? glyphs_[c.unicode()] : other_;
+  if (cached && g.advance >= 0) return g;
+  const QList<quint32> indexes = rawFont_.glyphIndexesForString(QString(c));
+  g.index = indexes.size() == 1 ? indexes.front() : 0;
+  g.advance = g.index != 0 ? rawFont_.advancesForGlyphIndexes(indexes).front().x()
+                           : QFontMetricsF(font()).horizontalAdvance(c);
+  return g;
+}
+
+// The width of a line of the font's own glyphs, or less than 0 when a character is not one.
+qreal LineColumn::glyphsWidth(QStringView line) {
+  qreal width = 0;
+  for (QChar c : line) {
+    const Glyph& g = glyph(c);
+    if (g.index == 0) return -1;
+    width += g.advance;
+  }
+  return width;
+}
+
+qreal LineColumn::textWidth(QStringView line) {
+  const qreal width = glyphsWidth(line);
+  return width >= 0 ? width : QFontMetricsF(font()).horizontalAdvance(line.toString());
+}
+
 void LineColumn::layOut() {
   widths_.resize(starts_.size());
   for (int k = 0; k < lineCount(); ++k) widths_[static_cast<std::size_t>(k)] = textWidth(line(k));
@@ -44,30 +83,10 @@ void LineColumn::layOut() {
   viewport()->update();
 }
 
-QStringView LineColumn::line(int index) const {
-  const int start = starts_[static_cast<std::size_t>(index)];
-  const int end = index + 1 < lineCount() ? starts_[static_cast<std::size_t>(index) + 1] - 1
-                                          : static_cast<int>(text_.size());
-  return QStringView(text_).mid(start, end - start);
-}
-
-int LineColumn::textWidth(QStringView text) {
-  int width = 0;
-  for (QChar c : text) {
-    if (c.unicode() >= kMeasuredCharacters) {
-      width += fontMetrics().horizontalAdvance(c);
-      continue;
-    }
-    int& advance = advances_[c.unicode()];
-    if (advance < 0) advance = fontMetrics().horizontalAdvance(c);
-    width += advance;
-  }
-  return width;
-}
-
 void LineColumn::measure() {
   lineHeight_ = std::max(1, fontMetrics().lineSpacing());
-  advances_.assign(kMeasuredCharacters, -1);
+  rawFont_ = QRawFont::fromFont(font());
+  glyphs_.assign(kCachedCharacters, Glyph{});
 }
 
 void LineColumn::updateScrollBars() {
@@ -76,26 +95,45 @@ void LineColumn::updateScrollBars() {
   verticalScrollBar()->setPageStep(inSight);
   verticalScrollBar()->setSingleStep(1);
   const int room = viewport()->width() - 2 * kMargin;
-  horizontalScrollBar()->setRange(0, std::max(0, widest_ - room));
+  horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(widest_)) - room));
   horizontalScrollBar()->setPageStep(std::max(1, room));
 }
 
+// The lines in sight go out as one run of glyphs; a line with a character the font lacks is
+// drawn as text, so that the toolkit finds it another font.
 void LineColumn::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::Text));
-  const int width = std::max(viewport()->width() - 2 * kMargin, widest_);
-  const int left = kMargin - horizontalScrollBar()->value();
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+  const qreal width = std::max<qreal>(viewport()->width() - 2 * kMargin, widest_);
+  const qreal left = kMargin - horizontalScrollBar()->value();
   const int ascent = fontMetrics().ascent();
-  const int first = verticalScrollBar()->value();
-  for (int k = first, y = kMargin; k < lineCount() && y < viewport()->height();
-       ++k, y += lineHeight_) {
-    const int room = width - widths_[static_cast<std::size_t>(k)];
-    const int x = alignment_ & Qt::AlignRight     ? left + room
-                  : alignment_ & Qt::AlignHCenter ? left + room / 2
-                                                  : left;
-    painter.drawText(QPoint(x, y + ascent), line(k).toString());
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+  for (int k = verticalScrollBar()->value(), y = kMargin;
+       k < lineCount() && y < viewport()->height(); ++k, y += lineHeight_) {
+    const QStringView text = line(k);
+    const qreal room = width - widths_[static_cast<std::size_t>(k)];
+    qreal x = alignment_ & Qt::AlignRight     ? left + room
+              : alignment_ & Qt::AlignHCenter ? left + room / 2
+                                              : left;
+    if (glyphsWidth(text) < 0) {
+      painter.drawText(QPointF(x, y + ascent), text.toString());
+      continue;
+    }
+    for (QChar c : text) {
+      const Glyph& g = glyph(c);
+      indexes.push_back(g.index);
+      positions.push_back(QPointF(x, y + ascent));
+      x += g.advance;
+    }
   }
+  if (indexes.isEmpty()) return;
+  QGlyphRun run;
+  run.setRawFont(rawFont_);
+  run.setGlyphIndexes(indexes);
+  run.setPositions(positions);
+  painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
 void LineColumn::resizeEvent(QResizeEvent* event) {

@@ -3,6 +3,7 @@
 // lines shown from a first line. It keeps the lines as one text and draws only the lines in
 // sight, so filling it costs no more than copying the text, however many lines it holds.
 #include <QAbstractScrollArea>
+#include <QRawFont>
 #include <QString>
 #include <vector>
 
@@ -25,8 +26,15 @@ class LineColumn : public QAbstractScrollArea {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  // Widths are sums of the characters' advances, kept per character of the font.
-  int textWidth(QStringView line);
+  // A character of the font's own, with its advance; glyph 0 where the font lacks it. An advance
+  // below 0 marks a character not yet looked up.
+  struct Glyph {
+    quint32 index = 0;
+    qreal advance = -1;
+  };
+  const Glyph& glyph(QChar c);
+  qreal glyphsWidth(QStringView line);
+  qreal textWidth(QStringView line);
   void measure();
   // The widest line and the scroll ranges, after a change of the text or the font.
   void layOut();
@@ -35,11 +43,14 @@ class LineColumn : public QAbstractScrollArea {
 
   Qt::Alignment alignment_;
   QString text_;
-  std::vector<int> starts_;  // where each line starts in text_
-  std::vector<int> widths_;  // of each line, in pixels
-  int widest_ = 0;
+  std::vector<int> starts_;    // where each line starts in text_
+  std::vector<qreal> widths_;  // of each line, in pixels
+  qreal widest_ = 0;
   int lineHeight_ = 1;
-  std::vector<int> advances_;  // of the characters U+0000 to U+00FF, -1 until measured
+  // The glyphs of the characters U+0000 to U+00FF, looked up when first met.
+  QRawFont rawFont_;
+  std::vector<Glyph> glyphs_;
+  Glyph other_;
 };
 
 }  // namespace platform::qt

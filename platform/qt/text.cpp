@@ -5,10 +5,10 @@
 namespace platform::qt {
 
 QString ToQt(const std::string& ansi) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(ansi.size()));
+  QString out(static_cast<qsizetype>(ansi.size()), Qt::Uninitialized);
+  QChar* at = out.data();
   for (char c : ansi)
-    out += QChar(static_cast<char16_t>(AnsiToUnicode(static_cast<unsigned char>(c))));
+    *at++ = QChar(static_cast<char16_t>(AnsiToUnicode(static_cast<unsigned char>(c))));
   return out;
 }
 

@@ -36,6 +36,25 @@ TEST(SummaryTable, KeysInByteOrderOneLineEach) {
   EXPECT_EQ(table.totalSumText(), "7.00");
 }
 
+// Keys of every length, many alike but for their last characters, each find their own line as
+// the table grows.
+TEST(SummaryTable, ManyKeysEachFindTheirOwnLine) {
+  SummaryTable table;
+  std::vector<std::string> keys = {"", "a", "ab", "abc", "abcd", "A key longer than sixteen"};
+  for (int i = 0; i < 3000; ++i) keys.push_back("Category " + std::to_string(i));
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& key : keys) table.add(key, "1.00");
+  }
+  table.finish();
+  ASSERT_EQ(table.count(), static_cast<int>(keys.size()));
+  for (int i = 0; i < table.count(); ++i) {
+    EXPECT_EQ(table.line(i).countText, "2") << table.line(i).key;
+    if (i > 0) {
+      EXPECT_LT(table.line(i - 1).key, table.line(i).key);
+    }
+  }
+}
+
 // A single entry shows its own cost text; a group shows the sum of the capped cents.
 TEST(SummaryTable, LinesSumCentsAndTotalsGoBeyondThirtyTwoBits) {
   SummaryTable table;
