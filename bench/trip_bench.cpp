@@ -1,6 +1,7 @@
 // The trip book on a generated book of 16380 trips: loading and saving against reading and writing
-// the same bytes raw, the Total recalculation at growing sizes, and the program's start up to its
-// first spread against the toolkit's start of an empty dialog, each start in a fresh process.
+// the same bytes raw, the Total recalculation at growing sizes (fitted against the size), and the
+// program's start up to its first spread against the toolkit's start of an empty dialog, each start
+// in a fresh process.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,13 +55,39 @@ void BM_Save(benchmark::State& state) {
   bench::MeasureSave(state, Shared());
 }
 
-// The Total recalculation over a book of n trips.
+// A book of `entries` trips as the program holds it after start-up: saved with its totals in a
+// folder of its own beside the full book and read back from that file.
+std::unique_ptr<core::DataFile> LoadTrips(int entries) {
+  const std::filesystem::path shared = std::filesystem::current_path();
+  const std::filesystem::path folder = shared / ("trips" + std::to_string(entries));
+  std::filesystem::remove_all(folder);  // the book of an earlier run of this size
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  auto book = std::make_unique<core::DataFile>(pathwik::kBookKind, 1);
+  (void)book->load();  // no file yet: a new book
+  bench::FillWith(*book, Trip, entries);
+  pathwik::RecomputeTripTotals(book->records());
+  (void)book->save();
+  book->releaseRecords();
+  (void)book->load();
+  std::filesystem::current_path(shared);
+  return book;
+}
+
+// The Total recalculation over a book of n trips, each pass after the first trip's distance
+// changed, so that the total of every trip is written anew, as after an edit on the first page.
 void BM_TotalRecalculation(benchmark::State& state) {
   Shared();
-  core::DataFile book(pathwik::kBookKind, 1);
-  bench::FillWith(book, Trip, static_cast<int>(state.range(0)));
-  for (auto _ : state) pathwik::RecomputeTripTotals(book.records());
-  state.SetComplexityN(state.range(0));
+  const int entries = static_cast<int>(state.range(0));
+  const std::unique_ptr<core::DataFile> book = LoadTrips(entries);
+  if (book->count() != entries) state.SkipWithError("the book did not load whole");
+  const std::string distances[] = {"1.25", "2.25"};
+  int turn = 0;
+  for (auto _ : state) {
+    book->recordAt(0).replaceField(core::kTripDistance, distances[turn ^= 1]);
+    pathwik::RecomputeTripTotals(book->records());
+  }
+  state.SetComplexityN(entries);
 }
 
 void BM_StartEmptyDialog(benchmark::State& state) {
@@ -101,10 +128,10 @@ BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+// From 1024 trips to a full book (a book holds at most 16380 entries), doubling.
 BENCHMARK(BM_TotalRecalculation)
-    ->Arg(1024)
-    ->Arg(4096)
-    ->Arg(kFullBook)
+    ->RangeMultiplier(2)
+    ->Range(1024, kFullBook)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
 

@@ -40,7 +40,9 @@ class BookRecord : public Streamable {
   bool isEmpty(int i) const { return text(i).empty(); }
 
   void appendField(std::string text);
-  void replaceField(int i, std::string text);
+  // A text of the same length as the one it replaces in the slice takes its place there, so that
+  // the record is not taken apart for it (as when running totals are written over a whole book).
+  void replaceField(int i, std::string_view text);
   void clearFields();
 
   std::uint16_t typeNumber() const override { return kBookRecordType; }
