@@ -1,7 +1,7 @@
 // The trip book on a generated book of 16380 trips: loading and saving against reading and writing
-// the same bytes raw, the Total recalculation at growing sizes (fitted against the size), and the
-// program's start up to its first spread against the toolkit's start of an empty dialog, each start
-// in a fresh process.
+// the same bytes raw, the Total recalculation at growing sizes (fitted against the size), paging
+// through a small and a full book, and the program's start up to its first spread against the
+// toolkit's start of an empty dialog, each start in a fresh process.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,20 +55,30 @@ void BM_Save(benchmark::State& state) {
   bench::MeasureSave(state, Shared());
 }
 
-// A book of `entries` trips as the program holds it after start-up: saved with its totals in a
-// folder of its own beside the full book and read back from that file.
-std::unique_ptr<core::DataFile> LoadTrips(int entries) {
+// Writes a book of `entries` trips with their totals as DATA.dat in a folder of its own beside the
+// full book; gives the folder.
+std::filesystem::path WriteTrips(int entries) {
   const std::filesystem::path shared = std::filesystem::current_path();
   const std::filesystem::path folder = shared / ("trips" + std::to_string(entries));
   std::filesystem::remove_all(folder);  // the book of an earlier run of this size
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
+  {
+    core::DataFile book(pathwik::kBookKind, 1);
+    (void)book.load();  // no file yet: a new book
+    bench::FillWith(book, Trip, entries);
+    pathwik::RecomputeTripTotals(book.records());
+    (void)book.save();
+  }
+  std::filesystem::current_path(shared);
+  return folder;
+}
+
+// A book of `entries` trips as the program holds it after start-up: read from its file.
+std::unique_ptr<core::DataFile> LoadTrips(int entries) {
+  const std::filesystem::path shared = std::filesystem::current_path();
+  std::filesystem::current_path(WriteTrips(entries));
   auto book = std::make_unique<core::DataFile>(pathwik::kBookKind, 1);
-  (void)book->load();  // no file yet: a new book
-  bench::FillWith(*book, Trip, entries);
-  pathwik::RecomputeTripTotals(book->records());
-  (void)book->save();
-  book->releaseRecords();
   (void)book->load();
   std::filesystem::current_path(shared);
   return book;
@@ -88,6 +98,29 @@ void BM_TotalRecalculation(benchmark::State& state) {
     pathwik::RecomputeTripTotals(book->records());
   }
   state.SetComplexityN(entries);
+}
+
+// From the first spread of the trip book's window to the last and back, one page at a time; the
+// time is per page shown. The frame is left without saving: the benchmark only opens and pages.
+void BM_PagingPerPage(benchmark::State& state) {
+  Shared();
+  static platform::Application app("TripPagingBench");
+  pathwik::LoadResources();
+  const std::filesystem::path shared = std::filesystem::current_path();
+  std::filesystem::current_path(WriteTrips(static_cast<int>(state.range(0))));
+  {
+    core::BookFrame frame(pathwik::kTitle);
+    aids::CreateMainWindow(frame, pathwik::PathwikProgram());
+    platform::Application::processEvents();
+    core::BookWindow& window = *frame.book();
+    const int spreads = (window.dataFile().count() + 29) / 30;
+    for (auto _ : state) {
+      for (int k = 1; k < spreads; ++k) window.nextPage();
+      for (int k = 1; k < spreads; ++k) window.previousPage();
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * (spreads - 1));
+  }
+  std::filesystem::current_path(shared);
 }
 
 void BM_StartEmptyDialog(benchmark::State& state) {
@@ -134,6 +167,7 @@ BENCHMARK(BM_TotalRecalculation)
     ->Range(1024, kFullBook)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity();
+BENCHMARK(BM_PagingPerPage)->Arg(1024)->Arg(kFullBook)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -29,15 +29,16 @@ class GuideTest : public InstallTest {
     const fs::path build = root_ / "build";
     fs::create_directories(build / "install");
     for (const char* tool : {"install", "car_cat_tool"})
-      fs::create_symlink(fs::path(CARBOOKS_BINARY_DIR) / "install" / tool, build / "install" / tool);
+      fs::create_symlink(fs::path(CARBOOKS_BINARY_DIR) / "install" / tool,
+                         build / "install" / tool);
     for (const char* program : {"fendal", "pathwik"}) {
       fs::create_directories(build / program);
       Write(build / program / program, std::string("the program ") + program);
       fs::permissions(build / program / program, fs::perms::owner_all);
     }
     const std::string command = "sh '" CARBOOKS_SOURCE_DIR "/install/make_disk.sh' '" +
-                                build.string() + "' '" CARBOOKS_SOURCE_DIR "' '" +
-                                disk_.string() + "'";
+                                build.string() + "' '" CARBOOKS_SOURCE_DIR "' '" + disk_.string() +
+                                "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
 };
