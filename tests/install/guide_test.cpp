@@ -55,6 +55,7 @@ TEST_F(GuideTest, EachGuideIsInstalledBesideItsProgramAndHelpFindsItThere) {
   });
   install::RunInstaller(source_);
   ASSERT_EQ(script.boxes().size(), 1u);
+  EXPECT_EQ(DesktopEntries().size(), 2u) << "a menu entry for each program";
 
   for (const std::string program : {"fendal", "pathwik"}) {
     const fs::path folder = driveC_ / "CARBOOKS" / (program == "fendal" ? "FENDAL" : "PATHWIK");

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "pathwik/pathwik_app.h"
+#include "platform/previous_instance.h"
 #include "platform/testing.h"
 #include "tests/pathwik/trip_app.h"
 #include "tests/support/hex.h"
@@ -35,6 +36,9 @@ TEST(PathwikStart, ASecondCopyOnlySaysThatTheFirstRuns) {
     EXPECT_FALSE(script.boxes()[0].hadOwner);
   }
   EXPECT_FALSE(second.exists("DATA.dat"));
+  // Each program is single-instance on its own: the expense book still starts beside it.
+  EXPECT_FALSE(platform::PreviousInstance("fendal"));
+  platform::testing::ReleaseInstanceLocks();
   kill(first, SIGKILL);
   waitpid(first, nullptr, 0);
 }
