@@ -1,9 +1,9 @@
 #pragma once
 // One entry of a book: its field texts and a sequence number that orders entries created or
 // loaded in this run (never written). A record read from its book's file keeps its field texts as
-// a slice of the file's bytes, as they were stored, until one of them is changed or asked for as a
-// string: texts are read where they lie, and the record is written back unchanged without being
-// taken apart.
+// a slice of the file's bytes, as they were stored, until one of them is changed to a text of
+// another length or asked for as a string: texts are read (and same-length texts written) where
+// they lie, and the record is written back without being taken apart.
 #include <cstdint>
 #include <memory>
 #include <new>
