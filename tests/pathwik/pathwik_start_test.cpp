@@ -17,6 +17,12 @@ namespace pathwik {
 namespace {
 
 TEST(PathwikStart, ASecondCopyOnlySaysThatTheFirstRuns) {
+  // The instance locks live in a runtime folder of this test's own, so that programs that other
+  // tests start side by side do not meet them.
+  testsupport::TempFolder runtime;
+  const char* previousRuntime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string restored = previousRuntime ? previousRuntime : "";
+  setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
   testsupport::TempFolder folder;
   pid_t first = fork();
   if (first == 0) {
@@ -41,6 +47,11 @@ TEST(PathwikStart, ASecondCopyOnlySaysThatTheFirstRuns) {
   platform::testing::ReleaseInstanceLocks();
   kill(first, SIGKILL);
   waitpid(first, nullptr, 0);
+  if (previousRuntime) {
+    setenv("XDG_RUNTIME_DIR", restored.c_str(), 1);
+  } else {
+    unsetenv("XDG_RUNTIME_DIR");
+  }
 }
 
 }  // namespace
