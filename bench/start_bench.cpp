@@ -116,7 +116,8 @@ std::vector<std::string> SameSize(const Run& program) {
 }
 
 // One iteration starts the dialog with its line, the empty dialog, the program on an empty book
-// and the program on the book of state.range(0) entries; the time reported is the last one.
+// and the program on the book of state.range(0) entries, to its first picture and until the
+// whole book is in; the time reported is the first picture's. The peaks are the whole book's.
 void MeasureStart(benchmark::State& state, const Program& program) {
   const int entries = static_cast<int>(state.range(0));
   const std::string empty = program.folder(0), full = program.folder(entries);
@@ -124,15 +125,16 @@ void MeasureStart(benchmark::State& state, const Program& program) {
   const std::vector<std::string> size = SameSize(Start(executable, {}, full));
   std::vector<std::string> emptyDialog = size;
   emptyDialog.push_back("empty");
-  double bookSeconds = 0, dialogSeconds = 0, emptySeconds = 0, bookCpu = 0, dialogCpu = 0;
-  double emptyPeak = 0, fullPeak = 0;
+  double bookSeconds = 0, dialogSeconds = 0, emptySeconds = 0, wholeSeconds = 0;
+  double bookCpu = 0, dialogCpu = 0, emptyPeak = 0, fullPeak = 0;
   for (auto _ : state) {
     const Run base = Start(dialog, size, empty);
     const Run bare = Start(dialog, emptyDialog, empty);
-    const Run none = Start(executable, {}, empty);
+    const Run none = Start(executable, {"whole"}, empty);
     const Run book = Start(executable, {}, full);
+    const Run whole = Start(executable, {"whole"}, full);
     if (base.seconds < 0 || bare.seconds < 0 || none.seconds < 0 || book.seconds < 0 ||
-        SameSize(book) != size) {
+        whole.seconds < 0 || SameSize(book) != size) {
       state.SkipWithError("a program did not paint its window");
       break;
     }
@@ -140,10 +142,11 @@ void MeasureStart(benchmark::State& state, const Program& program) {
     bookSeconds += book.seconds;
     dialogSeconds += base.seconds;
     emptySeconds += bare.seconds;
+    wholeSeconds += whole.seconds;
     bookCpu += book.cpuSeconds;
     dialogCpu += base.cpuSeconds;
     emptyPeak = std::max(emptyPeak, none.peakBytes);
-    fullPeak = std::max(fullPeak, book.peakBytes);
+    fullPeak = std::max(fullPeak, whole.peakBytes);
   }
   const double fileBytes = static_cast<double>(std::filesystem::file_size(full + "/DATA.dat"));
   state.counters["vs_dialog"] = bookSeconds / dialogSeconds;
@@ -151,6 +154,8 @@ void MeasureStart(benchmark::State& state, const Program& program) {
   state.counters["cpu_vs_dialog"] = bookCpu / dialogCpu;
   // The empty dialog shows no text, so it never sets up the toolkit's fonts.
   state.counters["vs_empty_dialog"] = bookSeconds / emptySeconds;
+  // A large book's first spread comes before the rest of it: until the whole book is in.
+  state.counters["whole_vs_dialog"] = wholeSeconds / dialogSeconds;
   state.counters["dialog_ms"] = 1000 * dialogSeconds / static_cast<double>(state.iterations());
   state.counters["peak_MiB"] = fullPeak / (1 << 20);
   state.counters["book_adds_vs_file"] = entries ? (fullPeak - emptyPeak) / fileBytes : 0;

@@ -42,6 +42,7 @@ constexpr const char* kRestOfStartName = "platform_rest_of_start";
 class RestOfStart : public QObject {
  public:
   explicit RestOfStart(QObject* owner) : QObject(owner) { setObjectName(kRestOfStartName); }
+  bool waiting() const { return static_cast<bool>(rest_); }
   void wait(std::function<void()> rest) {
     rest_ = std::move(rest);
     scheduled_ = false;
@@ -78,25 +79,41 @@ RestOfStart& TheRestOfStart() {
 }
 
 // Sees the first paint event; the process ends once that paint (and every paint of the same
-// window that the toolkit does in the same pass) is complete.
+// window that the toolkit does in the same pass) is complete, or, waiting for the rest of the
+// start, once that has run as well.
 class FirstPaintWatcher : public QObject {
  public:
-  explicit FirstPaintWatcher(QObject* owner) : QObject(owner) {}
+  FirstPaintWatcher(QObject* owner, bool restOfStart) : QObject(owner), restOfStart_(restOfStart) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()) {
       seen_ = true;
       QWidget* window = static_cast<QWidget*>(watched)->window();
       const QSize size = window->size();
-      QTimer::singleShot(0, [size] {
-        std::printf("painted %d %d\n", size.width(), size.height());
-        std::fflush(stdout);
-        std::_Exit(0);
-      });
+      QTimer::singleShot(0, this, [this, size] { endAfter(size, kPassesToWait); });
     }
     return false;
   }
 
  private:
+  // The rest of the start runs two passes of the event loop after the paint's: a start whose
+  // rest still waits after many more has failed.
+  static constexpr int kPassesToWait = 10;
+  void endAfter(QSize size, int passes) {
+    const bool waiting = restOfStart_ && TheRestOfStart().waiting();
+    if (waiting && passes > 0) {
+      QTimer::singleShot(0, this, [this, size, passes] { endAfter(size, passes - 1); });
+      return;
+    }
+    if (waiting) {
+      std::printf("the rest of the start never ran\n");
+    } else {
+      std::printf("painted %d %d\n", size.width(), size.height());
+    }
+    std::fflush(stdout);
+    std::_Exit(waiting ? 1 : 0);
+  }
+
+  bool restOfStart_;
   bool seen_ = false;
 };
 
@@ -107,7 +124,11 @@ void AfterFirstPaint(std::function<void()> rest) {
 }
 
 void EndProcessAfterFirstPaint() {
-  qApp->installEventFilter(new FirstPaintWatcher(qApp));
+  qApp->installEventFilter(new FirstPaintWatcher(qApp, false));
+}
+
+void EndProcessAfterRestOfStart() {
+  qApp->installEventFilter(new FirstPaintWatcher(qApp, true));
 }
 
 }  // namespace platform

@@ -16,5 +16,8 @@ void AfterFirstPaint(std::function<void()> rest);
 // to the standard output and ends the process at once, saving nothing. Call it after the
 // application object is created.
 void EndProcessAfterFirstPaint();
+// The same, but once the rest of the start (AfterFirstPaint) has run too: what the user waits
+// for before the whole program is ready.
+void EndProcessAfterRestOfStart();
 
 }  // namespace platform
