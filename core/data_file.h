@@ -63,8 +63,9 @@ class DataFile {
   [[nodiscard]] bool loadOpening(int count);
   // True from loadOpening until the book is read whole.
   bool openingOnly() const { return openingOnly_; }
-  // Below this many records a book is read whole at once: it takes no longer than its opening.
-  static constexpr int kOpeningFirstFrom = 2048;
+  // Below this many records a book is read whole at once: that takes about as long as reading
+  // its opening alone.
+  static constexpr int kOpeningFirstFrom = 512;
   // Writes the whole book (after the new-format question, when a two-digit-year book was loaded).
   [[nodiscard]] SaveOutcome save();
   // The save at the end of the run; false when the program should stay open. Attended, a failed
