@@ -169,24 +169,16 @@ void BM_TripBookStartToFirstPaint(benchmark::State& state) {
   MeasureStart(state, {"pathwik_first_paint", TripFolder});
 }
 
+// Books from empty to full, each start in ten fresh processes.
+void OnBooksOfGrowingSize(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(0)->Arg(1024)->Arg(4096)->Arg(kFullBook)->Iterations(10)->UseManualTime();
+  benchmark->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_StartToFirstPaint)
-    ->Arg(0)
-    ->Arg(1024)
-    ->Arg(4096)
-    ->Arg(kFullBook)
-    ->Iterations(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TripBookStartToFirstPaint)
-    ->Arg(0)
-    ->Arg(1024)
-    ->Arg(4096)
-    ->Arg(kFullBook)
-    ->Iterations(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPaint)->Apply(OnBooksOfGrowingSize);
+BENCHMARK(BM_TripBookStartToFirstPaint)->Apply(OnBooksOfGrowingSize);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
