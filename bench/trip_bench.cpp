@@ -1,17 +1,14 @@
 // The trip book on a generated book of 16380 trips: loading and saving against reading and writing
-// the same bytes raw, the Total recalculation at growing sizes (fitted against the size), paging
-// through a small and a full book, and the program's start up to its first spread against the
-// toolkit's start of an empty dialog, each start in a fresh process.
+// the same bytes raw, the Total recalculation at growing sizes (fitted against the size), and
+// paging through a small and a full book. (The program's start is measured with the expense
+// book's, as whole processes.)
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
-#include "bench/baselines.h"
 #include "bench/saved_book.h"
+#include "bench/trip_book.h"
 #include "core/book_frame.h"
 #include "core/data_file.h"
 #include "core/trip_record.h"
@@ -24,21 +21,9 @@ namespace {
 
 constexpr int kFullBook = core::kMaxCollectionSize;
 
-core::RecordPtr Trip(std::mt19937& random) {
-  auto record = std::make_unique<core::BookRecord>(core::kTripFieldCount);
-  char date[11];
-  std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + static_cast<int>(random() % 30),
-                1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28));
-  record->appendField(date);
-  record->appendField(bench::RandomText(random, 5, 30));        // trip name
-  record->appendField(bench::RandomText(random, 0, 200));       // notes
-  record->appendField(std::to_string(random() % 500) + ".25");  // distance
-  record->appendField("");                                      // total
-  return record;
-}
-
 bench::SavedBook& Shared() {
-  static bench::SavedBook saved(pathwik::kBookKind, Trip, kFullBook, pathwik::RecomputeTripTotals);
+  static bench::SavedBook saved(pathwik::kBookKind, bench::RandomTrip, kFullBook,
+                                pathwik::RecomputeTripTotals);
   return saved;
 }
 
@@ -66,7 +51,7 @@ std::filesystem::path WriteTrips(int entries) {
   {
     core::DataFile book(pathwik::kBookKind, 1);
     (void)book.load();  // no file yet: a new book
-    bench::FillWith(book, Trip, entries);
+    bench::FillWith(book, bench::RandomTrip, entries);
     pathwik::RecomputeTripTotals(book.records());
     (void)book.save();
   }
@@ -113,6 +98,10 @@ void BM_PagingPerPage(benchmark::State& state) {
     aids::CreateMainWindow(frame, pathwik::PathwikProgram());
     platform::Application::processEvents();
     core::BookWindow& window = *frame.book();
+    // The first command brings in the rest of a book that showed its opening first.
+    window.command(core::command::First, platform::notify::Clicked);
+    if (window.dataFile().count() != state.range(0))
+      state.SkipWithError("the book is not in whole");
     const int spreads = (window.dataFile().count() + 29) / 30;
     for (auto _ : state) {
       for (int k = 1; k < spreads; ++k) window.nextPage();
@@ -123,40 +112,8 @@ void BM_PagingPerPage(benchmark::State& state) {
   std::filesystem::current_path(shared);
 }
 
-void BM_StartEmptyDialog(benchmark::State& state) {
-  bench::RunInChild(state, [] { bench::StartEmptyDialog(350, 270); });
-}
-
-void BM_StartPathwik(benchmark::State& state) {
-  // The book is written by a child of its own, so that the parent's heap, which every child
-  // shares, stays as small as a fresh program's.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "trip_start_bench";
-  pid_t writer = fork();
-  if (writer == 0) {
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(Shared().folder + "/DATA.dat", folder / "DATA.dat",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove_all(Shared().folder);
-    std::_Exit(0);
-  }
-  waitpid(writer, nullptr, 0);
-  std::filesystem::current_path(folder);
-  bench::RunInChild(state, [] {
-    platform::Application app("StartBench");
-    pathwik::LoadResources();
-    core::BookFrame frame(pathwik::kTitle);
-    aids::CreateMainWindow(frame, pathwik::PathwikProgram());
-    platform::Application::processEvents();
-  });
-  std::filesystem::current_path("/");
-  std::filesystem::remove_all(folder);
-}
-
 }  // namespace
 
-// The starts come first, before the book of the other benchmarks is in this process's memory.
-BENCHMARK(BM_StartEmptyDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartPathwik)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);
