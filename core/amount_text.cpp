@@ -200,16 +200,26 @@ std::int32_t FormattedAmountCents(std::string_view text) {
 }
 
 std::string CentsToAmount(std::int64_t cents) {
-  bool negative = cents < 0;
+  return std::string(AmountText(cents).view());
+}
+
+// Written from the last decimal backwards: two decimals, the point, the whole part in groups of
+// three, the sign.
+AmountText::AmountText(std::int64_t cents) {
+  const bool negative = cents < 0;
   std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  // Built by appending: GCC 12 at -O3 takes an insertion at the front for an overlapping copy.
-  std::string text = negative ? "-" : "";
-  text += std::to_string(magnitude / 100);
-  text += magnitude % 100 < 10 ? ".0" : ".";
-  text += std::to_string(magnitude % 100);
-  FormatAmount(text);
-  return text;
+  char* at = bytes_ + kLongest;
+  for (int decimal = 0; decimal < 2; ++decimal, magnitude /= 10)
+    *--at = static_cast<char>('0' + magnitude % 10);
+  *--at = '.';
+  for (int digits = 0;; ++digits, magnitude /= 10) {
+    if (digits > 0 && digits % 3 == 0) *--at = ',';
+    *--at = static_cast<char>('0' + magnitude % 10);
+    if (magnitude < 10) break;
+  }
+  if (negative) *--at = '-';
+  first_ = at;
 }
 
 }  // namespace core
