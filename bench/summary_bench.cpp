@@ -2,7 +2,7 @@
 // on an empty book, each book saved and read back as the program reads it at start-up: the window
 // is built, shown, painted and closed. The table costs a hash look-up per entry and the columns
 // draw only the lines in sight, so the full book must not cost much more than the window itself.
-// The trip book's summary by month (some 360 months) the same way. And a chart of 500 items,
+// The trip book's summary by month (30 years of months) the same way. And a chart of 500 items,
 // paged and painted, beside a chart of 13 items: a page draws its twelve slots whatever the
 // number of items.
 #include <benchmark/benchmark.h>
@@ -34,19 +34,11 @@
 namespace {
 
 constexpr int kCategories = 500;
-constexpr int kYears = 30;
 
 platform::Application& App() {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static platform::Application app("SummaryBench");
   return app;
-}
-
-std::string RandomDate(std::mt19937& random) {
-  char date[11];
-  std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + static_cast<int>(random() % kYears),
-                1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28));
-  return date;
 }
 
 std::string RandomHundredths(std::mt19937& random) {
@@ -58,7 +50,7 @@ std::string RandomHundredths(std::mt19937& random) {
 
 core::RecordPtr Expense(std::mt19937& random) {
   auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
-  record->appendField(RandomDate(random));
+  record->appendField(bench::RandomDate(random));
   record->appendField("Header");
   record->appendField("Service");
   record->appendField("Category " + std::to_string(random() % kCategories));
@@ -68,7 +60,7 @@ core::RecordPtr Expense(std::mt19937& random) {
 
 core::RecordPtr Trip(std::mt19937& random) {
   auto record = std::make_unique<core::BookRecord>(core::kTripFieldCount);
-  record->appendField(RandomDate(random));
+  record->appendField(bench::RandomDate(random));
   record->appendField("Trip");
   record->appendField("");
   record->appendField(RandomHundredths(random));

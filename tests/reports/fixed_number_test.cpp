@@ -21,9 +21,9 @@ std::string Printed(double value, int decimals, int width) {
 }
 
 TEST(FixedText, WritesWhatPrintfWritesOfTheRoundedValue) {
-  std::vector<double> values = {0,     -0.0,   0.05,  -0.05,  0.04,   -0.04, 0.25,  2.5,
-                                -2.5,  99.95,  100,   1e14,   -1e14,  1e16,  45.25, 33.333,
-                                0.001, 0.005,  0.015, 1234.5, 999.995};
+  std::vector<double> values = {0,     -0.0,   0.05,  -0.05, 0.04,  -0.04,  0.25,
+                                2.5,   -2.5,   99.95, 100,   1e14,  -1e14,  1e16,
+                                45.25, 33.333, 0.001, 0.005, 0.015, 1234.5, 999.995};
   values.push_back(std::numeric_limits<double>::infinity());
   values.push_back(std::numeric_limits<double>::quiet_NaN());
   std::mt19937 random(13);
