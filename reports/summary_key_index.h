@@ -1,6 +1,7 @@
 #pragma once
 // The line of each key of a summary, found by hashing: an open table of a power-of-two size,
-// never more than half full, probed slot by slot. Every entry of a book looks its key up once.
+// never more than half full, probed slot by slot. Every entry of a book looks its key up once, so
+// a slot holds what tells its key apart without reading the line.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,20 @@ class SummaryKeyIndex {
   void insert(SummaryLine* line);
 
  private:
+  // A key of up to 16 characters as its first and its last word (which overlap in a shorter
+  // key): together with its length they are the key. A longer key as its hash.
+  struct Probe {
+    std::uint64_t first = 0;
+    std::uint64_t last = 0;
+    std::size_t size = 0;
+  };
   struct Slot {
-    std::uint64_t hash = 0;
+    Probe probe;
     SummaryLine* line = nullptr;
   };
-  static std::uint64_t Hash(std::string_view key);
-  std::size_t firstSlot(std::uint64_t hash) const { return hash & (slots_.size() - 1); }
+  static Probe ProbeOf(std::string_view key);
+  std::size_t firstSlot(const Probe& probe) const;
+  void place(const Slot& slot);
   void grow();
 
   std::vector<Slot> slots_;
