@@ -5,34 +5,53 @@
 namespace reports {
 namespace {
 
-// An entry with the two texts it is sorted by, looked up once.
-struct SortKey {
-  const core::BookRecord* entry;
-  const std::string* group;  // null: the entry lacks the field
-  const std::string* order;
+// A text an entry is sorted by, folded once: its place in the folded texts of all entries.
+struct FoldedText {
+  std::size_t offset = 0;
+  std::size_t size = 0;
+  bool absent = false;  // the entry lacks the field
 };
 
-const std::string* FieldOrNull(const core::BookRecord& entry, int field) {
-  return field >= 0 && field < entry.fieldCount() ? &entry.field(field) : nullptr;
-}
+// An entry with the two texts it is sorted by.
+struct SortKey {
+  const core::BookRecord* entry;
+  FoldedText group;
+  FoldedText order;
+};
 
-int CompareTexts(const std::string* a, const std::string* b) {
-  if (a == nullptr || b == nullptr) return a == b ? 0 : (a != nullptr ? -1 : 1);
-  return core::CompareFieldTexts(*a, *b);
-}
+class KeyTexts {
+ public:
+  FoldedText add(const core::BookRecord& entry, int field) {
+    if (field < 0 || field >= entry.fieldCount()) return {0, 0, true};
+    const std::size_t offset = folded_.size();
+    core::AppendFoldedFieldText(folded_, entry.text(field));
+    return {offset, folded_.size() - offset, false};
+  }
+  // An absent field sorts after any text.
+  int compare(const FoldedText& a, const FoldedText& b) const {
+    if (a.absent || b.absent) return a.absent == b.absent ? 0 : (a.absent ? 1 : -1);
+    return view(a).compare(view(b));
+  }
+
+ private:
+  std::string_view view(const FoldedText& t) const {
+    return std::string_view(folded_).substr(t.offset, t.size);
+  }
+  std::string folded_;
+};
 
 }  // namespace
 
 PrintList MakePrintList(const core::RecordCollection& records, int groupField, int orderField) {
+  KeyTexts texts;
   std::vector<SortKey> keys;
   keys.reserve(static_cast<std::size_t>(records.count()));
   for (const auto& record : records) {
-    keys.push_back(
-        {record.get(), FieldOrNull(*record, groupField), FieldOrNull(*record, orderField)});
+    keys.push_back({record.get(), texts.add(*record, groupField), texts.add(*record, orderField)});
   }
-  std::sort(keys.begin(), keys.end(), [groupField](const SortKey& a, const SortKey& b) {
-    int c = groupField >= 0 ? CompareTexts(a.group, b.group) : 0;
-    if (c == 0) c = CompareTexts(a.order, b.order);
+  std::sort(keys.begin(), keys.end(), [&texts](const SortKey& a, const SortKey& b) {
+    int c = texts.compare(a.group, b.group);
+    if (c == 0) c = texts.compare(a.order, b.order);
     if (c != 0) return c < 0;
     return a.entry->sequence() < b.entry->sequence();
   });
