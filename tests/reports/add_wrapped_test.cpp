@@ -66,7 +66,7 @@ TEST(AddWrapped, LongTextMakesEveryCharacterAppearOnce) {
   ReportBlock block;
   AddWrapped(block, text, 0, TenPixels(), 100);
   std::string joined;
-  for (const std::string& line : block) {
+  for (std::string_view line : block) {
     EXPECT_LE(line.size(), 10u) << line;
     joined += line;
   }
