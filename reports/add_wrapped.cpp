@@ -149,7 +149,7 @@ void AddWrapped(ReportBlock& block, const std::string& text, int indent, const T
     } else {
       end = BreakByWords(t, line, wordEnds, s, avail);
     }
-    block.pushJoined({pad, t.substr(s, end - s)});
+    block.pushJoined(pad, t.substr(s, end - s));
     s = atPair ? end + kCrLf.size() : end;
   }
 }

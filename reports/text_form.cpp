@@ -1,66 +1,50 @@
 #include "reports/text_form.h"
 
-#include <cstdint>
-#include <cstring>
-
-#include "reports/line_style.h"
+#include <algorithm>
 
 namespace reports {
-namespace {
 
-// Large enough that the output is called rarely, small enough to stay in the processor's cache.
-constexpr std::size_t kBufferBytes = 256 * 1024;
+TextFormWriter::TextFormWriter(TextOutput& out)
+    : out_(out), buffer_(std::make_unique_for_overwrite<char[]>(kBufferBytes)) {}
 
-bool IsCode(char c) {
-  return static_cast<unsigned char>(c) <= kLastControlCode;
-}
-
-// Whether any of the eight bytes is a code of 31 or less.
-bool HasCode(std::uint64_t bytes) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  return ((bytes - kOnes * (kLastControlCode + 1)) & ~bytes & kHighBits) != 0;
-}
-
-bool HasCodes(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t bytes;
-    std::memcpy(&bytes, text.data() + i, 8);
-    if (HasCode(bytes)) return true;
-  }
-  for (; i < text.size(); ++i) {
-    if (IsCode(text[i])) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-TextFormWriter::TextFormWriter(TextOutput& out) : out_(out) {
-  buffer_.reserve(kBufferBytes + kBufferBytes / 4);
-}
-
-// Runs of printable characters go over whole; most lines have no code, or only their style code.
 void TextFormWriter::printable(std::string_view text) {
   if (!text.empty() && IsCode(text[0])) text.remove_prefix(1);
-  if (!HasCodes(text)) {
-    buffer_.append(text);
-    return;
-  }
-  auto from = text.begin();
-  while (from != text.end()) {
-    auto code = from;
-    while (code != text.end() && !IsCode(*code)) ++code;
-    buffer_.append(from, code);
-    if (code == text.end()) break;
-    from = code + 1;
+  while (!text.empty()) {
+    const std::size_t n = std::min(text.size(), room());
+    const std::string_view part = text.substr(0, n);
+    char* const to = buffer_.get() + used_;
+    if (HasCodes(part)) {
+      used_ +=
+          static_cast<std::size_t>(std::remove_copy_if(part.begin(), part.end(), to, IsCode) - to);
+    } else {
+      std::memcpy(to, part.data(), n);
+      used_ += n;
+    }
+    text.remove_prefix(n);
   }
 }
 
-void TextFormWriter::endLine() {
-  buffer_.append(kLineEnd);
-  if (buffer_.size() >= kBufferBytes) handOn();
+void TextFormWriter::spaces(std::size_t n) {
+  while (n > 0) {
+    const std::size_t k = std::min(n, room());
+    std::memset(buffer_.get() + used_, ' ', k);
+    used_ += k;
+    n -= k;
+  }
+}
+
+void TextFormWriter::bytes(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const std::size_t k = std::min(bytes.size(), room());
+    std::memcpy(buffer_.get() + used_, bytes.data(), k);
+    used_ += k;
+    bytes.remove_prefix(k);
+  }
+}
+
+std::size_t TextFormWriter::room() {
+  if (used_ == kBufferBytes) handOn();
+  return kBufferBytes - used_;
 }
 
 bool TextFormWriter::finish() {
@@ -70,8 +54,8 @@ bool TextFormWriter::finish() {
 
 void TextFormWriter::handOn() {
   // After a refused piece nothing more goes out: the form would have a gap.
-  if (taken_ && !buffer_.empty()) taken_ = out_.put(buffer_);
-  buffer_.clear();
+  if (taken_ && used_ > 0) taken_ = out_.put({buffer_.get(), used_});
+  used_ = 0;
 }
 
 }  // namespace reports

@@ -2,8 +2,13 @@
 // The text file form of a report, written in pieces: lines of their characters above code 31,
 // each ended by CR LF, handed to an output a buffer at a time so that a report of any size is
 // never held whole a second time.
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "reports/line_style.h"
 
 namespace reports {
 
@@ -26,22 +31,63 @@ class StringOutput : public TextOutput {
   std::string text;
 };
 
+// Whether `c` is one of the codes that the text form leaves out.
+inline bool IsCode(char c) {
+  return static_cast<unsigned char>(c) <= kLastControlCode;
+}
+
+// Whether `text` holds any such code: eight characters at a time.
+inline bool HasCodes(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + i, 8);
+    if (((bytes - kOnes * (kLastControlCode + 1)) & ~bytes & kHighBits) != 0) return true;
+  }
+  for (; i < text.size(); ++i) {
+    if (IsCode(text[i])) return true;
+  }
+  return false;
+}
+
 class TextFormWriter {
  public:
+  // Large enough that the output is called rarely, small enough to stay in the processor's cache.
+  static constexpr std::size_t kBufferBytes = 256 * 1024;
+
   explicit TextFormWriter(TextOutput& out);
+  // A whole line: its characters above code 31, then CR LF.
+  void line(std::string_view text) {
+    // Most lines have no code but their style code, and fit the buffer.
+    if (!text.empty() && IsCode(text[0])) text.remove_prefix(1);
+    if (kBufferBytes - used_ < text.size() + kLineEnd.size() || HasCodes(text)) {
+      printable(text);
+      endLine();
+      return;
+    }
+    char* const to = buffer_.get() + used_;
+    std::memcpy(to, text.data(), text.size());
+    std::memcpy(to + text.size(), kLineEnd.data(), kLineEnd.size());
+    used_ += text.size() + kLineEnd.size();
+  }
   // The characters of `text` above code 31.
   void printable(std::string_view text);
-  void spaces(std::size_t n) { buffer_.append(n, ' '); }
-  // CR LF; a full buffer goes to the output.
-  void endLine();
+  void spaces(std::size_t n);
+  void endLine() { bytes(kLineEnd); }
   // The rest goes to the output. True when the output took every piece.
   bool finish();
 
  private:
+  void bytes(std::string_view bytes);
+  // Room for at least one byte; a full buffer goes to the output.
+  std::size_t room();
   void handOn();
 
   TextOutput& out_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
   bool taken_ = true;
 };
 

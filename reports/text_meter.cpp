@@ -35,7 +35,10 @@ TextMeter::Reach TextMeter::reach(std::string_view text, std::size_t from, int l
   // Whole strides cannot reach the limit while it is more than a stride of the widest away.
   const int strideWidth = widest_ * static_cast<int>(kStride);
   while (p + kStride <= n && limit - sum > strideWidth) {
-    for (std::size_t k = 0; k < kStride; ++k) sum += width(t[p + k]);
+    const char* c = t + p;
+    const int front = width(c[0]) + width(c[1]) + width(c[2]) + width(c[3]);
+    const int back = width(c[4]) + width(c[5]) + width(c[6]) + width(c[7]);
+    sum += front + back;
     p += kStride;
   }
   while (p < n && sum < limit) sum += width(t[p++]);

@@ -42,7 +42,7 @@ void TextReport::preparePages() {
         prepared.push_back(line);
         continue;
       }
-      prepared.pushJoined({kBlankLine, line.substr(1)});
+      prepared.pushJoined(kBlankLine, line.substr(1));
       const std::size_t r = (prepared.size() - 1) % perPage;
       prepared.pushCopies(perPage - r - 1, kBlankLine);
     }
@@ -81,10 +81,7 @@ void TextReport::drawPage(platform::DrawingContext& dc, int page) const {
 bool TextReport::writeTextForm(TextOutput& out) {
   TextFormWriter writer(out);
   for (const ReportBlock& block : blocks_) {
-    for (std::string_view line : block) {
-      writer.printable(line);
-      writer.endLine();
-    }
+    for (std::string_view line : block) writer.line(line);
   }
   return writer.finish();
 }
