@@ -9,6 +9,7 @@ namespace {
 
 // Characters added at a time while the limit is farther than that many of the widest.
 constexpr std::size_t kStride = 8;
+static_assert(kStride == 8, "the additions of a stride are written out below");
 
 std::array<int, 256> Advances(const platform::DrawingContext& dc) {
   std::array<int, 256> advances;
