@@ -1,0 +1,89 @@
+#include "books_cli/book_commands.h"
+
+#include "books_cli/command_messages.h"
+#include "books_cli/csv_export.h"
+#include "books_cli/csv_import.h"
+#include "books_cli/opened_book.h"
+#include "core/collection.h"
+#include "platform/application.h"
+#include "platform/file.h"
+#include "reports/book_report.h"
+#include "reports/report_settings.h"
+
+namespace books_cli {
+
+int ExportBook(const CommandLineBook& book, const Command& command) {
+  OpenedBook opened(book, command.book);
+  if (!opened.load(false, true)) return kExitBadData;
+  const std::string csv = ExportCsv(opened.dataFile().records(), book.columns);
+  if (command.output.empty()) {
+    return WriteStandardOutput(book.program, csv) ? kExitGood : kExitBadData;
+  }
+  if (!platform::WriteWholeFile(command.output, csv)) {
+    SayError(book.program, command.output + " cannot be written");
+    return kExitBadData;
+  }
+  return kExitGood;
+}
+
+namespace {
+
+// The rows of the CSV file as entries; none, with every fault said, unless all are good.
+bool ReadEntries(const CommandLineBook& book, const std::string& csvFile,
+                 std::vector<core::RecordPtr>& entries) {
+  std::string text;
+  if (!platform::ReadWholeFile(csvFile, text)) {
+    SayError(book.program, csvFile + " cannot be read");
+    return false;
+  }
+  ImportedRows rows = ImportRows(ReadCsv(text), book.columns, book.acceptable);
+  for (const RowFault& fault : rows.faults) {
+    SayError(book.program, csvFile + ":" + std::to_string(fault.line) + ": " + fault.reason);
+  }
+  entries = std::move(rows.entries);
+  return rows.faults.empty();
+}
+
+}  // namespace
+
+int ImportIntoBook(const CommandLineBook& book, const Command& command) {
+  std::vector<core::RecordPtr> entries;
+  if (!ReadEntries(book, command.csvFile, entries)) return kExitBadData;
+  book.loadSettings();
+  OpenedBook opened(book, command.book);
+  if (!opened.load(true, false)) return kExitBadData;
+  core::DataFile& dataFile = opened.dataFile();
+  const std::size_t total = static_cast<std::size_t>(dataFile.count()) + entries.size();
+  if (total > static_cast<std::size_t>(core::kMaxCollectionSize)) {
+    SayError(book.program, "the book cannot hold more than " +
+                               std::to_string(core::kMaxCollectionSize) + " entries");
+    return kExitBadData;
+  }
+  for (core::RecordPtr& entry : entries) {
+    book.adoptEntry(*entry);
+    (void)dataFile.addRecord(std::move(entry));  // every entry has its date, and there is room
+  }
+  book.recomputeTotals(dataFile.records());
+  if (!opened.save()) return kExitBadData;
+  book.saveSettings();
+  return WriteStandardOutput(book.program, std::to_string(entries.size()) + " entries added to " +
+                                               opened.fileName() + "\n")
+             ? kExitGood
+             : kExitBadData;
+}
+
+int ReportBook(const CommandLineBook& book, const Command& command) {
+  // The report measures its text with the printer's fonts; no display is opened for that.
+  platform::Application app(book.program, platform::Application::Display::None);
+  book.loadSettings();
+  OpenedBook opened(book, command.book);
+  if (!opened.load(false, true)) return kExitBadData;
+  reports::StartReports(book.reportLayout);
+  reports::ReportPrinter printer;
+  reports::ResetReportFont(printer);
+  const std::unique_ptr<reports::Report> report =
+      reports::BuildBookReport({opened.dataFile().records(), book.dateFormat(), {}}, printer);
+  return WriteStandardOutput(book.program, report->textForm()) ? kExitGood : kExitBadData;
+}
+
+}  // namespace books_cli
