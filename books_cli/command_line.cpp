@@ -13,8 +13,10 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"--help", CommandKind::Help},           {"--version", CommandKind::Version},
-    {"--export-csv", CommandKind::ExportCsv}, {"--import-csv", CommandKind::ImportCsv},
+    {"--help", CommandKind::Help},
+    {"--version", CommandKind::Version},
+    {"--export-csv", CommandKind::ExportCsv},
+    {"--import-csv", CommandKind::ImportCsv},
     {"--report", CommandKind::Report},
 };
 
@@ -90,8 +92,8 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText(const CommandLineBook& book) {
   const std::string& p = book.program;
-  return "Usage: " + p + " [COMMAND]\n" + book.description +
-         "\nWithout a command " + p + " opens its window on DATA.dat in the current folder.\n"
+  return "Usage: " + p + " [COMMAND]\n" + book.description + "\nWithout a command " + p +
+         " opens its window on DATA.dat in the current folder.\n"
          "\n"
          "Commands:\n"
          "  --export-csv [BOOK] [-o FILE]  write every entry of BOOK as CSV (UTF-8) to FILE,\n"

@@ -27,9 +27,8 @@ std::string PlainAmount(const std::string& stored) {
   }
   const std::size_t point = plain.find('.');
   const std::string whole = plain.substr(0, point);
-  const bool number =
-      IsDigits(whole) && (point == std::string::npos || plain.size() == point + 1 ||
-                          IsDigits(std::string_view(plain).substr(point + 1)));
+  const bool number = IsDigits(whole) && (point == std::string::npos || plain.size() == point + 1 ||
+                                          IsDigits(std::string_view(plain).substr(point + 1)));
   return number ? plain : stored;
 }
 
