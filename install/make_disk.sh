@@ -43,6 +43,13 @@ title_of() { case $1 in fendal) echo "Expense Book" ;; pathwik) echo "Trip Book"
         break
       fi
     done
+    # The command line's manual page and bash completion, put in place by the installer.
+    for aid in 1 bash; do
+      if [ -f "$build/$name/$name.$aid" ]; then
+        cp "$build/$name/$name.$aid" "$disk/$name.$aid"
+        printf '%s.%s_\r\n' "$name" "$aid"
+      fi
+    done
     [ "$name" = fendal ] && printf 'car.cat_\r\n'
     if [ "$index" -lt "$count" ]; then printf '>>\r\n'; else printf '<<\r\n'; fi
   done

@@ -1,8 +1,9 @@
 // Rows of a CSV as a book's entries: the header's rules, every bad row with its line, nothing
 // unless all rows are good.
+#include "books_cli/csv_import.h"
+
 #include <gtest/gtest.h>
 
-#include "books_cli/csv_import.h"
 #include "core/trip_record.h"
 
 namespace books_cli {

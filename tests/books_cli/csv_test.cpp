@@ -28,7 +28,9 @@ TEST(CsvReader, ReadsTheFormsOfExportAndSpreadsheets) {
     Rows rows;
   } cases[] = {
       {"a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
-      {"\xEF\xBB\xBF" "a;b\n1,5;\"x;y\"\n", {{"a", "b"}, {"1,5", "x;y"}}},
+      {"\xEF\xBB\xBF"
+       "a;b\n1,5;\"x;y\"\n",
+       {{"a", "b"}, {"1,5", "x;y"}}},
       {"a,b\n\"two\nlines\",\"q \"\"x\"\"\"", {{"a", "b"}, {"two\r\nlines", "q \"x\""}}},
       {"a,b\r\n\r\n1,\r\n\n", {{"a", "b"}, {"1", ""}}},
       {"a,b\r1,2", {{"a", "b"}, {"1", "2"}}},

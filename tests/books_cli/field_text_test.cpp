@@ -1,8 +1,9 @@
 // A field between its stored text and its CSV cell: dates, amounts, phones and limits.
+#include "books_cli/field_text.h"
+
 #include <gtest/gtest.h>
 
 #include "books_cli/book_columns.h"
-#include "books_cli/field_text.h"
 #include "core/expense_record.h"
 
 namespace books_cli {
@@ -64,9 +65,12 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
     std::string cell;
     const char* reason;
   } cases[] = {
-      {core::kExpenseDate, "01/02/1998", "the date 01/02/1998 is not a date in the form yyyy-mm-dd"},
-      {core::kExpenseDate, "1999-02-29", "the date 1999-02-29 is not a date in the form yyyy-mm-dd"},
-      {core::kExpenseDate, "1998-02-01 10:00", "the date 1998-02-01 10:00 is not a date in the form yyyy-mm-dd"},
+      {core::kExpenseDate, "01/02/1998",
+       "the date 01/02/1998 is not a date in the form yyyy-mm-dd"},
+      {core::kExpenseDate, "1999-02-29",
+       "the date 1999-02-29 is not a date in the form yyyy-mm-dd"},
+      {core::kExpenseDate, "1998-02-01 10:00",
+       "the date 1998-02-01 10:00 is not a date in the form yyyy-mm-dd"},
       {core::kExpenseCost, "1,234", "Cost 1,234 is ambiguous: write 1234 or 1.234"},
       {core::kExpenseCost, "-5.00", "Cost -5.00 is not an amount such as 1234.50"},
       {core::kExpenseCost, "12 EUR", "Cost 12 EUR is not an amount such as 1234.50"},
@@ -75,7 +79,8 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
       {core::kExpenseOdometer, "1000000", "Odometer State 1000000 is not in the range 0 to 999999"},
       {core::kExpensePhone, "+44 161", "Phone +44 161 may hold only digits and ( ) -"},
       {core::kExpenseCategory, std::string(25, 'x'), "Category is longer than 24 characters"},
-      {core::kExpenseHeader, "\xE2\x9C\x93", "Note Header holds a character that the book cannot keep"},
+      {core::kExpenseHeader, "\xE2\x9C\x93",
+       "Note Header holds a character that the book cannot keep"},
   };
   for (const Case& c : cases) {
     std::string stored;

@@ -114,14 +114,17 @@ TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
     std::string err;
   } cases[] = {
       {{"--nope"}, 2, "fendal: unknown command \"--nope\" (see fendal --help)\n"},
-      {{"--export-csv", "a.dat", "b.dat"}, 2,
+      {{"--export-csv", "a.dat", "b.dat"},
+       2,
        "fendal: unexpected argument \"b.dat\" (see fendal --help)\n"},
       {{"--export-csv", "-o"}, 2, "fendal: -o needs a file name (see fendal --help)\n"},
-      {{"--import-csv"}, 2,
+      {{"--import-csv"},
+       2,
        "fendal: --import-csv needs the CSV file to import (see fendal --help)\n"},
       {{"--report", "-x"}, 2, "fendal: unknown option \"-x\" (see fendal --help)\n"},
       {{"--export-csv"}, 1, "fendal: there is no book " + folder.file("DATA.dat") + "\n"},
-      {{"--report", "other.dat"}, 1,
+      {{"--report", "other.dat"},
+       1,
        "fendal: " + folder.file("other.dat") + " is a book of another program (Pathwik Roads)\n"},
       {{"--import-csv", "none.csv"}, 1, "fendal: none.csv cannot be read\n"},
   };

@@ -128,6 +128,15 @@ TEST_F(InstallerTest, InstallsTheDiskAndTheMenuEntryStartsTheProgram) {
   ::waitpid(child, &status, 0);
 }
 
+TEST_F(InstallerTest, ManualPageAndCompletionGoWhereTheUserLooksForThem) {
+  Script script;
+  script.answer(installed_, "INFORMATION", Answer::Ok);
+  RunInstaller(script, install::kFirstTime, [](Dialog& d) { d.click(1); });
+  EXPECT_EQ(Read(data_ / "man/man1/fendal.1"), Read(CARBOOKS_BINARY_DIR "/fendal/fendal.1"));
+  EXPECT_EQ(Read(data_ / "bash-completion/completions/fendal"),
+            Read(CARBOOKS_BINARY_DIR "/fendal/fendal.bash"));
+}
+
 TEST_F(InstallerTest, UpgradeFindsTheInstallationAndKeepsTheBooks) {
   {
     Script script;

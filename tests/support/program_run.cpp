@@ -30,8 +30,8 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
                       const std::string& folder) {
   const std::string out = folder + "/.run-out";
   const std::string err = folder + "/.run-err";
-  std::string line = "cd " + Quoted(folder) + " && env -u DISPLAY -u QT_QPA_PLATFORM " +
-                     Quoted(program);
+  std::string line =
+      "cd " + Quoted(folder) + " && env -u DISPLAY -u QT_QPA_PLATFORM " + Quoted(program);
   for (const std::string& argument : arguments) line += " " + Quoted(argument);
   line += " >" + Quoted(out) + " 2>" + Quoted(err);
   const int status = std::system(line.c_str());
