@@ -12,12 +12,29 @@
 
 namespace books_cli {
 
+namespace {
+
+// Whether the two names stand for one file (letter case aside, links followed).
+bool SameFile(const std::string& a, const std::string& b) {
+  const auto file = [](const std::string& name) {
+    return platform::FollowLinks(platform::ResolveName(platform::FullPath(name)));
+  };
+  return file(a) == file(b);
+}
+
+}  // namespace
+
 int ExportBook(const CommandLineBook& book, const Command& command) {
   OpenedBook opened(book, command.book);
   if (!opened.load(false, true)) return kExitBadData;
   const std::string csv = ExportCsv(opened.dataFile().records(), book.columns);
   if (command.output.empty()) {
     return WriteStandardOutput(book.program, csv) ? kExitGood : kExitBadData;
+  }
+  // A mistyped -o must not put the CSV in the book's place.
+  if (SameFile(command.output, opened.fileName())) {
+    SayError(book.program, command.output + " is the book itself; name another file");
+    return kExitBadUsage;
   }
   if (!platform::WriteWholeFile(command.output, csv)) {
     SayError(book.program, command.output + " cannot be written");

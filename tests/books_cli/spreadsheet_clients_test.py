@@ -131,12 +131,13 @@ class SpreadsheetClients(unittest.TestCase):
         return path
 
     def make_book(self, program):
-        """The book of the program's rows, imported into a new book; its export."""
+        """The book of the program's rows, imported into a new book, and exported as book.csv."""
         header, rows, _ = BOOKS[program]
         book = self.folder_for(program, "book")
         with open(os.path.join(book, "rows.csv"), "wb") as f:
-            f.write(csv_text(header, [r[:] for r in rows]))
+            f.write(csv_text(header, rows))
         run([PROGRAMS[program], "--import-csv", "rows.csv"], book)
+        run([PROGRAMS[program], "--export-csv", "-o", "book.csv"], book)
         return book
 
     def export(self, program, book, env=None):
@@ -182,8 +183,6 @@ class SpreadsheetClients(unittest.TestCase):
     def test_libreoffice_reads_numbers_and_saves_a_book_again(self):
         for program in BOOKS:
             book = self.make_book(program)
-            with open(os.path.join(book, "book.csv"), "wb") as f:
-                f.write(self.export(program, book))
             for locale in LOCALES:
                 home = self.folder_for("home", locale)
                 profile = "file://" + self.folder_for("lo-profile", locale)
@@ -203,8 +202,6 @@ class SpreadsheetClients(unittest.TestCase):
     def test_gnumeric_reads_numbers_and_saves_a_book_again(self):
         for program in BOOKS:
             book = self.make_book(program)
-            with open(os.path.join(book, "book.csv"), "wb") as f:
-                f.write(self.export(program, book))
             for locale in LOCALES:
                 out = self.folder_for(program, "gnumeric", locale)
                 env = locale_env(locale, self.folder_for("home", locale))
@@ -219,15 +216,12 @@ class SpreadsheetClients(unittest.TestCase):
     def test_sqlite_imports_the_texts_and_sums_the_amounts(self):
         for program, (header, rows, kinds) in BOOKS.items():
             book = self.make_book(program)
-            with open(os.path.join(book, "book.csv"), "wb") as f:
-                f.write(self.export(program, book))
             amount = kinds.index("amount")
             for locale in LOCALES:
                 env = locale_env(locale, self.root)
                 query = ".mode csv\n.import --csv book.csv entries\n" \
                         "SELECT * FROM entries;\n" \
                         "SELECT printf('%%.2f', sum(\"%s\")) FROM entries;\n" % header[amount]
-                result = run(["sqlite3", ":memory:"], book, env, check=False)
                 result = subprocess.run(["sqlite3", ":memory:"], cwd=book, env=env, input=query.encode(),
                                         capture_output=True, timeout=60)
                 self.assertEqual(result.returncode, 0, result.stderr)

@@ -103,6 +103,11 @@ TEST(CommandLine, ImportStartsANewBookAndExportGivesItBack) {
   run = Fendal(folder, {"--export-csv", "-o", "out.csv", "new.dat"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(folder.read("out.csv"), csv);
+  const std::string book = folder.read("new.dat");
+  run = Fendal(folder, {"--export-csv", "new.dat", "-o", "NEW.DAT"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "fendal: NEW.DAT is the book itself; name another file\n");
+  EXPECT_EQ(folder.read("new.dat"), book);
 }
 
 TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
