@@ -113,6 +113,13 @@ TEST(CommandLine, ImportStartsANewBookAndExportGivesItBack) {
 TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
   testsupport::TempFolder folder;
   folder.write("other.dat", "\x20\xFE\x0DPathwik Roads\0\0\0\0\x01\0\x01\0\x01"s);
+  folder.write("old.dat",
+               "\xEF\xFE\x0F"
+               "Fendal Registry\0\0\0\0\x01\0\x01\0\x01"s);
+  folder.write("cut.dat",
+               "\x20\xFE\x0F"
+               "Fendal"s);
+  folder.write("rows.csv", std::string(kHeader) + "1998-03-01,Wash,Care,8.00\r\n");
   struct Case {
     std::vector<std::string> arguments;
     int status;
@@ -132,6 +139,13 @@ TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
        1,
        "fendal: " + folder.file("other.dat") + " is a book of another program (Pathwik Roads)\n"},
       {{"--import-csv", "none.csv"}, 1, "fendal: none.csv cannot be read\n"},
+      {{"--import-csv", "rows.csv", "old.dat"},
+       1,
+       "fendal: " + folder.file("old.dat") +
+           " has two-digit years; open it in fendal once to convert it\n"},
+      {{"--import-csv", "rows.csv", "cut.dat"},
+       1,
+       "fendal: " + folder.file("cut.dat") + " is damaged or is not a book\n"},
   };
   for (const Case& c : cases) {
     const testsupport::ProgramRun run = Fendal(folder, c.arguments);
@@ -143,6 +157,8 @@ TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
   EXPECT_TRUE(help.out.starts_with("Usage: fendal [COMMAND]\n")) << help.out;
   EXPECT_EQ(Fendal(folder, {"--version"}).out.substr(0, 7), "fendal ");
   EXPECT_FALSE(folder.exists("DATA.dat"));
+  EXPECT_FALSE(folder.exists("old.$$$"));
+  EXPECT_FALSE(folder.exists("cut.$$$"));
 }
 
 }  // namespace
