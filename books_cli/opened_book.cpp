@@ -3,17 +3,12 @@
 #include "aids/display_filter.h"
 #include "books_cli/command_messages.h"
 #include "core/program_state.h"
+#include "core/toc_page.h"
 
 namespace books_cli {
-namespace {
-
-// Records added to a book are padded to this many fields (one per summary button).
-constexpr int kFieldsPerButton = 1;
-
-}  // namespace
 
 OpenedBook::OpenedBook(const CommandLineBook& book, const std::string& fileName)
-    : book_(book), dataFile_(book.bookKind, kFieldsPerButton) {
+    : book_(book), dataFile_(book.bookKind, core::kFieldsPerButton) {
   dataFile_.setFileName(fileName);
   dataFile_.setReporter(*this);
   dataFile_.attachHiddenList(aids::ProgramHiddenList());
