@@ -63,28 +63,42 @@ bool ReadEntries(const CommandLineBook& book, const std::string& csvFile,
 
 }  // namespace
 
+namespace {
+
+// The entries in the opened book, its totals recomputed, the book saved; false, said, when the
+// book was left as it was. No entries: nothing to write.
+bool AddAndSave(const CommandLineBook& book, OpenedBook& opened,
+                std::vector<core::RecordPtr>& entries) {
+  core::DataFile& dataFile = opened.dataFile();
+  if (static_cast<std::size_t>(dataFile.count()) + entries.size() >
+      static_cast<std::size_t>(core::kMaxCollectionSize)) {
+    SayError(book.program, "the book cannot hold more than " +
+                               std::to_string(core::kMaxCollectionSize) + " entries");
+    return false;
+  }
+  if (entries.empty()) return true;
+  for (core::RecordPtr& entry : entries) {
+    book.adoptEntry(*entry);
+    (void)dataFile.addRecord(std::move(entry));  // every entry has its date, and there is room
+  }
+  book.recomputeTotals(dataFile.records());
+  if (!opened.save()) return false;
+  book.saveSettings();
+  return true;
+}
+
+}  // namespace
+
 int ImportIntoBook(const CommandLineBook& book, const Command& command) {
   std::vector<core::RecordPtr> entries;
   if (!ReadEntries(book, command.csvFile, entries)) return kExitBadData;
   book.loadSettings();
   OpenedBook opened(book, command.book);
   if (!opened.load(true, false)) return kExitBadData;
-  core::DataFile& dataFile = opened.dataFile();
-  const std::size_t total = static_cast<std::size_t>(dataFile.count()) + entries.size();
-  if (total > static_cast<std::size_t>(core::kMaxCollectionSize)) {
-    SayError(book.program, "the book cannot hold more than " +
-                               std::to_string(core::kMaxCollectionSize) + " entries");
-    return kExitBadData;
-  }
-  for (core::RecordPtr& entry : entries) {
-    book.adoptEntry(*entry);
-    (void)dataFile.addRecord(std::move(entry));  // every entry has its date, and there is room
-  }
-  book.recomputeTotals(dataFile.records());
-  if (!opened.save()) return kExitBadData;
-  book.saveSettings();
-  return WriteStandardOutput(book.program, std::to_string(entries.size()) + " entries added to " +
-                                               opened.fileName() + "\n")
+  const std::size_t added = entries.size();
+  if (!AddAndSave(book, opened, entries)) return kExitBadData;
+  return WriteStandardOutput(
+             book.program, std::to_string(added) + " entries added to " + opened.fileName() + "\n")
              ? kExitGood
              : kExitBadData;
 }
