@@ -112,10 +112,36 @@ class Reader {
   CsvTable table_;
 };
 
+// The line of the first byte that is not part of a UTF-8 character, or 0 when there is none.
+int FirstNonUtf8Line(std::string_view text) {
+  int line = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80                   ? 1
+                       : lead >= 0xF0 && lead < 0xF5 ? 4
+                       : lead >= 0xE0                ? 3
+                       : lead >= 0xC2                ? 2
+                                                     : 0;
+    if (length == 0 || i + length > text.size()) return line;
+    for (int k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return line;
+    }
+    if (lead == '\n') ++line;
+    i += static_cast<std::size_t>(length);
+  }
+  return 0;
+}
+
 }  // namespace
 
 CsvTable ReadCsv(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (const int line = FirstNonUtf8Line(text); line != 0) {
+    CsvTable table;
+    table.error = "the file is not UTF-8 text (save it as UTF-8)";
+    table.errorLine = line;
+    return table;
+  }
   return Reader(text).read();
 }
 

@@ -21,6 +21,7 @@ struct CsvTable {
   int errorLine = 0;
 };
 
+// UTF-8 text only: a file in another character set is a fault at its first line that is not.
 CsvTable ReadCsv(std::string_view text);
 
 }  // namespace books_cli

@@ -57,6 +57,10 @@ TEST(CsvReader, FaultsNameTheirLine) {
   const CsvTable after = ReadCsv("a,b\n\"x\"y,2\n");
   EXPECT_EQ(after.error, "a quoted field goes on after its closing quote");
   EXPECT_EQ(after.errorLine, 2);
+  // Windows-1252 where UTF-8 belongs.
+  const CsvTable ansi = ReadCsv("a,b\nCaf\xC3\xA9,1\nCaf\xE9,2\n");
+  EXPECT_EQ(ansi.error, "the file is not UTF-8 text (save it as UTF-8)");
+  EXPECT_EQ(ansi.errorLine, 3);
 }
 
 }  // namespace
