@@ -96,7 +96,7 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, std::string
       decimal = other;  // 1,234,567 or 1.234.567: groups only
     }
     if (!both && lone && cell.size() - mark - 1 == 3) {
-      reason = column.name + " " + cell + " is ambiguous: write 1234 or 1.234";
+      reason = column.name + " " + cell + " is ambiguous: thousands or a decimal mark?";
       return false;
     }
   }
@@ -111,7 +111,8 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, std::string
   }
   stored = digits + "." + fraction;
   if (!core::AmountFieldValid(stored)) {
-    reason = column.name + " " + cell + " is not in the range 0 to 999999";
+    reason = column.name + " " + cell + " is not in the range " +
+             std::to_string(core::kAmountFieldMin) + " to " + std::to_string(core::kAmountFieldMax);
     return false;
   }
   core::FormatAmount(stored);
