@@ -15,7 +15,8 @@ class Header {
     for (const std::string& cell : row.fields) {
       const std::string name = TrimSpaces(cell);
       const BookColumn* column = name.empty() ? nullptr : FindColumn(columns, name);
-      if (!name.empty() && column == nullptr) fault(faults, "unknown column \"" + name + "\"");
+      if (!name.empty() && column == nullptr)
+        fault(faults, "unknown column \"" + ShownCell(name) + "\"");
       if (column != nullptr && std::count(positions_.begin(), positions_.end(), column) > 0)
         fault(faults, "the column \"" + name + "\" is named twice");
       positions_.push_back(column);

@@ -39,10 +39,11 @@ int DaysInMonth(int year, int month) {
 }
 
 // yyyy-mm-dd or yyyy/mm/dd, the month and the day with one or two digits.
-bool ImportDate(const std::string& cell, std::string& stored, std::string& reason) {
+bool ImportDate(const std::string& cell, const std::string& shown, std::string& stored,
+                std::string& reason) {
   const std::size_t first = cell.find_first_of("-/");
   const std::size_t second = first == std::string::npos ? first : cell.find(cell[first], first + 1);
-  reason = "the date " + cell + " is not a date in the form yyyy-mm-dd";
+  reason = "the date " + shown + " is not a date in the form yyyy-mm-dd";
   if (second == std::string::npos) return false;
   const std::string year = cell.substr(0, first);
   const std::string month = cell.substr(first + 1, second - first - 1);
@@ -81,9 +82,9 @@ bool UngroupedWhole(const std::string& whole, char group, std::string& digits) {
 // A number with a decimal point or a decimal comma. With both, the later one is the decimal
 // mark and the other groups thousands; with one of them alone followed by exactly three digits
 // (1,234 or 1.234) it could be either, and is refused.
-bool ImportAmount(const BookColumn& column, const std::string& cell, std::string& stored,
-                  std::string& reason) {
-  reason = column.name + " " + cell + " is not an amount such as 1234.50";
+bool ImportAmount(const BookColumn& column, const std::string& cell, const std::string& shown,
+                  std::string& stored, std::string& reason) {
+  reason = column.name + " " + shown + " is not an amount such as 1234.50";
   const std::size_t mark = cell.find_last_of(".,");
   char decimal = '.';
   if (mark != std::string::npos) {
@@ -96,7 +97,7 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, std::string
       decimal = other;  // 1,234,567 or 1.234.567: groups only
     }
     if (!both && lone && cell.size() - mark - 1 == 3) {
-      reason = column.name + " " + cell + " is ambiguous: thousands or a decimal mark?";
+      reason = column.name + " " + shown + " is ambiguous: thousands or a decimal mark?";
       return false;
     }
   }
@@ -106,12 +107,12 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, std::string
   if (!UngroupedWhole(cell.substr(0, point), decimal == '.' ? ',' : '.', digits)) return false;
   if (!fraction.empty() && !IsDigits(fraction)) return false;
   if (fraction.size() > kAmountDecimals) {
-    reason = column.name + " " + cell + " has more than two decimals";
+    reason = column.name + " " + shown + " has more than two decimals";
     return false;
   }
   stored = digits + "." + fraction;
   if (!core::AmountFieldValid(stored)) {
-    reason = column.name + " " + cell + " is not in the range " +
+    reason = column.name + " " + shown + " is not in the range " +
              std::to_string(core::kAmountFieldMin) + " to " + std::to_string(core::kAmountFieldMax);
     return false;
   }
@@ -126,6 +127,25 @@ bool IsPhoneText(const std::string& text) {
 }
 
 }  // namespace
+
+std::string ShownCell(const std::string& cell) {
+  constexpr std::size_t kMostShown = 40;
+  std::size_t end = std::min(cell.size(), kMostShown);
+  // Never inside a character: back to the first byte of the one that goes on past the end.
+  while (end > 0 && end < cell.size() && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80)
+    --end;
+  std::string shown;
+  for (char c : cell.substr(0, end)) {
+    if (c == '\r') {
+      shown += "\\r";
+    } else if (c == '\n') {
+      shown += "\\n";
+    } else {
+      shown += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    }
+  }
+  return end < cell.size() ? shown + "..." : shown;
+}
 
 std::string TrimSpaces(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
@@ -163,13 +183,14 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       return true;  // recomputed
     case ColumnKind::Date:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() || ImportDate(ansi, stored, reason);
+      return ansi.empty() || ImportDate(ansi, ShownCell(TrimSpaces(cell)), stored, reason);
     case ColumnKind::Amount:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() || ImportAmount(column, ansi, stored, reason);
+      return ansi.empty() ||
+             ImportAmount(column, ansi, ShownCell(TrimSpaces(cell)), stored, reason);
     case ColumnKind::Phone:
       if (!IsPhoneText(ansi)) {
-        reason = column.name + " " + ansi + " may hold only digits and ( ) -";
+        reason = column.name + " " + ShownCell(cell) + " may hold only digits and ( ) -";
         return false;
       }
       break;

@@ -9,6 +9,9 @@
 
 namespace books_cli {
 
+// A cell as a message shows it on one line: line breaks as \r and \n, other control characters
+// as "?", at most 40 bytes (then "...").
+std::string ShownCell(const std::string& cell);
 // The text without its leading and trailing spaces.
 std::string TrimSpaces(const std::string& text);
 

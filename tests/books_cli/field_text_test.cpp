@@ -63,7 +63,7 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
   struct Case {
     int field;
     std::string cell;
-    const char* reason;
+    std::string reason;
   } cases[] = {
       {core::kExpenseDate, "01/02/1998",
        "the date 01/02/1998 is not a date in the form yyyy-mm-dd"},
@@ -81,6 +81,11 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
       {core::kExpenseCategory, std::string(25, 'x'), "Category is longer than 24 characters"},
       {core::kExpenseHeader, "\xE2\x9C\x93",
        "Note Header holds a character that the book cannot keep"},
+      // Messages stay on one line, in UTF-8, and short.
+      {core::kExpenseCost, "12\r\n\t\xC3\xA9",
+       "Cost 12\\r\\n?\xC3\xA9 is not an amount such as 1234.50"},
+      {core::kExpenseDate, std::string(39, '1') + "\xC3\xA9x",
+       "the date " + std::string(39, '1') + "... is not a date in the form yyyy-mm-dd"},
   };
   for (const Case& c : cases) {
     std::string stored;
