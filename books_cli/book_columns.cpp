@@ -16,12 +16,12 @@ BookColumns ExpenseColumns() {
       {"Entry Date", core::kExpenseDate, K::Date, core::kDateFieldLimit, true},
       {"Note Header", core::kExpenseHeader, K::Text, core::kHeaderLimit, false},
       {"Service/Purchase Description", core::kExpenseDescription, K::Text, core::kLongTextLimit,
-       false},
+       false, true},
       {"Category", core::kExpenseCategory, K::Text, aids::kCategoryTextLimit, true},
       {"Cost", core::kExpenseCost, K::Amount, core::kAmountFieldLimit, true},
       {"Total", core::kExpenseTotal, K::Total, core::kAmountFieldLimit, false},
       {"Odometer State", core::kExpenseOdometer, K::Amount, core::kAmountFieldLimit, false},
-      {"Place Name and Address", core::kExpensePlace, K::Text, core::kLongTextLimit, false},
+      {"Place Name and Address", core::kExpensePlace, K::Text, core::kLongTextLimit, false, true},
       {"Phone", core::kExpensePhone, K::Phone, aids::kPhoneLength, false},
   };
 }
@@ -31,7 +31,7 @@ BookColumns TripColumns() {
   return {
       {"Trip Date", core::kTripDate, K::Date, core::kDateFieldLimit, true},
       {"Trip Name", core::kTripName, K::Text, core::kHeaderLimit, true},
-      {"Notes", core::kTripNotes, K::Text, core::kLongTextLimit, false},
+      {"Notes", core::kTripNotes, K::Text, core::kLongTextLimit, false, true},
       {"Distance", core::kTripDistance, K::Amount, core::kAmountFieldLimit, true},
       {"Total", core::kTripTotal, K::Total, core::kAmountFieldLimit, false},
   };

@@ -18,8 +18,9 @@ struct BookColumn {
   std::string name;  // the header cell
   int field = 0;
   ColumnKind kind = ColumnKind::Text;
-  int limit = 0;          // characters, as the entry's field takes them
-  bool required = false;  // the record check needs it; an import's header must name it
+  int limit = 0;           // characters, as the entry's field takes them
+  bool required = false;   // the record check needs it; an import's header must name it
+  bool multiLine = false;  // its text may hold line breaks
 };
 
 using BookColumns = std::vector<BookColumn>;

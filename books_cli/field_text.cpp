@@ -195,6 +195,10 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       }
       break;
     case ColumnKind::Text:
+      if (!column.multiLine && ansi.find_first_of("\r\n") != std::string::npos) {
+        reason = column.name + " cannot hold a line break";
+        return false;
+      }
       break;
   }
   if (static_cast<int>(ansi.size()) > column.limit) {

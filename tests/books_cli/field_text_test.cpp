@@ -79,6 +79,7 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
       {core::kExpenseOdometer, "1000000", "Odometer State 1000000 is not in the range 0 to 999999"},
       {core::kExpensePhone, "+44 161", "Phone +44 161 may hold only digits and ( ) -"},
       {core::kExpenseCategory, std::string(25, 'x'), "Category is longer than 24 characters"},
+      {core::kExpenseHeader, "two\r\nlines", "Note Header cannot hold a line break"},
       {core::kExpenseHeader, "\xE2\x9C\x93",
        "Note Header holds a character that the book cannot keep"},
       // Messages stay on one line, in UTF-8, and short.
