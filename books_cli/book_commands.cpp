@@ -22,29 +22,6 @@ bool SameFile(const std::string& a, const std::string& b) {
   return file(a) == file(b);
 }
 
-}  // namespace
-
-int ExportBook(const CommandLineBook& book, const Command& command) {
-  OpenedBook opened(book, command.book);
-  if (!opened.load(false, true)) return kExitBadData;
-  const std::string csv = ExportCsv(opened.dataFile().records(), book.columns);
-  if (command.output.empty()) {
-    return WriteStandardOutput(book.program, csv) ? kExitGood : kExitBadData;
-  }
-  // A mistyped -o must not put the CSV in the book's place.
-  if (SameFile(command.output, opened.fileName())) {
-    SayError(book.program, command.output + " is the book itself; name another file");
-    return kExitBadUsage;
-  }
-  if (!platform::WriteWholeFile(command.output, csv)) {
-    SayError(book.program, command.output + " cannot be written");
-    return kExitBadData;
-  }
-  return kExitGood;
-}
-
-namespace {
-
 // The rows of the CSV file as entries; none, with every fault said, unless all are good.
 bool ReadEntries(const CommandLineBook& book, const std::string& csvFile,
                  std::vector<core::RecordPtr>& entries) {
@@ -60,10 +37,6 @@ bool ReadEntries(const CommandLineBook& book, const std::string& csvFile,
   entries = std::move(rows.entries);
   return rows.faults.empty();
 }
-
-}  // namespace
-
-namespace {
 
 // The entries in the opened book, its totals recomputed, the book saved; false, said, when the
 // book was left as it was. No entries: nothing to write.
@@ -88,6 +61,25 @@ bool AddAndSave(const CommandLineBook& book, OpenedBook& opened,
 }
 
 }  // namespace
+
+int ExportBook(const CommandLineBook& book, const Command& command) {
+  OpenedBook opened(book, command.book);
+  if (!opened.load(false, true)) return kExitBadData;
+  const std::string csv = ExportCsv(opened.dataFile().records(), book.columns);
+  if (command.output.empty()) {
+    return WriteStandardOutput(book.program, csv) ? kExitGood : kExitBadData;
+  }
+  // A mistyped -o must not put the CSV in the book's place.
+  if (SameFile(command.output, opened.fileName())) {
+    SayError(book.program, command.output + " is the book itself; name another file");
+    return kExitBadUsage;
+  }
+  if (!platform::WriteWholeFile(command.output, csv)) {
+    SayError(book.program, command.output + " cannot be written");
+    return kExitBadData;
+  }
+  return kExitGood;
+}
 
 int ImportIntoBook(const CommandLineBook& book, const Command& command) {
   std::vector<core::RecordPtr> entries;
