@@ -25,6 +25,9 @@ void InstallCommandLineAids(const std::vector<ProgramSection>& sections,
   for (std::size_t i = 0; i < sections.size() && i < directories.size(); ++i) {
     const std::string program = platform::HostPath(directories[i] + sections[i].executable);
     if (program.empty()) continue;
+    const std::string programs = platform::UserProgramsFolder();
+    if (platform::CreateFolders(programs))
+      (void)platform::LinkProgram(program, programs + "/" + sections[i].executable);
     for (const Aid& aid : kAids) {
       const std::string source = program + aid.suffix;
       const std::string folder = platform::UserDataFolder() + aid.folder;

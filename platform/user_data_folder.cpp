@@ -1,5 +1,8 @@
 #include "platform/user_data_folder.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/disk.h"
@@ -11,6 +14,19 @@ std::string UserDataFolder() {
   if (value != nullptr && *value == '/') return value;
   const char* home = std::getenv("HOME");
   return std::string(home != nullptr ? home : "") + "/.local/share";
+}
+
+std::string UserProgramsFolder() {
+  const std::string data = UserDataFolder();
+  return data.substr(0, data.find_last_of('/')) + "/bin";
+}
+
+bool LinkProgram(const std::string& program, const std::string& link) {
+  struct stat status {};
+  if (::lstat(link.c_str(), &status) == 0) {
+    if (!S_ISLNK(status.st_mode) || ::unlink(link.c_str()) != 0) return false;
+  }
+  return ::symlink(program.c_str(), link.c_str()) == 0;
 }
 
 bool CreateFolders(const std::string& folder) {
