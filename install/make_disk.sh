@@ -61,6 +61,13 @@ guide_of() {
       cp "$help/$file" "$disk/$file"
       printf '%s_\r\n' "$file"
     done
+    # The command line's manual page and bash completion, put in place by the installer.
+    for aid in 1 bash; do
+      if [ -f "$build/$name/$name.$aid" ]; then
+        cp "$build/$name/$name.$aid" "$disk/$name.$aid"
+        printf '%s.%s_\r\n' "$name" "$aid"
+      fi
+    done
     [ "$name" = fendal ] && printf 'car.cat_\r\n'
     if [ "$index" -lt "$count" ]; then printf '>>\r\n'; else printf '<<\r\n'; fi
   done

@@ -128,6 +128,19 @@ TEST_F(InstallerTest, InstallsTheDiskAndTheMenuEntryStartsTheProgram) {
   ::waitpid(child, &status, 0);
 }
 
+TEST_F(InstallerTest, ProgramManualPageAndCompletionGoWhereTheUserLooksForThem) {
+  // A link of an earlier installation is replaced.
+  fs::create_directories(root_ / "bin");
+  fs::create_symlink("/nowhere/fendal", root_ / "bin/fendal");
+  Script script;
+  script.answer(installed_, "INFORMATION", Answer::Ok);
+  RunInstaller(script, install::kFirstTime, [](Dialog& d) { d.click(1); });
+  EXPECT_EQ(fs::read_symlink(root_ / "bin/fendal"), home() / "fendal");
+  EXPECT_EQ(Read(data_ / "man/man1/fendal.1"), Read(CARBOOKS_BINARY_DIR "/fendal/fendal.1"));
+  EXPECT_EQ(Read(data_ / "bash-completion/completions/fendal"),
+            Read(CARBOOKS_BINARY_DIR "/fendal/fendal.bash"));
+}
+
 TEST_F(InstallerTest, UpgradeFindsTheInstallationAndKeepsTheBooks) {
   {
     Script script;
