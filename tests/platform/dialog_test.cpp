@@ -181,6 +181,7 @@ TEST(Dialog, ScrollOnlyColumnsShowTheirLinesAndOnlyOneWithABarTakesTheWheel) {
   t.controls.push_back({502, K::Edit, "", 150, 4, 40, 40, kColumn});
   std::string lines;
   for (int i = 0; i < 40; ++i) lines += std::to_string(i) + "\r\n";
+  lines += "\x80 5\r\n";  // the euro sign lies beyond the first 256 characters
   Script script;
   script.onDialog("SAMPLE", [&](Dialog& dlg) {
     auto& d = static_cast<Recorder&>(dlg);
