@@ -82,7 +82,7 @@ void Dialog::setText(int id, const std::string& text) {
   } else if (auto* edit = As<QPlainTextEdit>(c)) {
     edit->setPlainText(qt::UnifyLineBreaks(q));
   } else if (auto* column = dynamic_cast<qt::LineColumn*>(c->widget)) {
-    column->setText(qt::UnifyLineBreaks(q));
+    column->setText(q);
   } else if (auto* combo = As<QComboBox>(c)) {
     if (combo->isEditable()) {
       combo->setEditText(q);

@@ -31,19 +31,23 @@ LineColumn::LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar)
 void LineColumn::setText(const QString& text) {
   text_ = text;
   starts_.assign(1, 0);
-  for (qsizetype at = text_.indexOf('\n'); at >= 0; at = text_.indexOf('\n', at + 1)) {
+  ends_.clear();
+  const qsizetype n = text_.size();
+  for (qsizetype at = 0; at < n; ++at) {
+    if (text_[at] != '\r' && text_[at] != '\n') continue;
+    ends_.push_back(static_cast<int>(at));
+    if (text_[at] == '\r' && at + 1 < n && text_[at + 1] == '\n') ++at;
     starts_.push_back(static_cast<int>(at + 1));
   }
+  ends_.push_back(static_cast<int>(n));
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   layOut();
 }
 
 QStringView LineColumn::line(int index) const {
-  const int start = starts_[static_cast<std::size_t>(index)];
-  const int end = index + 1 < lineCount() ? starts_[static_cast<std::size_t>(index) + 1] - 1
-                                          : static_cast<int>(text_.size());
-  return QStringView(text_).mid(start, end - start);
+  const auto k = static_cast<std::size_t>(index);
+  return QStringView(text_).mid(starts_[k], ends_[k] - starts_[k]);
 }
 
 // The characters of a column are few and recur on every line: each is looked up in the font

@@ -14,7 +14,7 @@ class LineColumn : public QAbstractScrollArea {
   // Only a column with `scrollBar` is scrolled by the user (its bar or the mouse wheel).
   LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar);
 
-  // The lines, separated by "\n".
+  // The lines, each ended by "\r\n", "\r" or "\n".
   void setText(const QString& text);
   int lineCount() const { return static_cast<int>(starts_.size()); }
 
@@ -44,6 +44,7 @@ class LineColumn : public QAbstractScrollArea {
   Qt::Alignment alignment_;
   QString text_;
   std::vector<int> starts_;    // where each line starts in text_
+  std::vector<int> ends_;      // and where it ends, before its line break
   std::vector<qreal> widths_;  // of each line, in pixels
   qreal widest_ = 0;
   int lineHeight_ = 1;
