@@ -21,6 +21,7 @@ class BitmapButton : public platform::CustomControl {
   void paint(platform::DrawingContext& dc) override;
   void leftDown(platform::Point where) override;
   void doubleClick(platform::Point where) override;
+  platform::AccessibleText accessibleText() const override;
 
  private:
   int number_;

@@ -165,6 +165,7 @@ void CustomWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   DrawingContext dc(std::make_unique<DrawingContext::Impl>(painter));
   c->paint(dc);
+  SurfacePainted(this);
 }
 
 void CustomWidget::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/dialog.h"
+#include "platform/qt/accessibility.h"
 
 namespace platform::qt {
 
@@ -37,9 +38,12 @@ class MultiLineEdit : public QPlainTextEdit {
 };
 
 // The surface of a CustomControl.
-class CustomWidget : public QWidget {
+class CustomWidget : public QWidget, public AccessibleSurface {
  public:
   CustomWidget(QWidget* parent, Dialog& dialog, int id);
+
+  AccessibleText accessibleText() const override;
+  void press() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

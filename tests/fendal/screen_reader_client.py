@@ -1,0 +1,256 @@
+#!/usr/bin/python3
+"""A screen reader's view of fendal, read over AT-SPI.
+
+screen_reader_client.py FENDAL BOOK_FOLDER
+
+Starts a private X server and a private session bus with the accessibility bus on it, runs FENDAL
+in BOOK_FOLDER there and walks it as a screen reader user would, through the accessible objects
+alone: it reads the table of contents, pages on, opens the first entry, reads the detail spread,
+the calendar and a chart of the summary. Every line it prints is one thing it read, its fields
+separated by tabs:
+
+    toc <name> <description>       a summary button of the first spread
+    toc2 <name>                    a summary button after Pg Dn
+    page <left> <right>            the page numbers shown
+    help <button> <description>    a command button of the table of contents
+    field <name> <value>           a field of the detail spread
+    day <name> <selected>          a day cell of the calendar (blank cells left out)
+    chart <role> <name> <value>    a part of the Chart Window
+    done                           the walk ended
+
+Exit status 0 when the walk ended, 1 (with the reason on standard error) when not.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 20  # seconds to wait for one thing to show
+
+
+def outer(program, folder):
+    runtime = tempfile.mkdtemp(prefix="a11y-runtime-")
+    os.chmod(runtime, 0o700)
+    read_end, write_end = os.pipe()
+    # Xvfb picks a free display itself and writes its number into the pipe.
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            sys.exit("Xvfb gave no display")
+        env = dict(os.environ, DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime,
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        inner = subprocess.run(
+            ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner",
+             program, folder], env=env, timeout=150)
+        return inner.returncode
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+# The walk, inside the private session.
+
+def wait_for(what, find):
+    deadline = time.time() + TIMEOUT
+    while time.time() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.2)
+    raise SystemExit("not shown: " + what)
+
+
+def walk(node, depth=0):
+    """Every object under `node`, depth first."""
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for k in range(count):
+        try:
+            child = node.getChildAtIndex(k)
+        except Exception:
+            continue
+        if child is None:
+            continue
+        yield child
+        yield from walk(child, depth + 1)
+
+
+def showing(node):
+    import pyatspi
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def role(node):
+    return node.getRoleName()
+
+
+def text_of(node):
+    """The text an edit field holds."""
+    try:
+        t = node.queryText()
+        return t.getText(0, -1)
+    except NotImplementedError:
+        return ""
+
+
+def value_of(node):
+    return text_of(node)
+
+
+def shown(app, wanted_role):
+    return [n for n in walk(app) if role(n) == wanted_role and showing(n)]
+
+
+def button(app, name):
+    for n in shown(app, "push button"):
+        if n.name == name:
+            return n
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for k in range(action.nActions):
+        if action.getName(k) in ("Press", "press", "click"):
+            action.doAction(k)
+            return
+    raise SystemExit("no press action on " + node.name)
+
+
+def press_button(app, name):
+    press(wait_for("button " + name, lambda: button(app, name)))
+
+
+def emit(*fields):
+    print("\t".join(str(f).replace("\t", " ").replace("\n", "\\n") for f in fields), flush=True)
+
+
+def summary_buttons(app):
+    return [n for n in shown(app, "push button") if n.description == "EXPENSE SUMMARY BUTTON"]
+
+
+def read_table_of_contents(app):
+    buttons = wait_for("the table of contents", lambda: summary_buttons(app))
+    for b in buttons:
+        emit("toc", b.name, b.description)
+    for b in shown(app, "push button"):
+        if b.description and b.description != "EXPENSE SUMMARY BUTTON":
+            emit("help", b.name, b.description)
+
+
+def left_edge(node):
+    import pyatspi
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
+
+
+def page_numbers(app):
+    labels = sorted((n for n in shown(app, "label") if n.name.strip().isdigit()), key=left_edge)
+    return [n.name.strip() for n in labels] if len(labels) == 2 else None
+
+
+def read_second_spread(app):
+    first = summary_buttons(app)[0].name
+    press_button(app, "PgDn")
+    # The buttons are filled anew: wait until the first one reads another entry.
+    wait_for("the second spread", lambda: summary_buttons(app)[0].name != first or None)
+    for b in summary_buttons(app):
+        emit("toc2", b.name)
+    emit("page", *wait_for("the page numbers", lambda: page_numbers(app)))
+    press_button(app, "First")
+    wait_for("the first spread", lambda: summary_buttons(app)[0].name == first or None)
+
+
+def fields(app):
+    # An editable combo box is read through its edit field, which has the focus while typing.
+    found = [n for n in walk(app) if role(n) in ("text", "entry") and showing(n) and n.name]
+    return found or None
+
+
+def read_detail_spread(app):
+    press(summary_buttons(app)[0])
+    for f in wait_for("the detail spread", lambda: fields(app)):
+        emit("field", f.name, value_of(f))
+
+
+def read_calendar(app):
+    press_button(app, "Calendar")
+    cells = wait_for("the calendar",
+                     lambda: [n for n in shown(app, "table cell") if n.name] or None)
+    import pyatspi
+    for c in cells:
+        emit("day", c.name, c.getState().contains(pyatspi.STATE_SELECTED))
+    press_button(app, "Cancel")
+    wait_for("the calendar closed", lambda: not shown(app, "table cell") or None)
+
+
+def read_chart(app):
+    press_button(app, "Tableof")
+    wait_for("the table of contents again", lambda: summary_buttons(app))
+    press_button(app, "Summary")
+    press_button(app, "Count")
+
+    def chart_window():
+        for frame in app:
+            if frame is not None and frame.name == "Chart Window":
+                parts = [n for n in walk(frame) if role(n) in ("list item", "heading", "label")]
+                return parts or None
+        return None
+
+    for part in wait_for("the Chart Window", chart_window):
+        value = ""
+        try:
+            value = part.queryValue().currentValue
+        except NotImplementedError:
+            pass
+        emit("chart", role(part), part.name, value)
+
+
+def inner(program, folder):
+    import pyatspi
+    fendal = subprocess.Popen([program], cwd=folder, stdout=subprocess.DEVNULL)
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def application():
+            for app in desktop:
+                if app is not None and app.get_process_id() == fendal.pid:
+                    return app
+            return None
+
+        app = wait_for("fendal on the accessibility bus", application)
+        read_table_of_contents(app)
+        read_second_spread(app)
+        read_detail_spread(app)
+        read_calendar(app)
+        read_chart(app)
+        emit("done")
+        return 0
+    finally:
+        fendal.send_signal(signal.SIGTERM)
+        try:
+            fendal.wait(10)
+        except subprocess.TimeoutExpired:
+            fendal.kill()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 4 and sys.argv[1] == "--inner":
+        sys.exit(inner(sys.argv[2], sys.argv[3]))
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    sys.exit(outer(sys.argv[1], sys.argv[2]))

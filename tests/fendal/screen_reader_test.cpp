@@ -1,0 +1,150 @@
+// A screen reader reads the expense book: the real program under a private X server, read over the
+// accessibility bus by a real client (tests/fendal/screen_reader_client.py), whose readings are
+// checked here against the book it was given.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/data_file.h"
+#include "core/data_file_messages.h"
+#include "core/expense_record.h"
+#include "fendal/fendal_book_window.h"
+#include "fendal/help_dialogs.h"
+#include "platform/testing.h"
+#include "tests/fendal/book_fixture.h"
+
+namespace fendal::testing {
+namespace {
+
+using Line = std::vector<std::string>;
+
+// The client's readings, by kind; each line's fields after the kind.
+std::map<std::string, std::vector<Line>> ReadWithClient(const std::string& folder) {
+  // The client's complaints go to the test's standard error as they come.
+  const std::string command =
+      std::string(SCREEN_READER_CLIENT) + " " + FENDAL_PROGRAM + " '" + folder + "'";
+  std::map<std::string, std::vector<Line>> read;
+  FILE* out = ::popen(command.c_str(), "r");
+  if (out == nullptr) return read;
+  char buffer[4096];
+  std::string all;
+  while (std::fgets(buffer, sizeof buffer, out) != nullptr) {
+    all += buffer;
+    std::string text(buffer);
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    Line fields;
+    std::stringstream split(text);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    if (text.find('\t') != std::string::npos && text.back() == '\t') fields.emplace_back();
+    if (fields.empty()) continue;
+    const std::string kind = fields.front();
+    fields.erase(fields.begin());
+    read[kind].push_back(fields);
+  }
+  EXPECT_EQ(::pclose(out), 0) << all;
+  EXPECT_EQ(read.count("done"), 1u) << all;
+  return read;
+}
+
+// The book as the test wrote it, entry by entry.
+std::vector<std::vector<std::string>> BookEntries() {
+  platform::testing::Script script;
+  core::DataFile book(kBookKind, 1);
+  EXPECT_EQ(book.load(), core::LoadOutcome::Loaded);
+  std::vector<std::vector<std::string>> entries;
+  for (int i = 0; i < book.count(); ++i) {
+    std::vector<std::string> fields;
+    for (int f = 0; f < core::kExpenseFieldCount; ++f) fields.push_back(book.recordAt(i).field(f));
+    entries.push_back(fields);
+  }
+  return entries;
+}
+
+// A summary button reads its columns: date, category, cost and balance.
+std::string ButtonReading(const std::vector<std::string>& e) {
+  return e[core::kExpenseDate] + ", " + e[core::kExpenseCategory] + ", " +
+         e[core::kExpenseCost] + ", " + e[core::kExpenseTotal];
+}
+
+// "Tuesday, 22 December 2026", worked out apart from the calendar's own arithmetic.
+std::string TodayInWords() {
+  static const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
+  static const char* const kMonths[] = {"January", "February", "March",     "April",
+                                        "May",     "June",     "July",      "August",
+                                        "September", "October", "November", "December"};
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  const std::chrono::year_month_day ymd(today);
+  const std::chrono::weekday weekday(today);
+  return std::string(kDays[weekday.c_encoding()]) + ", " +
+         std::to_string(static_cast<unsigned>(ymd.day())) + " " +
+         kMonths[static_cast<unsigned>(ymd.month()) - 1] + " " +
+         std::to_string(static_cast<int>(ymd.year()));
+}
+
+TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
+  testsupport::TempFolder folder;
+  App();
+  WriteBook(31);
+  const auto entries = BookEntries();
+  ASSERT_EQ(entries.size(), 31u);
+  auto read = ReadWithClient(folder.path().string());
+
+  // The first spread shows thirty entries, each summary button described by its help's caption.
+  ASSERT_EQ(read["toc"].size(), 30u);
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(read["toc"][i][0], ButtonReading(entries[i])) << "button " << i;
+    EXPECT_EQ(read["toc"][i][1], "EXPENSE SUMMARY BUTTON");
+  }
+  EXPECT_EQ(read["toc"][0][0], "1998/01/01, Fuel, 1.00, 1.00");
+  // After Pg Dn: the 31st entry on the first button, 29 empty buttons, pages 3 and 4.
+  ASSERT_EQ(read["toc2"].size(), 30u);
+  EXPECT_EQ(read["toc2"][0][0], ButtonReading(entries[30]));
+  for (int i = 1; i < 30; ++i) EXPECT_EQ(read["toc2"][i][0], "") << "button " << i;
+  ASSERT_EQ(read["page"].size(), 1u);
+  EXPECT_EQ(read["page"][0], (Line{"3", "4"}));
+
+  // The command buttons are described by the captions of their help.
+  std::map<std::string, std::string> help;
+  for (const Line& l : read["help"]) help[l[0]] = l[1];
+  const std::map<std::string, std::string> expected = {
+      {"Search", "SEARCH"},  {"New", "NEW"},         {"Load", "LOAD"},
+      {"Filters", "SET FILTERS"}, {"Summary", "SUMMARY"}, {"Options", "OPTIONS"}};
+  for (const auto& [button, caption] : expected) EXPECT_EQ(help[button], caption) << button;
+
+  // The detail spread on the first entry: both pages' fields by the names of their labels.
+  const char* const names[] = {"Date",  "Note Header", "Service/Purchase Description",
+                               "Category", "Cost", "Total", "Odometer State",
+                               "Place Name and Address", "Phone"};
+  std::vector<Line> fields;
+  for (int page = 0; page < 2; ++page) {
+    for (int f = 0; f < core::kExpenseFieldCount; ++f) fields.push_back({names[f], entries[page][f]});
+  }
+  EXPECT_EQ(read["field"], fields);
+
+  // The calendar on today's month: a cell per day, today's the active one.
+  const auto& days = read["day"];
+  EXPECT_GE(days.size(), 28u);
+  EXPECT_LE(days.size(), 31u);
+  std::vector<std::string> selected;
+  for (const Line& d : days) {
+    if (d[1] == "True") selected.push_back(d[0]);
+  }
+  EXPECT_EQ(selected, std::vector<std::string>{TodayInWords()});
+
+  // The count chart: 16 entries of Fuel and 15 of Oil, in shares of all 31.
+  std::vector<Line> chart;
+  for (const Line& part : read["chart"]) chart.push_back(part);
+  ASSERT_GE(chart.size(), 3u);
+  EXPECT_EQ(chart[chart.size() - 3], (Line{"list item", "Fuel, 51.6%", "16.0"}));
+  EXPECT_EQ(chart[chart.size() - 2], (Line{"list item", "Oil, 48.4%", "15.0"}));
+  EXPECT_EQ(chart.back()[1], "Total: 31.00");
+}
+
+}  // namespace
+}  // namespace fendal::testing
