@@ -7,8 +7,10 @@ CMAKE_FLAGS ?=
 PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev qt6-serialport-dev \
            libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
            libgl-dev fonts-liberation poppler-utils
+# Needed by `make test` alone: the screen reader's client and the X server and buses it reads over.
+TEST_PACKAGES = python3-pyatspi at-spi2-core dbus xvfb
 
-.PHONY: deps build run run-pathwik test format clean
+.PHONY: deps test-deps build run run-pathwik test format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -17,6 +19,9 @@ deps:
 	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
+
+test-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -34,7 +39,7 @@ run-pathwik: build
 	cd "$(TRIP_DIR)" && "$(CURDIR)/$(BUILD)/pathwik/pathwik"
 
 # The tests build with warnings as errors; the setting stays in $(BUILD) for later builds there.
-test: deps $(BUILD)/build.ninja
+test: deps test-deps $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) -DCARBOOKS_WERROR=ON >/dev/null
 	cmake --build $(BUILD)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(nproc)

@@ -284,7 +284,8 @@ void InstallAccessibility() {
 
 void SurfacePainted(QWidget* surface) {
   if (!QAccessible::isActive()) return;
-  if (auto* iface = dynamic_cast<SurfaceInterface*>(QAccessible::queryAccessibleInterface(surface))) {
+  if (auto* iface =
+          dynamic_cast<SurfaceInterface*>(QAccessible::queryAccessibleInterface(surface))) {
     iface->refresh();
   }
 }

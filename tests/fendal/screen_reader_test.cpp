@@ -46,8 +46,10 @@ std::map<std::string, std::vector<Line>> ReadWithClient(const std::string& folde
     fields.erase(fields.begin());
     read[kind].push_back(fields);
   }
-  EXPECT_EQ(::pclose(out), 0) << all;
-  EXPECT_EQ(read.count("done"), 1u) << all;
+  // What the client read, for the log of a failed run.
+  std::fputs(all.c_str(), stdout);
+  EXPECT_EQ(::pclose(out), 0);
+  EXPECT_EQ(read.count("done"), 1u);
   return read;
 }
 
@@ -67,17 +69,17 @@ std::vector<std::vector<std::string>> BookEntries() {
 
 // A summary button reads its columns: date, category, cost and balance.
 std::string ButtonReading(const std::vector<std::string>& e) {
-  return e[core::kExpenseDate] + ", " + e[core::kExpenseCategory] + ", " +
-         e[core::kExpenseCost] + ", " + e[core::kExpenseTotal];
+  return e[core::kExpenseDate] + ", " + e[core::kExpenseCategory] + ", " + e[core::kExpenseCost] +
+         ", " + e[core::kExpenseTotal];
 }
 
 // "Tuesday, 22 December 2026", worked out apart from the calendar's own arithmetic.
 std::string TodayInWords() {
   static const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                       "Thursday", "Friday", "Saturday"};
-  static const char* const kMonths[] = {"January", "February", "March",     "April",
-                                        "May",     "June",     "July",      "August",
-                                        "September", "October", "November", "December"};
+  static const char* const kMonths[] = {"January",   "February", "March",    "April",
+                                        "May",       "June",     "July",     "August",
+                                        "September", "October",  "November", "December"};
   const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
   const std::chrono::year_month_day ymd(today);
   const std::chrono::weekday weekday(today);
@@ -113,17 +115,18 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   std::map<std::string, std::string> help;
   for (const Line& l : read["help"]) help[l[0]] = l[1];
   const std::map<std::string, std::string> expected = {
-      {"Search", "SEARCH"},  {"New", "NEW"},         {"Load", "LOAD"},
+      {"Search", "SEARCH"},       {"New", "NEW"},         {"Load", "LOAD"},
       {"Filters", "SET FILTERS"}, {"Summary", "SUMMARY"}, {"Options", "OPTIONS"}};
   for (const auto& [button, caption] : expected) EXPECT_EQ(help[button], caption) << button;
 
   // The detail spread on the first entry: both pages' fields by the names of their labels.
-  const char* const names[] = {"Date",  "Note Header", "Service/Purchase Description",
-                               "Category", "Cost", "Total", "Odometer State",
-                               "Place Name and Address", "Phone"};
+  const char* const names[] = {
+      "Date",  "Note Header",    "Service/Purchase Description", "Category", "Cost",
+      "Total", "Odometer State", "Place Name and Address",       "Phone"};
   std::vector<Line> fields;
   for (int page = 0; page < 2; ++page) {
-    for (int f = 0; f < core::kExpenseFieldCount; ++f) fields.push_back({names[f], entries[page][f]});
+    for (int f = 0; f < core::kExpenseFieldCount; ++f)
+      fields.push_back({names[f], entries[page][f]});
   }
   EXPECT_EQ(read["field"], fields);
 
