@@ -56,10 +56,23 @@ QString TextOf(const AccessibleText& t, QAccessible::Text kind) {
   }
 }
 
+// The number that a surface or a part holds, read afresh on every question.
+class Number : public QAccessibleValueInterface {
+ public:
+  QVariant currentValue() const override { return reading().number.value_or(0); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return reading().maximum; }
+  QVariant minimumValue() const override { return reading().minimum; }
+  QVariant minimumStepSize() const override { return 0; }
+
+ protected:
+  virtual AccessibleText reading() const = 0;
+};
+
 class SurfaceInterface;
 
 // One part that a surface paints inside itself; it reads the part afresh on every question.
-class PartInterface : public QAccessibleInterface, public QAccessibleValueInterface {
+class PartInterface : public QAccessibleInterface, public Number {
  public:
   PartInterface(SurfaceInterface& surface, int index) : surface_(surface), index_(index) {}
 
@@ -83,11 +96,8 @@ class PartInterface : public QAccessibleInterface, public QAccessibleValueInterf
     return nullptr;
   }
 
-  QVariant currentValue() const override { return part().number.value_or(0); }
-  void setCurrentValue(const QVariant&) override {}
-  QVariant maximumValue() const override { return part().maximum; }
-  QVariant minimumValue() const override { return part().minimum; }
-  QVariant minimumStepSize() const override { return 0; }
+ protected:
+  AccessibleText reading() const override { return part(); }
 
  private:
   AccessibleText part() const;
@@ -96,7 +106,7 @@ class PartInterface : public QAccessibleInterface, public QAccessibleValueInterf
 };
 
 // A widget that paints itself; its child widgets come first among its children, then its parts.
-class SurfaceInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+class SurfaceInterface : public QAccessibleWidget, public Number {
  public:
   explicit SurfaceInterface(QWidget* widget) : QAccessibleWidget(widget) {
     if (const AccessibleSurface* s = surface()) {
@@ -178,11 +188,6 @@ class SurfaceInterface : public QAccessibleWidget, public QAccessibleValueInterf
     }
     return QAccessibleWidget::interface_cast(type);
   }
-  QVariant currentValue() const override { return self().number.value_or(0); }
-  void setCurrentValue(const QVariant&) override {}
-  QVariant maximumValue() const override { return self().maximum; }
-  QVariant minimumValue() const override { return self().minimum; }
-  QVariant minimumStepSize() const override { return 0; }
 
   // Tells what changed since the texts were last read.
   void refresh() {
@@ -231,6 +236,8 @@ class SurfaceInterface : public QAccessibleWidget, public QAccessibleValueInterf
     }
     parts_ = now;
   }
+
+  AccessibleText reading() const override { return self(); }
 
   AccessibleText read_;
   std::vector<AccessibleText> parts_;

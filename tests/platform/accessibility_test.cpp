@@ -87,7 +87,8 @@ TEST(Accessibility, CustomControlsTellTheirRoleNameValueAndDescription) {
 
   // A cell's press is a click, made from the message loop.
   auto* clicks = static_cast<Told*>(d.customControl(11));
-  ASSERT_TRUE(cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  ASSERT_TRUE(
+      cell->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(clicks->clicks, 0);
   QApplication::processEvents();
