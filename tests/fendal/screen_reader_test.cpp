@@ -1,12 +1,12 @@
 // A screen reader reads the expense book: the real program under a private X server, read over the
-// accessibility bus by a real client (tests/fendal/screen_reader_client.py), whose readings are
+// accessibility bus by a real client (tests/support/screen_reader.h), whose readings are
 // checked here against the book it was given.
+#include "tests/support/screen_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,37 +21,7 @@
 namespace fendal::testing {
 namespace {
 
-using Line = std::vector<std::string>;
-
-// The client's readings, by kind; each line's fields after the kind.
-std::map<std::string, std::vector<Line>> ReadWithClient(const std::string& folder) {
-  // The client's complaints go to the test's standard error as they come.
-  const std::string command =
-      std::string(SCREEN_READER_CLIENT) + " " + FENDAL_PROGRAM + " '" + folder + "'";
-  std::map<std::string, std::vector<Line>> read;
-  FILE* out = ::popen(command.c_str(), "r");
-  if (out == nullptr) return read;
-  char buffer[4096];
-  std::string all;
-  while (std::fgets(buffer, sizeof buffer, out) != nullptr) {
-    all += buffer;
-    std::string text(buffer);
-    if (!text.empty() && text.back() == '\n') text.pop_back();
-    Line fields;
-    std::stringstream split(text);
-    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-    if (text.find('\t') != std::string::npos && text.back() == '\t') fields.emplace_back();
-    if (fields.empty()) continue;
-    const std::string kind = fields.front();
-    fields.erase(fields.begin());
-    read[kind].push_back(fields);
-  }
-  // What the client read, for the log of a failed run.
-  std::fputs(all.c_str(), stdout);
-  EXPECT_EQ(::pclose(out), 0);
-  EXPECT_EQ(read.count("done"), 1u);
-  return read;
-}
+using Line = testsupport::Reading;
 
 // The book as the test wrote it, entry by entry.
 std::vector<std::vector<std::string>> BookEntries() {
@@ -95,7 +65,7 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   WriteBook(31);
   const auto entries = BookEntries();
   ASSERT_EQ(entries.size(), 31u);
-  auto read = ReadWithClient(folder.path().string());
+  auto read = testsupport::ReadWithScreenReader("fendal", FENDAL_PROGRAM, folder.path().string());
 
   // The first spread shows thirty entries, each summary button described by its help's caption.
   ASSERT_EQ(read["toc"].size(), 30u);

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
-"""A screen reader's view of fendal, read over AT-SPI.
+"""A screen reader's view of a book program, read over AT-SPI.
 
-screen_reader_client.py FENDAL BOOK_FOLDER
+screen_reader_client.py fendal|pathwik PROGRAM BOOK_FOLDER
 
-Starts a private X server and a private session bus with the accessibility bus on it, runs FENDAL
+Starts a private X server and a private session bus with the accessibility bus on it, runs PROGRAM
 in BOOK_FOLDER there and walks it as a screen reader user would, through the accessible objects
-alone: it reads the table of contents, pages on, opens the first entry, reads the detail spread,
-the calendar and a chart of the summary. Every line it prints is one thing it read, its fields
-separated by tabs:
+alone. The fendal walk reads the table of contents, pages on, opens the first entry, reads the
+detail spread, the calendar and a chart of the summary; the pathwik walk reads the table of
+contents and the detail spread of the first entry. Every line it prints is one thing it read, its
+fields separated by tabs:
 
     toc <name> <description>       a summary button of the first spread
     toc2 <name>                    a summary button after Pg Dn
@@ -32,7 +33,7 @@ import time
 TIMEOUT = 20  # seconds to wait for one thing to show
 
 
-def outer(program, folder):
+def outer(walk_name, program, folder):
     runtime = tempfile.mkdtemp(prefix="a11y-runtime-")
     os.chmod(runtime, 0o700)
     read_end, write_end = os.pipe()
@@ -53,7 +54,7 @@ def outer(program, folder):
         env.pop("AT_SPI_BUS_ADDRESS", None)
         inner = subprocess.run(
             ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner",
-             program, folder], env=env, timeout=150)
+             walk_name, program, folder], env=env, timeout=150)
         return inner.returncode
     finally:
         xvfb.terminate()
@@ -140,8 +141,13 @@ def emit(*fields):
     print("\t".join(str(f).replace("\t", " ").replace("\n", "\\n") for f in fields), flush=True)
 
 
+# The summary buttons are described by their help's caption.
+SUMMARY_BUTTON = {"fendal": "EXPENSE SUMMARY BUTTON", "pathwik": "TRIP SUMMARY BUTTON"}
+summary_button = SUMMARY_BUTTON["fendal"]
+
+
 def summary_buttons(app):
-    return [n for n in shown(app, "push button") if n.description == "EXPENSE SUMMARY BUTTON"]
+    return [n for n in shown(app, "push button") if n.description == summary_button]
 
 
 def read_table_of_contents(app):
@@ -149,7 +155,7 @@ def read_table_of_contents(app):
     for b in buttons:
         emit("toc", b.name, b.description)
     for b in shown(app, "push button"):
-        if b.description and b.description != "EXPENSE SUMMARY BUTTON":
+        if b.description and b.description != summary_button:
             emit("help", b.name, b.description)
 
 
@@ -220,37 +226,43 @@ def read_chart(app):
         emit("chart", role(part), part.name, value)
 
 
-def inner(program, folder):
+WALKS = {
+    "fendal": [read_table_of_contents, read_second_spread, read_detail_spread, read_calendar,
+               read_chart],
+    "pathwik": [read_table_of_contents, read_detail_spread],
+}
+
+
+def inner(walk_name, program, folder):
     import pyatspi
-    fendal = subprocess.Popen([program], cwd=folder, stdout=subprocess.DEVNULL)
+    global summary_button
+    summary_button = SUMMARY_BUTTON[walk_name]
+    book = subprocess.Popen([program], cwd=folder, stdout=subprocess.DEVNULL)
     try:
         desktop = pyatspi.Registry.getDesktop(0)
 
         def application():
             for app in desktop:
-                if app is not None and app.get_process_id() == fendal.pid:
+                if app is not None and app.get_process_id() == book.pid:
                     return app
             return None
 
-        app = wait_for("fendal on the accessibility bus", application)
-        read_table_of_contents(app)
-        read_second_spread(app)
-        read_detail_spread(app)
-        read_calendar(app)
-        read_chart(app)
+        app = wait_for("the program on the accessibility bus", application)
+        for step in WALKS[walk_name]:
+            step(app)
         emit("done")
         return 0
     finally:
-        fendal.send_signal(signal.SIGTERM)
+        book.send_signal(signal.SIGTERM)
         try:
-            fendal.wait(10)
+            book.wait(10)
         except subprocess.TimeoutExpired:
-            fendal.kill()
+            book.kill()
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--inner":
-        sys.exit(inner(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 3:
+    if len(sys.argv) == 5 and sys.argv[1] == "--inner":
+        sys.exit(inner(sys.argv[2], sys.argv[3], sys.argv[4]))
+    if len(sys.argv) != 4 or sys.argv[1] not in WALKS:
         sys.exit(__doc__)
-    sys.exit(outer(sys.argv[1], sys.argv[2]))
+    sys.exit(outer(sys.argv[1], sys.argv[2], sys.argv[3]))
