@@ -47,9 +47,9 @@ def outer(walk_name, program, folder):
             display = pipe.readline().strip()
         if not display:
             sys.exit("Xvfb gave no display")
+        # The program speaks to the accessibility bus whether or not a screen reader said so.
         env = dict(os.environ, DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime,
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0")
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.pop("AT_SPI_BUS_ADDRESS", None)
         inner = subprocess.run(
@@ -74,7 +74,7 @@ def wait_for(what, find):
     raise SystemExit("not shown: " + what)
 
 
-def walk(node, depth=0):
+def walk(node):
     """Every object under `node`, depth first."""
     try:
         count = node.childCount
@@ -88,7 +88,7 @@ def walk(node, depth=0):
         if child is None:
             continue
         yield child
-        yield from walk(child, depth + 1)
+        yield from walk(child)
 
 
 def showing(node):
@@ -107,10 +107,6 @@ def text_of(node):
         return t.getText(0, -1)
     except NotImplementedError:
         return ""
-
-
-def value_of(node):
-    return text_of(node)
 
 
 def shown(app, wanted_role):
@@ -190,7 +186,7 @@ def fields(app):
 def read_detail_spread(app):
     press(summary_buttons(app)[0])
     for f in wait_for("the detail spread", lambda: fields(app)):
-        emit("field", f.name, value_of(f))
+        emit("field", f.name, text_of(f))
 
 
 def read_calendar(app):
