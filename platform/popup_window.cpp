@@ -27,16 +27,13 @@ QRect ToQRect(Rect r) {
 }
 }  // namespace
 
-class PopupWidget : public QWidget, public qt::AccessibleSurface {
+class PopupWidget : public QWidget, public qt::AccessibleWindow {
  public:
   PopupWidget(QWidget* parent, PopupWindow& window)
       : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
         window_(window) {}
 
-  AccessibleText accessibleText() const override {
-    return {AccessibleRole::Window, qt::FromQt(windowTitle())};
-  }
   std::vector<AccessibleText> accessibleParts() const override { return window_.accessibleParts(); }
 
  protected:
@@ -46,6 +43,7 @@ class PopupWidget : public QWidget, public qt::AccessibleSurface {
     window_.paint(dc);
     qt::SurfacePainted(this);
   }
+  const QWidget& windowWidget() const override { return *this; }
   void resizeEvent(QResizeEvent* event) override {
     window_.sized({event->size().width(), event->size().height()});
   }

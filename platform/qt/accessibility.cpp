@@ -285,6 +285,10 @@ QAccessibleInterface* SurfaceFactory(const QString&, QObject* object) {
 
 }  // namespace
 
+AccessibleText AccessibleWindow::accessibleText() const {
+  return {AccessibleRole::Window, FromQt(windowWidget().windowTitle())};
+}
+
 void InstallAccessibility() {
   QAccessible::installFactory(SurfaceFactory);  // a second install changes nothing
 }

@@ -21,6 +21,15 @@ class AccessibleSurface {
   virtual void press() {}
 };
 
+// A top-level window is read as a window named by its caption.
+class AccessibleWindow : public AccessibleSurface {
+ public:
+  AccessibleText accessibleText() const override;
+
+ protected:
+  virtual const QWidget& windowWidget() const = 0;
+};
+
 // Installs the factory; the application does it once at start.
 void InstallAccessibility();
 // `surface` has painted itself: what a listening screen reader read of it before and reads now

@@ -36,11 +36,11 @@ TEST(TripScreenReader, ReadsTheTripsAndTheFieldsOfTheFirstOnes) {
   EXPECT_EQ(help["New"], "NEW TRIP");
   EXPECT_EQ(help["Load"], "LOAD BOOK");
 
-  const std::vector<Line> fields = {
-      {"Date", "1998/03/01"}, {"Trip Name", "To the coast"}, {"Notes", "Notes"},
-      {"Distance", "120.50"}, {"Total", "120.50"},           {"Date", "1998/03/02"},
-      {"Trip Name", "Back home"}, {"Notes", "Notes"},        {"Distance", "120.50"},
-      {"Total", "241.00"}};
+  const std::vector<Line> fields = {{"Date", "1998/03/01"},     {"Trip Name", "To the coast"},
+                                    {"Notes", "Notes"},         {"Distance", "120.50"},
+                                    {"Total", "120.50"},        {"Date", "1998/03/02"},
+                                    {"Trip Name", "Back home"}, {"Notes", "Notes"},
+                                    {"Distance", "120.50"},     {"Total", "241.00"}};
   EXPECT_EQ(read["field"], fields);
 }
 
