@@ -1,43 +1,25 @@
 // The trip book on a generated book of 16380 trips: loading and saving against reading and writing
-// the same bytes raw, the Total recalculation at growing sizes, and the program's start up to its
-// first spread against the toolkit's start of an empty dialog, each start in a fresh process.
+// the same bytes raw, and the Total recalculation at growing sizes. (The program's start is
+// measured with the expense book's, as whole processes.)
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
-#include "bench/baselines.h"
 #include "bench/saved_book.h"
-#include "core/book_frame.h"
+#include "bench/trip_book.h"
 #include "core/data_file.h"
-#include "core/trip_record.h"
 #include "pathwik/pathwik_app.h"
 #include "pathwik/pathwik_book_window.h"
 #include "pathwik/trip_record_page.h"
-#include "platform/application.h"
 
 namespace {
 
 constexpr int kFullBook = core::kMaxCollectionSize;
 
-core::RecordPtr Trip(std::mt19937& random) {
-  auto record = std::make_unique<core::BookRecord>(core::kTripFieldCount);
-  char date[11];
-  std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + static_cast<int>(random() % 30),
-                1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28));
-  record->appendField(date);
-  record->appendField(bench::RandomText(random, 5, 30));        // trip name
-  record->appendField(bench::RandomText(random, 0, 200));       // notes
-  record->appendField(std::to_string(random() % 500) + ".25");  // distance
-  record->appendField("");                                      // total
-  return record;
-}
-
 bench::SavedBook& Shared() {
-  static bench::SavedBook saved(pathwik::kBookKind, Trip, kFullBook, pathwik::RecomputeTripTotals);
+  static bench::SavedBook saved(pathwik::kBookKind, bench::RandomTrip, kFullBook,
+                                pathwik::RecomputeTripTotals);
   return saved;
 }
 
@@ -58,45 +40,13 @@ void BM_Save(benchmark::State& state) {
 void BM_TotalRecalculation(benchmark::State& state) {
   Shared();
   core::DataFile book(pathwik::kBookKind, 1);
-  bench::FillWith(book, Trip, static_cast<int>(state.range(0)));
+  bench::FillWith(book, bench::RandomTrip, static_cast<int>(state.range(0)));
   for (auto _ : state) pathwik::RecomputeTripTotals(book.records());
   state.SetComplexityN(state.range(0));
 }
 
-void BM_StartEmptyDialog(benchmark::State& state) {
-  bench::RunInChild(state, [] { bench::StartEmptyDialog(350, 270); });
-}
-
-void BM_StartPathwik(benchmark::State& state) {
-  // The book is written by a child of its own, so that the parent's heap, which every child
-  // shares, stays as small as a fresh program's.
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "trip_start_bench";
-  pid_t writer = fork();
-  if (writer == 0) {
-    std::filesystem::create_directories(folder);
-    std::filesystem::copy_file(Shared().folder + "/DATA.dat", folder / "DATA.dat",
-                               std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove_all(Shared().folder);
-    std::_Exit(0);
-  }
-  waitpid(writer, nullptr, 0);
-  std::filesystem::current_path(folder);
-  bench::RunInChild(state, [] {
-    platform::Application app("StartBench");
-    pathwik::LoadResources();
-    core::BookFrame frame(pathwik::kTitle);
-    aids::CreateMainWindow(frame, pathwik::PathwikProgram());
-    platform::Application::processEvents();
-  });
-  std::filesystem::current_path("/");
-  std::filesystem::remove_all(folder);
-}
-
 }  // namespace
 
-// The starts come first, before the book of the other benchmarks is in this process's memory.
-BENCHMARK(BM_StartEmptyDialog)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StartPathwik)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RawRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawWrite)->Unit(benchmark::kMicrosecond);

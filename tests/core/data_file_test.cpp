@@ -264,6 +264,73 @@ TEST_F(DataFileTest, BackupNames) {
 namespace core {
 namespace {
 
+// A book of `count` records dated `date` (stored as its bytes, in hex), after `head` (in hex).
+std::string BookOf(const std::string& head, int count, const char* date) {
+  std::string book = Bytes({head.c_str()});
+  book += {static_cast<char>(count & 0xFF), static_cast<char>(count >> 8)};
+  book += Hex("01 00 01 00");
+  for (int i = 0; i < count; ++i) book += Hex("07 27 01 00 01 00 01 00") + Hex(date);
+  return book + Hex("01");
+}
+
+constexpr const char* kFullDate = "0A 00 31 39 39 38 2F 30 32 2F 30 31";  // 1998/02/01
+constexpr const char* kShortDate = "08 00 39 38 2F 30 32 2F 30 31";       // 98/02/01
+
+// The opening of a large book is all it holds until it is read whole, which its save does first:
+// the file it writes is the one a save after a whole load writes.
+TEST_F(DataFileTest, ALargeBooksOpeningComesAloneAndItsSaveWritesTheWholeBook) {
+  const int entries = DataFile::kOpeningFirstFrom;
+  folder.write("DATA.dat",
+               BookOf(std::string(kReserved) + " 20 FE " + kIdentity, entries, kFullDate));
+  Script script;
+  auto whole = Loaded();
+  ASSERT_EQ(whole->save(), SaveOutcome::Saved);
+  const std::string saved = folder.read("DATA.dat");
+  whole.reset();
+  auto book = Book();
+  ASSERT_TRUE(book->loadOpening(31));
+  EXPECT_TRUE(book->openingOnly());
+  EXPECT_EQ(book->count(), 31);
+  EXPECT_EQ(book->recordAt(30).field(0), "1998/02/01");
+  EXPECT_EQ(book->save(), SaveOutcome::Saved);
+  EXPECT_FALSE(book->openingOnly());
+  EXPECT_EQ(book->count(), entries);
+  EXPECT_EQ(folder.read("DATA.dat"), saved);
+  EXPECT_TRUE(script.boxes().empty());
+}
+
+// Books whose load tells, converts or refuses something, or that are small, are read whole at
+// once: no opening is read and nothing is told until the load.
+TEST_F(DataFileTest, OnlyALargeBookInTheCurrentFormatOpensFirst) {
+  const std::string current = std::string(kReserved) + " 20 FE " + kIdentity;
+  const int large = DataFile::kOpeningFirstFrom;
+  const std::string damaged = BookOf(current, large, kFullDate).substr(0, 100);
+  const std::string trips =
+      std::string(kReserved) + " 20 FE 0D 50 61 74 68 77 69 6B 20 52 6F 61 64 73 00 00";
+  const struct {
+    const char* name;
+    std::string bytes;  // none: no file
+  } kCases[] = {
+      {"small", BookOf(current, large - 1, kFullDate)},
+      {"two-digit years",
+       BookOf(std::string(kReserved) + " EF FE " + kIdentity, large, kShortDate)},
+      {"another kind", BookOf(trips, large, kFullDate)},
+      {"damaged in its opening", damaged},
+      {"missing", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    (void)platform::DeleteFile(folder.file("DATA.dat"));
+    if (!c.bytes.empty()) folder.write("DATA.dat", c.bytes);
+    Script script;
+    auto book = Book();
+    EXPECT_FALSE(book->loadOpening(31));
+    EXPECT_FALSE(book->openingOnly());
+    EXPECT_EQ(book->count(), 0);
+    EXPECT_TRUE(script.boxes().empty());
+  }
+}
+
 TEST_F(DataFileTest, ALargeBookRoundTripsByteForByte) {
   Script script;
   script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
