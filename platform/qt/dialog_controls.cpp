@@ -194,9 +194,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
       break;
     }
     case ControlKind::RadioButton: {
-      auto* b = MakeButton<QRadioButton>(parent, text);
-      b->setAutoExclusive(false);  // the groups of groupRadios() decide
-      w = b;
+      // The groups of groupRadios() decide which one is checked (a button group overrides the
+      // button's own exclusiveness, which a screen reader takes for "radio button").
+      w = MakeButton<QRadioButton>(parent, text);
       break;
     }
     case ControlKind::Edit:

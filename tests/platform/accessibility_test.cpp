@@ -45,6 +45,9 @@ DialogTemplate Controls() {
               {12, K::Custom, "", 4, 36, 20, 10},
               {20, K::Edit, "", 80, 4, 60, 12},
               {21, K::ComboEditable, "", 80, 20, 60, 40},
+              {30, K::RadioButton, "One", 80, 60, 40, 10, style::Group},
+              {31, K::RadioButton, "Two", 80, 72, 40, 10},
+              {32, K::CheckBox, "Full", 130, 60, 40, 10},
           }};
 }
 
@@ -117,6 +120,20 @@ TEST(Accessibility, FieldsAreNamedByTheDialogAndAComboBoxThroughItsEditField) {
   EXPECT_EQ(edit->text(QAccessible::Name), "Category");
   EXPECT_EQ(edit->text(QAccessible::Description), "CATEGORY");
   EXPECT_EQ(edit->textInterface()->text(0, 4), "Fuel");
+  d.destroy();
+}
+
+TEST(Accessibility, RadioButtonsAreReadAsRadioButtonsAndStayExclusive) {
+  Dialog d(Controls());
+  testing::Script script;
+  ASSERT_TRUE(d.createModeless(nullptr));
+  EXPECT_EQ(Read(d, 30)->role(), QAccessible::RadioButton);
+  EXPECT_EQ(Read(d, 32)->role(), QAccessible::CheckBox);
+  d.click(30);
+  d.click(31);
+  EXPECT_EQ(d.check(30), kUnchecked);
+  EXPECT_EQ(d.check(31), kChecked);
+  EXPECT_TRUE(Read(d, 31)->state().checked);
   d.destroy();
 }
 
