@@ -33,6 +33,7 @@ bool SummaryWindow::open() {
 
 void SummaryWindow::setUp() {
   table_ = Summarize(records_, kind_);
+  NameSummaryColumns(*this, kind_);
   setCheck(summary::SortByValue, platform::kChecked);
   fillColumns();
 }

@@ -110,6 +110,12 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   }
   EXPECT_EQ(selected, std::vector<std::string>{TodayInWords()});
 
+  // The summary window's columns by their titles.
+  EXPECT_EQ(read["column"], (std::vector<Line>{{"Category", "Fuel | Oil"},
+                                               {"Count", "16 | 15"},
+                                               {"Expense", "18.40 | 17.25"},
+                                               {"Percent", "51.6 | 48.4"}}));
+
   // The count chart: 16 entries of Fuel and 15 of Oil, in shares of all 31.
   std::vector<Line> chart;
   for (const Line& part : read["chart"]) chart.push_back(part);

@@ -16,6 +16,7 @@ fields separated by tabs:
     help <button> <description>    a command button of the table of contents
     field <name> <value>           a field of the detail spread
     day <name> <selected>          a day cell of the calendar (blank cells left out)
+    column <name> <lines>          a column of the summary window, its lines joined by " | "
     chart <role> <name> <value>    a part of the Chart Window
     done                           the walk ended
 
@@ -204,6 +205,8 @@ def read_chart(app):
     press_button(app, "Tableof")
     wait_for("the table of contents again", lambda: summary_buttons(app))
     press_button(app, "Summary")
+    for column in wait_for("the summary window", lambda: fields(app)):
+        emit("column", column.name, " | ".join(text_of(column).splitlines()))
     press_button(app, "Count")
 
     def chart_window():
