@@ -17,13 +17,34 @@ QWidget* EditPart(QWidget* w) {
   return combo != nullptr ? combo->lineEdit() : nullptr;
 }
 
+bool IsField(ControlKind k) {
+  return k == ControlKind::Edit || k == ControlKind::ComboDropDownList ||
+         k == ControlKind::ComboEditable || k == ControlKind::ListBox;
+}
+
+void Name(QWidget* w, const QString& name) {
+  w->setAccessibleName(name);
+  if (QWidget* edit = EditPart(w)) edit->setAccessibleName(name);
+}
+
 }  // namespace
 
+// A field takes the words of the label or group box just before it in the template, as the
+// dialogs' own platform named a control that has no text of its own ("Text to Find:" names the
+// field below it "Text to Find").
+void Dialog::Controls::nameFieldsByTheirLabels() {
+  for (std::size_t k = 1; k < list.size(); ++k) {
+    const Control& label = list[k - 1];
+    const bool labels = label.kind == ControlKind::Static || label.kind == ControlKind::GroupBox;
+    if (!IsField(list[k].kind) || !labels) continue;
+    QString name = qt::StripMnemonic(label.text).trimmed();
+    if (name.endsWith(':')) name.chop(1);
+    if (!name.isEmpty()) Name(list[k].widget, name);
+  }
+}
+
 void Dialog::setAccessibleName(int id, const std::string& name) {
-  QWidget* w = controls().widgetOf(id);
-  if (w == nullptr) return;
-  w->setAccessibleName(qt::ToQt(name));
-  if (QWidget* edit = EditPart(w)) edit->setAccessibleName(qt::ToQt(name));
+  if (QWidget* w = controls().widgetOf(id)) Name(w, qt::ToQt(name));
 }
 
 void Dialog::setAccessibleDescription(int id, const std::string& description) {

@@ -1,7 +1,5 @@
 #include "reports/summary_dialog.h"
 
-#include <array>
-
 #include "platform/dialog.h"
 
 namespace reports {
@@ -33,15 +31,9 @@ platform::ControlTemplate Label(const std::string& text, int x, int y, int cx, u
   return {-1, ControlKind::Static, text, x, y, cx, kLabelHeight, s};
 }
 
-constexpr int kColumnCount = 4;
-
-std::array<std::string, kColumnCount> ColumnTitles(const SummaryKind& kind) {
-  return {kind.keyTitle, "Count", kind.valueTitle, "Percent"};
-}
-
 void AddColumns(std::vector<platform::ControlTemplate>& c, const SummaryKind& kind) {
-  const std::array<std::string, kColumnCount> titles = ColumnTitles(kind);
-  for (int k = 0; k < kColumnCount; ++k) {
+  const std::string titles[] = {kind.keyTitle, "Count", kind.valueTitle, "Percent"};
+  for (int k = 0; k < 4; ++k) {
     const Column& col = kColumns[k];
     c.push_back(Label(titles[k], col.x + 2, 6, col.cx - 8, col.align));
     c.push_back({col.id, ControlKind::Edit, "", col.x, kColumnTop, col.cx, kColumnHeight,
@@ -90,11 +82,6 @@ platform::DialogTemplate SummaryDialogTemplate(const SummaryKind& kind) {
   }
   c.push_back({platform::kOk, ControlKind::DefaultButton, "OK", 234, kind.height - 24, 44, 16, 0});
   return t;
-}
-
-void NameSummaryColumns(platform::Dialog& window, const SummaryKind& kind) {
-  const std::array<std::string, kColumnCount> titles = ColumnTitles(kind);
-  for (int k = 0; k < kColumnCount; ++k) window.setAccessibleName(kColumns[k].id, titles[k]);
 }
 
 }  // namespace reports

@@ -1,7 +1,7 @@
 #pragma once
 // The summary window's template: four columns of the lines, their totals, and the panel of
 // graphs and printing.
-#include "platform/dialog.h"
+#include "platform/dialog_template.h"
 #include "reports/summary_kind.h"
 
 namespace reports {
@@ -21,7 +21,5 @@ constexpr int SumChart = 291;
 }  // namespace summary
 
 platform::DialogTemplate SummaryDialogTemplate(const SummaryKind& kind);
-// Names each column, for a screen reader, by its title.
-void NameSummaryColumns(platform::Dialog& window, const SummaryKind& kind);
 
 }  // namespace reports

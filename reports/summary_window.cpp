@@ -33,7 +33,6 @@ bool SummaryWindow::open() {
 
 void SummaryWindow::setUp() {
   table_ = Summarize(records_, kind_);
-  NameSummaryColumns(*this, kind_);
   setCheck(summary::SortByValue, platform::kChecked);
   fillColumns();
 }

@@ -142,6 +142,7 @@ void Dialog::Controls::build(QWidget* parent, Mode m) {
   w->setWindowTitle(ToQt(t.caption));
   for (const ControlTemplate& c : t.controls) createControl(c);
   groupRadios();
+  nameFieldsByTheirLabels();
   QWidget* previous = nullptr;
   for (const Control& c : list) {
     if (IsLabel(c.kind)) {

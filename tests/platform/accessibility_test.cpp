@@ -123,6 +123,35 @@ TEST(Accessibility, FieldsAreNamedByTheDialogAndAComboBoxThroughItsEditField) {
   d.destroy();
 }
 
+TEST(Accessibility, AFieldTakesTheWordsOfTheLabelBeforeIt) {
+  Dialog d({.name = "LABELS",
+            .caption = "Labels",
+            .cx = 200,
+            .cy = 100,
+            .controls = {
+                {-1, K::GroupBox, "Text to &Find:", 4, 4, 100, 30},
+                {10, K::Edit, "", 8, 14, 90, 12},
+                {-1, K::Static, "Group By:", 4, 40, 40, 10},
+                {11, K::ComboDropDownList, "", 50, 40, 60, 40},
+                {-1, K::Static, "Category:", 4, 56, 40, 10},
+                {12, K::ComboEditable, "", 50, 56, 60, 40},
+                {13, K::Edit, "", 120, 56, 60, 12},  // after another field: no label of its own
+                {1, K::DefaultButton, "OK", 120, 80, 40, 14},
+            }});
+  testing::Script script;
+  ASSERT_TRUE(d.createModeless(nullptr));
+  EXPECT_EQ(d.accessibleName(10), "Text to Find");
+  EXPECT_EQ(Read(d, 11)->text(QAccessible::Name), "Group By");
+  auto* combo = static_cast<QComboBox*>(d.controls().widgetOf(12));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
+            "Category");
+  EXPECT_EQ(d.accessibleName(13), "");
+  // A name the dialog gives replaces the label's.
+  d.setAccessibleName(13, "Cost");
+  EXPECT_EQ(Read(d, 13)->text(QAccessible::Name), "Cost");
+  d.destroy();
+}
+
 TEST(Accessibility, RadioButtonsAreReadAsRadioButtonsAndStayExclusive) {
   Dialog d(Controls());
   testing::Script script;
