@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,9 +51,14 @@ std::string TodayInWords() {
   static const char* const kMonths[] = {"January",   "February", "March",    "April",
                                         "May",       "June",     "July",     "August",
                                         "September", "October",  "November", "December"};
-  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-  const std::chrono::year_month_day ymd(today);
-  const std::chrono::weekday weekday(today);
+  // The local date, as the program reads it.
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  const std::chrono::year_month_day ymd{std::chrono::year(local.tm_year + 1900),
+                                        std::chrono::month(local.tm_mon + 1),
+                                        std::chrono::day(local.tm_mday)};
+  const std::chrono::weekday weekday{std::chrono::sys_days(ymd)};
   return std::string(kDays[weekday.c_encoding()]) + ", " +
          std::to_string(static_cast<unsigned>(ymd.day())) + " " +
          kMonths[static_cast<unsigned>(ymd.month()) - 1] + " " +
