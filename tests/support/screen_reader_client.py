@@ -53,10 +53,17 @@ def outer(walk_name, program, folder):
                    QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.pop("AT_SPI_BUS_ADDRESS", None)
-        inner = subprocess.run(
+        # The session, the walk and the program in a process group of their own, all ended if the
+        # walk does not end in time.
+        inner = subprocess.Popen(
             ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner",
-             walk_name, program, folder], env=env, timeout=150)
-        return inner.returncode
+             walk_name, program, folder], env=env, start_new_session=True)
+        try:
+            return inner.wait(timeout=150)
+        except subprocess.TimeoutExpired:
+            os.killpg(inner.pid, signal.SIGKILL)
+            inner.wait()
+            sys.exit("the walk did not end in time")
     finally:
         xvfb.terminate()
         xvfb.wait()
@@ -68,7 +75,10 @@ def outer(walk_name, program, folder):
 def wait_for(what, find):
     deadline = time.time() + TIMEOUT
     while time.time() < deadline:
-        found = find()
+        try:
+            found = find()
+        except Exception:  # an object went away while it was read: read again
+            found = None
         if found:
             return found
         time.sleep(0.2)
