@@ -29,7 +29,6 @@ void InstallDialog::setUp() {
   setBackground(kCyan);
   setControlColors(kDirectoryField, platform::kBlack, platform::kWhite);
   setTextLimit(kDirectoryField, kDirectoryLength);
-  setAccessibleName(kDirectoryField, "Target Directory");
   showProposal();
 }
 
