@@ -84,6 +84,8 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   ASSERT_EQ(read["toc2"].size(), 30u);
   EXPECT_EQ(read["toc2"][0][0], ButtonReading(entries[30]));
   for (int i = 1; i < 30; ++i) EXPECT_EQ(read["toc2"][i][0], "") << "button " << i;
+  // A listening screen reader was told of the new texts, after Pg Dn and after Switch below.
+  EXPECT_EQ(read["told"], (std::vector<Line>{{ButtonReading(entries[30])}, {"Fuel, 16.00"}}));
   ASSERT_EQ(read["page"].size(), 1u);
   EXPECT_EQ(read["page"][0], (Line{"3", "4"}));
 
@@ -129,6 +131,11 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   EXPECT_EQ(chart[chart.size() - 3], (Line{"list item", "Fuel, 51.6%", "16.0"}));
   EXPECT_EQ(chart[chart.size() - 2], (Line{"list item", "Oil, 48.4%", "15.0"}));
   EXPECT_EQ(chart.back()[1], "Total: 31.00");
+  // Switch: the legend shows the counts, and the screen reader is told.
+  const auto& values = read["chart2"];
+  ASSERT_EQ(values.size(), chart.size());
+  EXPECT_EQ(values[values.size() - 3][1], "Fuel, 16.00");
+  EXPECT_EQ(values[values.size() - 2][1], "Oil, 15.00");
 }
 
 }  // namespace

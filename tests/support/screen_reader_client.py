@@ -12,12 +12,14 @@ fields separated by tabs:
 
     toc <name> <description>       a summary button of the first spread
     toc2 <name>                    a summary button after Pg Dn
+    told <name>                    a changed name that the program told of (after Pg Dn, Switch)
     page <left> <right>            the page numbers shown
     help <button> <description>    a command button of the table of contents
     field <name> <value>           a field of the detail spread
     day <name> <selected>          a day cell of the calendar (blank cells left out)
     column <name> <lines>          a column of the summary window, its lines joined by " | "
     chart <role> <name> <value>    a part of the Chart Window
+    chart2 <role> <name> <value>   the same after Switch
     done                           the walk ended
 
 Exit status 0 when the walk ended, 1 (with the reason on standard error) when not.
@@ -72,9 +74,18 @@ def outer(walk_name, program, folder):
 
 # The walk, inside the private session.
 
+def pump_events():
+    """Hands the events that have come to their listeners."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(what, find):
     deadline = time.time() + TIMEOUT
     while time.time() < deadline:
+        pump_events()
         try:
             found = find()
         except Exception:  # an object went away while it was read: read again
@@ -176,11 +187,25 @@ def page_numbers(app):
     return [n.name.strip() for n in labels] if len(labels) == 2 else None
 
 
+# The names that the program told a listening screen reader of, as they read when told.
+told = []
+
+
+def listen(event):
+    told.append(event.source.name)
+
+
+def wait_until_told(what, name):
+    wait_for(what, lambda: name in told or None)
+    emit("told", name)
+
+
 def read_second_spread(app):
     first = summary_buttons(app)[0].name
     press_button(app, "PgDn")
     # The buttons are filled anew: wait until the first one reads another entry.
     wait_for("the second spread", lambda: summary_buttons(app)[0].name != first or None)
+    wait_until_told("the news of the second spread", summary_buttons(app)[0].name)
     for b in summary_buttons(app):
         emit("toc2", b.name)
     emit("page", *wait_for("the page numbers", lambda: page_numbers(app)))
@@ -226,13 +251,31 @@ def read_chart(app):
                 return parts or None
         return None
 
-    for part in wait_for("the Chart Window", chart_window):
-        value = ""
-        try:
-            value = part.queryValue().currentValue
-        except NotImplementedError:
-            pass
-        emit("chart", role(part), part.name, value)
+    def emit_parts(kind, parts):
+        for part in parts:
+            value = ""
+            try:
+                value = part.queryValue().currentValue
+            except NotImplementedError:
+                pass
+            emit(kind, role(part), part.name, value)
+
+    parts = wait_for("the Chart Window", chart_window)
+    emit_parts("chart", parts)
+    # Switch shows the values in place of the shares: the legend's lines read anew.
+    def first_slot(parts):
+        return [p.name for p in parts if role(p) == "list item"][0]
+
+    shares = first_slot(parts)
+
+    def switched():
+        parts = chart_window()
+        return parts if parts and first_slot(parts) != shares else None
+
+    press_button(app, "Switch")
+    parts = wait_for("the values in the legend", switched)
+    wait_until_told("the news of the values", first_slot(parts))
+    emit_parts("chart2", parts)
 
 
 WALKS = {
@@ -257,6 +300,7 @@ def inner(walk_name, program, folder):
             return None
 
         app = wait_for("the program on the accessibility bus", application)
+        pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
         for step in WALKS[walk_name]:
             step(app)
         emit("done")
