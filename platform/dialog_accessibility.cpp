@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -31,7 +32,8 @@ void Name(QWidget* w, const QString& name) {
 
 // A field takes the words of the label or group box just before it in the template, as the
 // dialogs' own platform named a control that has no text of its own ("Text to Find:" names the
-// field below it "Text to Find").
+// field below it "Text to Find"). A label also stands in the field's relations, where a screen
+// reader looks for the label of a drop-down list (which it names by the line it shows).
 void Dialog::Controls::nameFieldsByTheirLabels() {
   for (std::size_t k = 1; k < list.size(); ++k) {
     const Control& label = list[k - 1];
@@ -39,12 +41,21 @@ void Dialog::Controls::nameFieldsByTheirLabels() {
     if (!IsField(list[k].kind) || !labels) continue;
     QString name = qt::StripMnemonic(label.text).trimmed();
     if (name.endsWith(':')) name.chop(1);
-    if (!name.isEmpty()) Name(list[k].widget, name);
+    if (name.isEmpty()) continue;
+    Name(list[k].widget, name);
+    if (auto* text = qobject_cast<QLabel*>(label.widget)) text->setBuddy(list[k].widget);
   }
 }
 
+// A name the dialog gives replaces the label's, in the relations too.
 void Dialog::setAccessibleName(int id, const std::string& name) {
-  if (QWidget* w = controls().widgetOf(id)) Name(w, qt::ToQt(name));
+  QWidget* w = controls().widgetOf(id);
+  if (w == nullptr) return;
+  Name(w, qt::ToQt(name));
+  for (const Controls::Control& c : controls().list) {
+    auto* label = qobject_cast<QLabel*>(c.widget);
+    if (label != nullptr && label->buddy() == w) label->setBuddy(nullptr);
+  }
 }
 
 void Dialog::setAccessibleDescription(int id, const std::string& description) {

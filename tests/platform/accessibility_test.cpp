@@ -146,7 +146,19 @@ TEST(Accessibility, AFieldTakesTheWordsOfTheLabelBeforeIt) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(combo->lineEdit())->text(QAccessible::Name),
             "Category");
   EXPECT_EQ(d.accessibleName(13), "");
-  // A name the dialog gives replaces the label's.
+  // A drop-down list, read by the line it shows, is labelled in its relations as well.
+  const auto labelledBy = [&](int id) {
+    QStringList labels;
+    for (const auto& [label, relation] : Read(d, id)->relations(QAccessible::Label)) {
+      labels << label->text(QAccessible::Name);
+    }
+    return labels;
+  };
+  EXPECT_EQ(labelledBy(11), QStringList{"Group By:"});
+  // A name the dialog gives replaces the label's, in the relations too.
+  d.setAccessibleName(11, "Grouping");
+  EXPECT_EQ(Read(d, 11)->text(QAccessible::Name), "Grouping");
+  EXPECT_TRUE(labelledBy(11).isEmpty());
   d.setAccessibleName(13, "Cost");
   EXPECT_EQ(Read(d, 13)->text(QAccessible::Name), "Cost");
   d.destroy();
