@@ -3,7 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QTimer>
-#include <memory>
+#include <algorithm>
 
 #include "platform/qt/text.h"
 
