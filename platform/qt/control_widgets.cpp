@@ -201,7 +201,8 @@ void CustomWidget::focusOutEvent(QFocusEvent*) {
 }
 
 void BitmapButtonWidget::paintEvent(QPaintEvent* event) {
-  const std::optional<Bitmap> bitmap = LoadButtonFace(id_, isDown(), hasFocus());
+  const std::optional<Bitmap> bitmap =
+      LoadButtonFace(id_, isDown(), hasFocus(), devicePixelRatioF());
   if (!bitmap || bitmap->isEmpty()) {
     QPushButton::paintEvent(event);
     return;

@@ -1,0 +1,30 @@
+// Writes a book program's icon as PNG files in every desktop size, for the distribution disk:
+//   program_icons_tool fendal|pathwik FOLDER  ->  FOLDER/fendal-16.png ... FOLDER/fendal-256.png
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "aids/bitmap_resources.h"
+#include "platform/application.h"
+
+int main(int argc, char** argv) {
+  const bool fendal = argc == 3 && std::strcmp(argv[1], "fendal") == 0;
+  const bool pathwik = argc == 3 && std::strcmp(argv[1], "pathwik") == 0;
+  if (!fendal && !pathwik) {
+    std::fprintf(stderr, "usage: %s fendal|pathwik FOLDER\n", argv[0]);
+    return 2;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no window is shown
+  platform::Application application("program_icons_tool");
+  const aids::IconOf program = fendal ? aids::IconOf::Fendal : aids::IconOf::Pathwik;
+  for (int pixels : aids::kIconSizes) {
+    const std::string file =
+        std::string(argv[2]) + "/" + argv[1] + "-" + std::to_string(pixels) + ".png";
+    if (!aids::ProgramIconOfSize(program, pixels).save(file)) {
+      std::fprintf(stderr, "%s: cannot write %s\n", argv[0], file.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,75 @@
+// The book's own pictures at the densities of today's screens: each is drawn anew for the pixel
+// ratio, so at ratio 2 it holds twice the pixels each way and has detail of its own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "aids/bitmap_resources.h"
+
+namespace {
+
+struct Difference {
+  int pixelsDiffering = 0;
+  double meanPerChannel = 0;
+};
+
+// `fine` (ratio 2) against `coarse` (ratio 1) enlarged by repeating each pixel: an enlarged copy
+// differs nowhere; a redrawn picture differs in places but looks the same on the whole.
+Difference AgainstEnlarged(const platform::Bitmap& fine, const platform::Bitmap& coarse) {
+  Difference d;
+  long total = 0;
+  const platform::Size pixels = fine.pixelSize();
+  for (int y = 0; y < pixels.height; ++y) {
+    for (int x = 0; x < pixels.width; ++x) {
+      const platform::Color a = fine.pixel(x, y);
+      const platform::Color b = coarse.pixel(x / 2, y / 2);
+      const int channels =
+          std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue);
+      d.pixelsDiffering += channels != 0;
+      total += channels;
+    }
+  }
+  d.meanPerChannel = static_cast<double>(total) / (3.0 * pixels.width * pixels.height);
+  return d;
+}
+
+struct Picture {
+  const char* name;
+  platform::Bitmap (*draw)(double ratio);
+};
+
+const Picture kPictures[] = {
+    {"spine", [](double r) { return aids::SpinePicture(r); }},
+    {"expense book icon", [](double r) { return aids::ProgramIcon(aids::IconOf::Fendal, r); }},
+    {"trip book icon", [](double r) { return aids::ProgramIcon(aids::IconOf::Pathwik, r); }},
+};
+
+TEST(Pictures, AtRatioTwoHoldTwiceThePixelsAndDetailOfTheirOwn) {
+  for (const Picture& picture : kPictures) {
+    SCOPED_TRACE(picture.name);
+    const platform::Bitmap coarse = picture.draw(1);
+    const platform::Bitmap fine = picture.draw(2);
+    EXPECT_EQ(fine.size(), coarse.size());
+    EXPECT_EQ(fine.pixelSize(),
+              (platform::Size{2 * coarse.pixelSize().width, 2 * coarse.pixelSize().height}));
+    const Difference d = AgainstEnlarged(fine, coarse);
+    EXPECT_GT(d.pixelsDiffering, fine.pixelSize().width) << "an enlarged copy";
+    EXPECT_LT(d.meanPerChannel, 12.0) << "not the same picture";
+  }
+}
+
+TEST(Pictures, TheIconComesInEveryDesktopSizeAndEachProgramHasItsOwn) {
+  for (int pixels : aids::kIconSizes) {
+    const platform::Bitmap icon = aids::ProgramIconOfSize(aids::IconOf::Pathwik, pixels);
+    EXPECT_EQ(icon.pixelSize(), (platform::Size{pixels, pixels}));
+  }
+  EXPECT_EQ(aids::ProgramIconSizes(aids::IconOf::Fendal).size(), std::size(aids::kIconSizes));
+  const platform::Bitmap expenses = aids::ProgramIcon(aids::IconOf::Fendal);
+  const platform::Bitmap trips = aids::ProgramIcon(aids::IconOf::Pathwik);
+  EXPECT_GT(AgainstEnlarged(aids::ProgramIcon(aids::IconOf::Fendal, 2), trips).meanPerChannel,
+            20.0);
+  EXPECT_NE(expenses.pixel(16, 10), trips.pixel(16, 10));
+}
+
+}  // namespace
