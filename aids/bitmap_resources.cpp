@@ -98,7 +98,8 @@ platform::Bitmap ProgramIconOfSize(IconOf program, int pixels) {
 
 std::vector<platform::Bitmap> ProgramIconSizes(IconOf program) {
   std::vector<platform::Bitmap> sizes;
-  for (int pixels : kIconSizes) sizes.push_back(ProgramIconOfSize(program, pixels));
+  for (int pixels : platform::kDesktopIconSizes)
+    sizes.push_back(ProgramIconOfSize(program, pixels));
   return sizes;
 }
 

@@ -13,7 +13,6 @@ constexpr int kSpineWidth = 35;
 constexpr int kSpineHeight = 382;
 // The icon is drawn on a square of 32 pixels, and in the sizes that desktops show.
 constexpr int kIconSize = 32;
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 
 // Whose icon: the expense book's or the trip book's.
 enum class IconOf { Fendal, Pathwik };
@@ -22,7 +21,7 @@ platform::Bitmap SpinePicture(double ratio = 1);
 platform::Bitmap ProgramIcon(IconOf program, double ratio = 1);
 // The icon `pixels` pixels square.
 platform::Bitmap ProgramIconOfSize(IconOf program, int pixels);
-// The icon in every size of kIconSizes.
+// The icon in every size of platform::kDesktopIconSizes.
 std::vector<platform::Bitmap> ProgramIconSizes(IconOf program);
 // The numbered pictures of the book window (none for a number it does not know).
 std::optional<platform::Bitmap> BookBitmap(int number, double ratio);

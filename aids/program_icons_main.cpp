@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no window is shown
   platform::Application application("program_icons_tool");
   const aids::IconOf program = fendal ? aids::IconOf::Fendal : aids::IconOf::Pathwik;
-  for (int pixels : aids::kIconSizes) {
+  for (int pixels : platform::kDesktopIconSizes) {
     const std::string file =
         std::string(argv[2]) + "/" + argv[1] + "-" + std::to_string(pixels) + ".png";
     if (!aids::ProgramIconOfSize(program, pixels).save(file)) {

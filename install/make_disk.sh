@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the distribution disk: the installer, FILES.DAT, and every program of the suite that has
-# been built, with its help file when there is one, compressed by mscompress; fendal also gets a
-# starter car.cat. PROGRAMS, when given, names the programs to put on it (default: every one built).
+# been built, with its help file when there is one and its icon in the desktop's sizes, compressed
+# by mscompress; fendal also gets a starter car.cat. PROGRAMS, when given, names the programs to put on it (default: every one built).
 #   make_disk.sh BUILD_FOLDER SOURCE_FOLDER DISK_FOLDER [PROGRAMS]
 set -eu
 build=$1
@@ -44,6 +44,9 @@ title_of() { case $1 in fendal) echo "Expense Book" ;; pathwik) echo "Trip Book"
       fi
     done
     [ "$name" = fendal ] && printf 'car.cat_\r\n'
+    # The icon's pictures lie beside the program, where the menu entry takes them from.
+    "$build/aids/program_icons_tool" "$name" "$disk"
+    for icon in "$disk/$name"-*.png; do printf '%s_\r\n' "${icon##*/}"; done
     if [ "$index" -lt "$count" ]; then printf '>>\r\n'; else printf '<<\r\n'; fi
   done
 } > "$disk/FILES.DAT"

@@ -47,6 +47,9 @@ class Bitmap {
   std::unique_ptr<Impl> impl_;
 };
 
+// The sizes, in pixels, in which desktops show a program's icon.
+constexpr int kDesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
+
 // The program's numbered bitmap resources (bitmap button faces, pictures), drawn for the pixel
 // ratio of the surface that shows them.
 using BitmapProvider = std::function<std::optional<Bitmap>(int number, double ratio)>;

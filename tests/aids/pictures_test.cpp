@@ -60,11 +60,12 @@ TEST(Pictures, AtRatioTwoHoldTwiceThePixelsAndDetailOfTheirOwn) {
 }
 
 TEST(Pictures, TheIconComesInEveryDesktopSizeAndEachProgramHasItsOwn) {
-  for (int pixels : aids::kIconSizes) {
+  for (int pixels : platform::kDesktopIconSizes) {
     const platform::Bitmap icon = aids::ProgramIconOfSize(aids::IconOf::Pathwik, pixels);
     EXPECT_EQ(icon.pixelSize(), (platform::Size{pixels, pixels}));
   }
-  EXPECT_EQ(aids::ProgramIconSizes(aids::IconOf::Fendal).size(), std::size(aids::kIconSizes));
+  EXPECT_EQ(aids::ProgramIconSizes(aids::IconOf::Fendal).size(),
+            std::size(platform::kDesktopIconSizes));
   const platform::Bitmap expenses = aids::ProgramIcon(aids::IconOf::Fendal);
   const platform::Bitmap trips = aids::ProgramIcon(aids::IconOf::Pathwik);
   EXPECT_GT(AgainstEnlarged(aids::ProgramIcon(aids::IconOf::Fendal, 2), trips).meanPerChannel,

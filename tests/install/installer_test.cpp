@@ -111,6 +111,13 @@ TEST_F(InstallerTest, InstallsTheDiskAndTheMenuEntryStartsTheProgram) {
   EXPECT_EQ(entry["Name"], "Expense Book");
   EXPECT_EQ(entry["Path"], home().string() + "/");
   ASSERT_EQ(entry["Exec"], '"' + (home() / "fendal").string() + '"');
+  // The menu shows the program's icon, in every size from its own pictures.
+  for (int pixels : platform::kDesktopIconSizes) {
+    const std::string size = std::to_string(pixels) + "x" + std::to_string(pixels);
+    const platform::Bitmap icon = platform::Bitmap::load(
+        (data_ / "icons" / "hicolor" / size / "apps" / (entry["Icon"] + ".png")).string());
+    EXPECT_EQ(icon.pixelSize(), (platform::Size{pixels, pixels})) << size;
+  }
   // Started as the menu starts it, the program runs in its folder until it is stopped.
   pid_t child = ::fork();
   if (child == 0) {
