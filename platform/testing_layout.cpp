@@ -58,7 +58,8 @@ bool TextFits(const QWidget& w) {
   if (const auto* radio = qobject_cast<const QRadioButton*>(&w))
     return IndicatorButtonFits(*radio, QStyle::PM_ExclusiveIndicatorWidth);
   if (const auto* button = qobject_cast<const QAbstractButton*>(&w)) return PushButtonFits(*button);
-  if (qobject_cast<const QLineEdit*>(&w) != nullptr || qobject_cast<const QComboBox*>(&w) != nullptr)
+  if (qobject_cast<const QLineEdit*>(&w) != nullptr ||
+      qobject_cast<const QComboBox*>(&w) != nullptr)
     return LineFits(w);
   if (const auto* group = qobject_cast<const QGroupBox*>(&w))
     return group->fontMetrics().horizontalAdvance(group->title()) <= group->width();

@@ -1,12 +1,13 @@
 // The expense book at twice the scale: its table of contents, detail spread, calendar, print
 // options, options, filters and summary keep their layout and fit their texts.
+#include "tests/support/screen_density.h"
+
 #include <gtest/gtest.h>
 
 #include "aids/calendar_dialog.h"
 #include "core/detail_spread.h"
 #include "fendal/fendal_book_window.h"
 #include "tests/fendal/book_fixture.h"
-#include "tests/support/screen_density.h"
 
 namespace fendal::testing {
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/drives.h"
 #include "platform/lz_expand.h"
 #include "platform/testing.h"
+#include "tests/support/screen_density.h"
 
 namespace install_test {
 namespace {
@@ -372,6 +373,31 @@ INSTANTIATE_TEST_SUITE_P(Installer, InstallerFailureTest, ::testing::ValuesIn(Fa
                          });
 
 // Enter while the files are copied reaches no button: the installation finishes.
+// At twice the scale the installer's dialogs, while it asks and while it copies, keep their layout.
+TEST_F(SmallDiskTest, ItsDialogsKeepTheirLayoutAtTwiceTheScale) {
+  testsupport::DialogShots shots;
+  Script script;
+  script.answer(installed_, "INFORMATION", Answer::Ok);
+  script.onDialog("MAIN1_DLG", [&shots](Dialog& d) {
+    shots.keep("install-welcome", d);
+    d.click(1);
+  });
+  script.onDialog("FIRST_MESSAGE", [&shots](Dialog& d) {
+    shots.keep("install-first-or-upgrade", d);
+    d.click(install::kFirstTime);
+  });
+  script.onDialog("INSTALL_DLG", [&shots, &script](Dialog& d) {
+    shots.keep("install-target-directory", d);
+    d.click(1);
+    script.fireTimers();
+    shots.keep("install-copying", d);
+    for (int i = 0; i < 100 && script.fireTimers() > 0; ++i) {
+    }
+  });
+  install::RunInstaller(source_);
+  testsupport::ExpectTheSameLayoutAtTwiceTheScale(shots);
+}
+
 TEST_F(SmallDiskTest, EnterWhileCopyingNeverEndsTheInstallation) {
   Script script;
   script.answer(installed_, "INFORMATION", Answer::Ok);

@@ -1,5 +1,7 @@
 // The trip book at twice the scale: its table of contents, detail spread, distance calculator,
 // Regular Entries and summary by month keep their layout and fit their texts.
+#include "tests/support/screen_density.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include "pathwik/trip_detail_dialog.h"
 #include "platform/dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
-#include "tests/support/screen_density.h"
 
 namespace pathwik::testing {
 namespace {

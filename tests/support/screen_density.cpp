@@ -102,7 +102,8 @@ void DialogShots::keep(const std::string& name, platform::Dialog& dialog) {
   fs::create_directories(folder);
   const int scale = static_cast<int>(picture.ratio() + 0.5);
   EXPECT_TRUE(picture.save((folder / (name + "-" + std::to_string(scale) + "x.png")).string()));
-  Layout layout{{platform::kNoControl, dialog.dialogTemplate().name,
+  Layout layout{{platform::kNoControl,
+                 dialog.dialogTemplate().name,
                  {0, 0, picture.pixelSize().width, picture.pixelSize().height},
                  true}};
   for (const ControlPlace& p : platform::testing::ControlPlaces(dialog)) layout.push_back(p);
