@@ -1,5 +1,7 @@
 #include "platform/program_manager.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -158,6 +160,8 @@ bool InstallIcon(const std::string& program, const std::string& name) {
     if (WritableFolder(folder) && WriteWholeFile(folder + "/" + name + ".png", picture))
       installed = true;
   }
+  // Menus look again at a theme whose folder has changed since they read it.
+  if (installed) ::utimensat(AT_FDCWD, IconThemeFolder().c_str(), nullptr, 0);
   return installed;
 }
 
