@@ -1,5 +1,6 @@
 // The expense book at twice the scale: its table of contents, detail spread, calendar, print
-// options, options, filters and summary keep their layout and fit their texts.
+// options, options, filters, a help dialog, the summary and its chart keep their layout and fit
+// their texts.
 #include "tests/support/screen_density.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "aids/calendar_dialog.h"
 #include "core/detail_spread.h"
 #include "fendal/fendal_book_window.h"
+#include "reports/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {
@@ -42,9 +44,18 @@ TEST(ScreenDensity, TheExpenseBooksDialogsKeepTheirLayoutAtTwiceTheScale) {
     window.click(kOptionsCommand);
     book.script().onDialog("DIALOG_1", keepAndCancel("fendal-filters"));
     window.click(kFiltersCommand);
+    book.script().onDialog("113", [&shots](Dialog& d) {
+      shots.keep("fendal-help-search", d);
+      d.click(platform::kOk);
+    });
+    book.rightClick(core::command::Search);
     window.click(kSummaryCommand);
-    ASSERT_NE(window.summaryWindow(), nullptr);
-    shots.keep("fendal-summary", *window.summaryWindow());
+    reports::SummaryWindow* summary = window.summaryWindow();
+    ASSERT_NE(summary, nullptr);
+    shots.keep("fendal-summary", *summary);
+    summary->click(reports::summary::CountChart);
+    ASSERT_NE(summary->countChart(), nullptr);
+    shots.keep("fendal-count-chart", summary->countChart()->snapshot());
   }
   testsupport::ExpectTheSameLayoutAtTwiceTheScale(shots);
 }

@@ -97,17 +97,20 @@ void ExpectTwice(const std::string& dialog, const Layout& single, const Layout& 
 }  // namespace
 
 void DialogShots::keep(const std::string& name, platform::Dialog& dialog) {
-  const platform::Bitmap picture = platform::testing::Snapshot(dialog, platform::kNoControl);
+  keep(name, platform::testing::Snapshot(dialog, platform::kNoControl));
+  for (const ControlPlace& p : platform::testing::ControlPlaces(dialog))
+    layouts_[name].push_back(p);
+}
+
+void DialogShots::keep(const std::string& name, const platform::Bitmap& picture) {
   const fs::path folder = CARBOOKS_SCREENSHOTS;
   fs::create_directories(folder);
   const int scale = static_cast<int>(picture.ratio() + 0.5);
   EXPECT_TRUE(picture.save((folder / (name + "-" + std::to_string(scale) + "x.png")).string()));
-  Layout layout{{platform::kNoControl,
-                 dialog.dialogTemplate().name,
-                 {0, 0, picture.pixelSize().width, picture.pixelSize().height},
-                 true}};
-  for (const ControlPlace& p : platform::testing::ControlPlaces(dialog)) layout.push_back(p);
-  layouts_[name] = layout;
+  layouts_[name] = {{platform::kNoControl,
+                     name,
+                     {0, 0, picture.pixelSize().width, picture.pixelSize().height},
+                     true}};
 }
 
 void ExpectTheSameLayoutAtTwiceTheScale(const DialogShots& shots) {

@@ -10,8 +10,9 @@
 #include "platform/testing.h"
 
 namespace platform {
+class Bitmap;
 class Dialog;
-}
+}  // namespace platform
 
 namespace testsupport {
 
@@ -21,6 +22,8 @@ class DialogShots {
  public:
   // The dialog's layout as it is now, its own place first (kNoControl), and its screenshot.
   void keep(const std::string& name, platform::Dialog& dialog);
+  // A window drawn by the program as one picture: its size and its screenshot.
+  void keep(const std::string& name, const platform::Bitmap& picture);
   const std::map<std::string, Layout>& layouts() const { return layouts_; }
 
  private:
