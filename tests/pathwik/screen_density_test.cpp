@@ -1,5 +1,5 @@
 // The trip book at twice the scale: its table of contents, detail spread, distance calculator,
-// Regular Entries and summary by month keep their layout and fit their texts.
+// calculator, Regular Entries and summary by month keep their layout and fit their texts.
 #include "tests/support/screen_density.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "aids/record_book_window.h"
+#include "aids/record_page.h"
 #include "pathwik/trip_detail_dialog.h"
 #include "platform/dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
@@ -39,10 +40,12 @@ TEST(ScreenDensity, TheTripBooksDialogsKeepTheirLayoutAtTwiceTheScale) {
       };
     };
     book.script().onDialog("CALC_DISTANCE", keepAndEnd("pathwik-distance", platform::kCancel));
+    book.script().onDialog("CALC", keepAndEnd("pathwik-calculator", platform::kCancel));
     book.script().onDialog("REGULAR_ENTRIES", keepAndEnd("pathwik-regular-entries", platform::kOk));
     book.runSpread(0, [&shots](Dialog& d) {
       shots.keep("pathwik-detail-spread", d);
       d.click(detail::DistanceLeft);
+      d.click(aids::page::Calculator);
       d.click(detail::RegularTrips);
       d.click(core::spread::TableOfContents);
     });
