@@ -21,7 +21,7 @@ void DrawBands(platform::DrawingContext& dc) {
     dc.fill({3, top, kSpineWidth - 3, top + 3}, kGold);
     dc.fill({3, top + 7, kSpineWidth - 3, top + 10}, kGold);
   }
-  dc.setPen(kGold);
+  dc.setPen(kGold, 1, platform::PenStyle::None);
   dc.setBrush(kGold);
   for (int y = 46; y < kSpineHeight - 46; y += 8) {
     const platform::Rect stitch{kSpineWidth / 2 - 1, y, kSpineWidth / 2 + 2, y + 4};
