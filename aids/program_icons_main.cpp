@@ -1,12 +1,10 @@
 // Writes a book program's icon as PNG files in every desktop size, for the distribution disk:
 //   program_icons_tool fendal|pathwik FOLDER  ->  FOLDER/fendal-16.png ... FOLDER/fendal-256.png
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "aids/bitmap_resources.h"
-#include "platform/application.h"
 
 int main(int argc, char** argv) {
   const bool fendal = argc == 3 && std::strcmp(argv[1], "fendal") == 0;
@@ -15,8 +13,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s fendal|pathwik FOLDER\n", argv[0]);
     return 2;
   }
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no window is shown
-  platform::Application application("program_icons_tool");
   const aids::IconOf program = fendal ? aids::IconOf::Fendal : aids::IconOf::Pathwik;
   for (int pixels : platform::kDesktopIconSizes) {
     const std::string file =
