@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "aids/calendar_dialog.h"
 #include "core/detail_spread.h"
 #include "fendal/fendal_book_window.h"
+#include "platform/bitmap.h"
+#include "platform/custom_control.h"
+#include "platform/drawing_context.h"
 #include "reports/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
 
@@ -60,5 +66,25 @@ TEST(ScreenDensity, TheExpenseBooksDialogsKeepTheirLayoutAtTwiceTheScale) {
   testsupport::ExpectTheSameLayoutAtTwiceTheScale(shots);
 }
 
+// The spine paints its picture drawn for the surface's ratio: at ratio 2 a row across the leather
+// has a shade for each device pixel, more shades than an enlarged copy of its layout pixels has.
+TEST(ScreenDensity, TheSpineIsDrawnForThePixelRatioOfItsSurface) {
+  BookFixture book(1);
+  platform::CustomControl* spine = book.window().customControl(core::kSpine);
+  ASSERT_NE(spine, nullptr);
+  const platform::Size size = spine->size();
+  platform::Bitmap fine(size, 2);
+  {
+    platform::DrawingContext dc(fine);
+    spine->paint(dc);
+  }
+  ASSERT_EQ(fine.pixelSize(), (platform::Size{2 * size.width, 2 * size.height}));
+  std::set<std::tuple<int, int, int>> shades;
+  for (int x = 0; x < fine.pixelSize().width; ++x) {
+    const platform::Color c = fine.pixel(x, size.height);
+    shades.insert({c.red, c.green, c.blue});
+  }
+  EXPECT_GT(shades.size(), static_cast<std::size_t>(size.width) + 1) << "the picture was enlarged";
+}
 }  // namespace
 }  // namespace fendal::testing
