@@ -4,8 +4,11 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "aids/bitmap_button.h"
 #include "aids/bitmap_resources.h"
+#include "platform/drawing_context.h"
 
 namespace {
 
@@ -71,6 +74,26 @@ TEST(Pictures, TheIconComesInEveryDesktopSizeAndEachProgramHasItsOwn) {
   EXPECT_GT(AgainstEnlarged(aids::ProgramIcon(aids::IconOf::Fendal, 2), trips).meanPerChannel,
             20.0);
   EXPECT_NE(expenses.pixel(16, 10), trips.pixel(16, 10));
+}
+
+// A bitmap button asks for its bitmap at the ratio of the surface it paints on, again when that
+// changes, and shows it at its layout size.
+TEST(Pictures, ABitmapButtonShowsItsBitmapDrawnForTheSurface) {
+  std::vector<double> asked;
+  platform::SetBitmapProvider([&asked](int, double ratio) -> std::optional<platform::Bitmap> {
+    asked.push_back(ratio);
+    return platform::Bitmap({4, 4}, ratio, platform::kBlack);
+  });
+  aids::BitmapButton button(1600);
+  for (double ratio : {2.0, 2.0, 1.0}) {
+    platform::Bitmap surface({8, 8}, ratio);
+    platform::DrawingContext dc(surface);
+    button.paint(dc);
+    EXPECT_EQ(surface.pixel(static_cast<int>(4 * ratio) - 1, 0), platform::kBlack);
+    EXPECT_EQ(surface.pixel(static_cast<int>(4 * ratio), 0), platform::kWhite);
+  }
+  EXPECT_EQ(asked, (std::vector<double>{1, 2, 1}));
+  platform::SetBitmapProvider({});
 }
 
 }  // namespace
