@@ -1,6 +1,5 @@
-// The expense book at twice the scale: its table of contents, detail spread, calendar, print
-// options, options, filters, a help dialog, the summary and its chart keep their layout and fit
-// their texts.
+// The expense book at twice the scale: its table of contents and detail spread, and the dialogs
+// that open from them, keep their layout and fit their texts.
 #include "tests/support/screen_density.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +8,14 @@
 #include <tuple>
 
 #include "aids/calendar_dialog.h"
+#include "aids/options_dialog.h"
 #include "core/detail_spread.h"
+#include "fendal/detail_dialog.h"
 #include "fendal/fendal_book_window.h"
 #include "platform/bitmap.h"
 #include "platform/custom_control.h"
 #include "platform/drawing_context.h"
+#include "reports/print_options.h"
 #include "reports/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
 
@@ -38,16 +40,38 @@ TEST(ScreenDensity, TheExpenseBooksDialogsKeepTheirLayoutAtTwiceTheScale) {
       shots.keep("fendal-calendar", d);
       d.click(aids::kCalendarCancel);
     });
+    book.script().onDialog("CATEGORIES_DLG", keepAndCancel("fendal-categories"));
     book.script().onDialog("DETAIL_DLG", [&shots](Dialog& d) {
       shots.keep("fendal-detail-spread", d);
       d.click(core::spread::CalendarLeft);
+      d.click(detail::Categories);
       d.click(core::spread::TableOfContents);
     });
     window.openDetailSpread(0);
-    book.script().onDialog("PRINT_OPT", keepAndCancel("fendal-print-options"));
+    book.script().onDialog("RPT_SAVE", keepAndCancel("fendal-save-template"));
+    book.script().onDialog("RPT_LOAD", keepAndCancel("fendal-load-template"));
+    book.script().onDialog("PRT_TARGET", keepAndCancel("fendal-print-target"));
+    book.script().onDialog("PRINT_OPT", [&shots](Dialog& d) {
+      shots.keep("fendal-print-options", d);
+      d.click(reports::printopt::Save);
+      d.click(reports::printopt::Load);
+      d.click(platform::kOk);
+    });
     window.click(kPrintCommand);
-    book.script().onDialog("OPTIONS_DLG", keepAndCancel("fendal-options"));
+    book.script().onDialog("COLORS_DLG", keepAndCancel("fendal-colors"));
+    book.script().onDialog("OPTIONS_DLG", [&shots](Dialog& d) {
+      shots.keep("fendal-options", d);
+      d.click(aids::kSetColors);
+      d.click(platform::kCancel);
+    });
     window.click(kOptionsCommand);
+    book.script().onDialog("SEARCH_DLG", keepAndCancel("fendal-search"));
+    window.click(core::command::Search);
+    book.script().onDialog("ABOUT_DLG", [&shots](Dialog& d) {
+      shots.keep("fendal-about", d);
+      d.click(platform::kOk);
+    });
+    window.click(core::command::About);
     book.script().onDialog("DIALOG_1", keepAndCancel("fendal-filters"));
     window.click(kFiltersCommand);
     book.script().onDialog("113", [&shots](Dialog& d) {

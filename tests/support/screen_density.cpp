@@ -21,12 +21,19 @@ using platform::testing::ControlPlace;
 // Set in the run at twice the scale: the file that takes its layouts.
 constexpr const char* kHandOver = "CARBOOKS_LAYOUT_AT_DOUBLE_SCALE";
 
+// One line a control: its text goes on one line too.
+std::string OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n' || c == '\r') c = ' ';
+  return text;
+}
+
 void Write(std::ostream& out, const std::map<std::string, Layout>& layouts) {
   for (const auto& [name, layout] : layouts) {
     out << "dialog " << name << "\n";
     for (const ControlPlace& p : layout) {
       out << p.id << ' ' << p.pixels.left << ' ' << p.pixels.top << ' ' << p.pixels.right << ' '
-          << p.pixels.bottom << ' ' << p.textFits << ' ' << p.text << "\n";
+          << p.pixels.bottom << ' ' << p.textFits << ' ' << OneLine(p.text) << "\n";
     }
   }
 }
