@@ -1,5 +1,5 @@
-// The trip book at twice the scale: its table of contents, detail spread, distance calculator,
-// calculator, Regular Entries and summary by month keep their layout and fit their texts.
+// The trip book at twice the scale: its table of contents and detail spread, and the dialogs that
+// open from them, keep their layout and fit their texts.
 #include "tests/support/screen_density.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "aids/record_book_window.h"
 #include "aids/record_page.h"
+#include "pathwik/regular_entry_dialogs.h"
 #include "pathwik/trip_detail_dialog.h"
 #include "platform/dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
@@ -41,14 +42,31 @@ TEST(ScreenDensity, TheTripBooksDialogsKeepTheirLayoutAtTwiceTheScale) {
     };
     book.script().onDialog("CALC_DISTANCE", keepAndEnd("pathwik-distance", platform::kCancel));
     book.script().onDialog("CALC", keepAndEnd("pathwik-calculator", platform::kCancel));
-    book.script().onDialog("REGULAR_ENTRIES", keepAndEnd("pathwik-regular-entries", platform::kOk));
+    book.script().onDialog("NEW_MODIFY", [&shots](Dialog& d) {
+      d.setText(regular::Header, "Commute");
+      shots.keep("pathwik-new-regular-entry", d);
+      d.click(platform::kOk);
+    });
+    book.script().onDialog("REGULAR_ENTRIES", [&shots](Dialog& d) {
+      d.click(regular::New);
+      shots.keep("pathwik-regular-entries", d);
+      d.click(platform::kOk);
+    });
+    book.script().onDialog("REGULAR_LIST", keepAndEnd("pathwik-regular-list", platform::kCancel));
     book.runSpread(0, [&shots](Dialog& d) {
       shots.keep("pathwik-detail-spread", d);
       d.click(detail::DistanceLeft);
       d.click(aids::page::Calculator);
       d.click(detail::RegularTrips);
+      d.click(detail::RegularLeft);
       d.click(core::spread::TableOfContents);
     });
+    book.script().onDialog("PRINT_OPT", keepAndEnd("pathwik-print-options", platform::kCancel));
+    book.window().click(aids::toc::Print);
+    book.script().onDialog("DIALOG_1", keepAndEnd("pathwik-filters", platform::kCancel));
+    book.window().click(aids::toc::Filters);
+    book.script().onDialog("OPTIONS_DLG", keepAndEnd("pathwik-options", platform::kCancel));
+    book.window().click(aids::toc::Options);
     book.window().click(aids::toc::Summary);
     ASSERT_NE(book.window().summaryWindow(), nullptr);
     shots.keep("pathwik-summary", *book.window().summaryWindow());
