@@ -14,10 +14,14 @@ core::HiddenList& ProgramHiddenList() {
 
 bool PassesFilter(const core::BookRecord& entry, const FilterSettings& settings, int dateField,
                   int categoryField, const CategoryTest& categoryPasses) {
-  // Dates compare as texts: the stored year/month/day form sorts in date order.
-  const std::string_view date = entry.text(dateField);
-  bool inPeriod = settings.allDates || (settings.fromDate <= date && date <= settings.toDate);
-  return inPeriod && (!categoryPasses || categoryPasses(std::string(entry.text(categoryField))));
+  // Dates compare as texts: the stored year/month/day form sorts in date order. With all dates
+  // and no category test the entry itself is not read.
+  auto inPeriod = [&] {
+    const std::string_view date = entry.text(dateField);
+    return settings.fromDate <= date && date <= settings.toDate;
+  };
+  return (settings.allDates || inPeriod()) &&
+         (!categoryPasses || categoryPasses(std::string(entry.text(categoryField))));
 }
 
 void ApplyFilter(core::RecordCollection& book, const FilterSettings& settings, int dateField,

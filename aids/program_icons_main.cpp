@@ -1,4 +1,5 @@
-// Writes a book program's icon as PNG files in every desktop size, for the distribution disk:
+// Writes a book program's icon as PNG files in every desktop size, for the distribution disk, and
+// lists their names on the standard output:
 //   program_icons_tool fendal|pathwik FOLDER  ->  FOLDER/fendal-16.png ... FOLDER/fendal-256.png
 #include <cstdio>
 #include <cstring>
@@ -15,12 +16,13 @@ int main(int argc, char** argv) {
   }
   const aids::IconOf program = fendal ? aids::IconOf::Fendal : aids::IconOf::Pathwik;
   for (int pixels : platform::kDesktopIconSizes) {
-    const std::string file =
-        std::string(argv[2]) + "/" + argv[1] + "-" + std::to_string(pixels) + ".png";
+    const std::string name = std::string(argv[1]) + "-" + std::to_string(pixels) + ".png";
+    const std::string file = std::string(argv[2]) + "/" + name;
     if (!aids::ProgramIconOfSize(program, pixels).save(file)) {
       std::fprintf(stderr, "%s: cannot write %s\n", argv[0], file.c_str());
       return 1;
     }
+    std::printf("%s\n", name.c_str());
   }
   return 0;
 }

@@ -152,9 +152,9 @@ void SummaryButton::layOutColumns(platform::DrawingContext& dc, Layout& laidOut,
       if (!column.leftAligned) {
         int width = dc.textExtent(column.text).width;
         const int room = clipWidth - 6;
-        if (width > room) cell.face = narrowerFace(column.text, room);
+        if (width > room) cell.face = narrowFaces_.heightFitting(column.text, room);
         if (cell.face != kOwnFace) {
-          const platform::Font& face = narrowerFaces_[static_cast<std::size_t>(cell.face)];
+          const platform::Font& face = narrowFaces_.face(cell.face);
           width = face.textExtent(column.text).width;
           cell.origin.y += ascent - face.ascent();  // on the same base line
         }
@@ -167,27 +167,12 @@ void SummaryButton::layOutColumns(platform::DrawingContext& dc, Layout& laidOut,
   }
 }
 
-int SummaryButton::narrowerFace(const std::string& text, int room) {
-  // The narrow sans face from the dialog font's height down to the smallest that stays legible.
-  constexpr int kLargest = 13;
-  constexpr int kSmallest = 7;
-  if (narrowerFaces_.empty()) {
-    for (int height = kLargest; height >= kSmallest; --height) {
-      narrowerFaces_.emplace_back(platform::FontRequest{platform::kNarrowFace, height});
-    }
-  }
-  for (std::size_t k = 0; k < narrowerFaces_.size(); ++k) {
-    if (narrowerFaces_[k].textExtent(text).width <= room) return static_cast<int>(k);
-  }
-  return kOwnFace;
-}
-
 void SummaryButton::drawColumns(platform::DrawingContext& dc, const Layout& laidOut) const {
   // The cells in the painting's own face first, then each of the others in its face.
   for (bool own : {true, false}) {
     for (const Cell& cell : laidOut.cells) {
       if ((cell.face == kOwnFace) != own) continue;
-      if (!own) dc.setFont(narrowerFaces_[static_cast<std::size_t>(cell.face)]);
+      if (!own) dc.setFont(narrowFaces_.face(cell.face));
       dc.setTextColor(cell.colour);
       dc.textClipped(cell.clip, cell.origin, *cell.text);
     }

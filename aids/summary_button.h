@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "aids/column_item.h"
+#include "aids/narrow_face.h"
 #include "core/book_messages.h"
 #include "core/toc_page.h"
 #include "platform/custom_control.h"
@@ -83,9 +84,9 @@ class SummaryButton : public platform::CustomControl {
     platform::Rect clip;
     platform::Point origin;
     platform::Color colour;
-    int face;  // kOwnFace, or the index of the narrower face that shows the text whole
+    int face;  // kOwnFace, or the height of the narrow face that shows the text whole
   };
-  static constexpr int kOwnFace = -1;
+  static constexpr int kOwnFace = 0;
   struct Layout {
     platform::Size size;
     platform::Size firstExtent;
@@ -94,8 +95,6 @@ class SummaryButton : public platform::CustomControl {
   };
   const Layout& layout(platform::DrawingContext& dc);
   void layOutColumns(platform::DrawingContext& dc, Layout& layout, int y);
-  // The narrower face in which `text` fits `room` pixels, or kOwnFace when none does.
-  int narrowerFace(const std::string& text, int room);
   void drawColumns(platform::DrawingContext& dc, const Layout& layout) const;
   void drawEdges(platform::DrawingContext& dc) const;
   void drawFocusFrame(platform::DrawingContext& dc, platform::Size textSize) const;
@@ -108,8 +107,8 @@ class SummaryButton : public platform::CustomControl {
   std::shared_ptr<const platform::Font> substitute_;
   // Kept until the text, the colours or the size change.
   std::optional<Layout> layout_;
-  // Narrower and smaller faces for numbers that do not fit their columns, made when first needed.
-  std::vector<platform::Font> narrowerFaces_;
+  // Narrower and smaller faces for numbers that do not fit their columns.
+  NarrowFaces narrowFaces_;
 };
 
 }  // namespace aids

@@ -1,11 +1,18 @@
-// The trip book program as it starts, ending once its first spread is painted.
+// The trip book program as it starts, ending once its first spread is painted (given "whole",
+// once the whole book is in as well).
+#include <cstring>
+
 #include "pathwik/pathwik_app.h"
 #include "platform/application.h"
 #include "platform/first_paint.h"
 
-int main() {
+int main(int argc, char** argv) {
   pathwik::RegisterPathwikTypes();
   platform::Application app("PathwikApp");
-  platform::EndProcessAfterFirstPaint();
+  if (argc > 1 && std::strcmp(argv[1], "whole") == 0) {
+    platform::EndProcessAfterRestOfStart();
+  } else {
+    platform::EndProcessAfterFirstPaint();
+  }
   return aids::RunBookProgram(app, pathwik::PathwikProgram());
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "bench/baselines.h"
@@ -23,6 +24,13 @@ std::string RandomText(std::mt19937& random, int shortest, int longest) {
   std::string text(static_cast<std::size_t>(length(random)), ' ');
   for (char& c : text) c = static_cast<char>(letter(random));
   return text;
+}
+
+std::string RandomDate(std::mt19937& random) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d/%02d/%02d", 1990 + static_cast<int>(random() % 30),
+                1 + static_cast<int>(random() % 12), 1 + static_cast<int>(random() % 28));
+  return date;
 }
 
 void FillWith(core::DataFile& book, MakeRecord make, int entries) {

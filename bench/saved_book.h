@@ -17,6 +17,8 @@ using ComputeTotals = void (*)(core::RecordCollection& book);
 
 // Lower-case letters, between `shortest` and `longest` of them.
 std::string RandomText(std::mt19937& random, int shortest, int longest);
+// A stored date between 1990 and 2019.
+std::string RandomDate(std::mt19937& random);
 // `entries` records made by `make`, always the same ones.
 void FillWith(core::DataFile& book, MakeRecord make, int entries);
 

@@ -1,8 +1,9 @@
 // Start to the first painted window, measured on whole programs, each run a fresh process started
-// from its executable: the expense book on books of growing size beside a minimal toolkit program
-// that paints a dialog of the same size with one line of text. Both are built with the same flags
-// and run offscreen. The figures of interest are the counters of one run: the ratio of the two
-// starts, and what the book adds to the program's peak memory against the size of its file.
+// from its executable: the expense book and the trip book on books of growing size beside a
+// minimal toolkit program that paints a dialog of the same size with one line of text, and beside
+// the same dialog empty. All are built with the same flags and run offscreen. The figures of
+// interest are the counters of one run: the ratios of the starts, and what the book adds to the
+// program's peak memory against the size of its file.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,7 +17,11 @@
 #include <vector>
 
 #include "bench/book_folder.h"
+#include "bench/saved_book.h"
+#include "bench/trip_book.h"
 #include "fendal/fendal_app.h"
+#include "pathwik/pathwik_book_window.h"
+#include "pathwik/trip_record_page.h"
 
 namespace {
 
@@ -67,17 +72,41 @@ Run Start(const std::filesystem::path& program, const std::vector<std::string>& 
   return run;
 }
 
-// A book folder written by a child of its own, so that this process stays small.
-std::string BookFolder(int entries) {
-  const std::string prefix = "start_bench_";
+// A folder named after `prefix` and `entries` under the temporary folder, holding the DATA.dat
+// that `write` makes in the current directory; written by a child of its own, so that this
+// process stays small.
+std::string BookFolder(const std::string& prefix, int entries, void (*write)(int entries)) {
+  const auto folder = std::filesystem::temp_directory_path() / (prefix + std::to_string(entries));
   pid_t writer = fork();
   if (writer == 0) {
-    bench::MakeBookFolder(prefix, entries);
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    write(entries);  // in a folder it makes its current directory
+    const auto made = std::filesystem::current_path();
+    std::filesystem::copy_file(made / "DATA.dat", folder / "DATA.dat");
+    std::filesystem::current_path(folder);
+    std::filesystem::remove_all(made);
     std::_Exit(0);
   }
   waitpid(writer, nullptr, 0);
-  return (std::filesystem::temp_directory_path() / (prefix + std::to_string(entries))).string();
+  return folder.string();
 }
+
+std::string ExpenseFolder(int entries) {
+  return BookFolder("start_bench_", entries,
+                    [](int n) { bench::MakeBookFolder("start_bench_expenses_", n); });
+}
+
+std::string TripFolder(int entries) {
+  return BookFolder("start_bench_trips_", entries, [](int n) {
+    bench::SavedBook saved(pathwik::kBookKind, bench::RandomTrip, n, pathwik::RecomputeTripTotals);
+  });
+}
+
+struct Program {
+  const char* executable;  // beside this benchmark
+  std::string (*folder)(int entries);
+};
 
 // The dialog's arguments: the size of the window that the program painted first.
 std::vector<std::string> SameSize(const Run& program) {
@@ -86,50 +115,70 @@ std::vector<std::string> SameSize(const Run& program) {
   return {std::to_string(width), std::to_string(height)};
 }
 
-// One iteration starts the dialog, the program on an empty book and the program on the book of
-// state.range(0) entries; the time reported is the last one.
-void BM_StartToFirstPaint(benchmark::State& state) {
+// One iteration starts the dialog with its line, the empty dialog, the program on an empty book
+// and the program on the book of state.range(0) entries, to its first picture and until the
+// whole book is in; the time reported is the first picture's. The peaks are the whole book's.
+void MeasureStart(benchmark::State& state, const Program& program) {
   const int entries = static_cast<int>(state.range(0));
-  const std::string empty = BookFolder(0), full = BookFolder(entries);
-  const auto fendal = Sibling("fendal_first_paint"), dialog = Sibling("one_line_dialog");
-  const std::vector<std::string> size = SameSize(Start(fendal, {}, full));
-  double fendalSeconds = 0, dialogSeconds = 0, fendalCpu = 0, dialogCpu = 0;
-  double emptyPeak = 0, fullPeak = 0;
+  const std::string empty = program.folder(0), full = program.folder(entries);
+  const auto executable = Sibling(program.executable), dialog = Sibling("one_line_dialog");
+  const std::vector<std::string> size = SameSize(Start(executable, {}, full));
+  std::vector<std::string> emptyDialog = size;
+  emptyDialog.push_back("empty");
+  double bookSeconds = 0, dialogSeconds = 0, emptySeconds = 0, wholeSeconds = 0;
+  double bookCpu = 0, dialogCpu = 0, emptyPeak = 0, fullPeak = 0;
   for (auto _ : state) {
     const Run base = Start(dialog, size, empty);
-    const Run none = Start(fendal, {}, empty);
-    const Run book = Start(fendal, {}, full);
-    if (base.seconds < 0 || none.seconds < 0 || book.seconds < 0 || SameSize(book) != size) {
+    const Run bare = Start(dialog, emptyDialog, empty);
+    const Run none = Start(executable, {"whole"}, empty);
+    const Run book = Start(executable, {}, full);
+    const Run whole = Start(executable, {"whole"}, full);
+    if (base.seconds < 0 || bare.seconds < 0 || none.seconds < 0 || book.seconds < 0 ||
+        whole.seconds < 0 || SameSize(book) != size) {
       state.SkipWithError("a program did not paint its window");
       break;
     }
     state.SetIterationTime(book.seconds);
-    fendalSeconds += book.seconds;
+    bookSeconds += book.seconds;
     dialogSeconds += base.seconds;
-    fendalCpu += book.cpuSeconds;
+    emptySeconds += bare.seconds;
+    wholeSeconds += whole.seconds;
+    bookCpu += book.cpuSeconds;
     dialogCpu += base.cpuSeconds;
     emptyPeak = std::max(emptyPeak, none.peakBytes);
-    fullPeak = std::max(fullPeak, book.peakBytes);
+    fullPeak = std::max(fullPeak, whole.peakBytes);
   }
   const double fileBytes = static_cast<double>(std::filesystem::file_size(full + "/DATA.dat"));
-  state.counters["vs_dialog"] = fendalSeconds / dialogSeconds;
+  state.counters["vs_dialog"] = bookSeconds / dialogSeconds;
   // Processor time is steadier than the wall clock on a busy machine.
-  state.counters["cpu_vs_dialog"] = fendalCpu / dialogCpu;
+  state.counters["cpu_vs_dialog"] = bookCpu / dialogCpu;
+  // The empty dialog shows no text, so it never sets up the toolkit's fonts.
+  state.counters["vs_empty_dialog"] = bookSeconds / emptySeconds;
+  // A large book's first spread comes before the rest of it: until the whole book is in.
+  state.counters["whole_vs_dialog"] = wholeSeconds / dialogSeconds;
   state.counters["dialog_ms"] = 1000 * dialogSeconds / static_cast<double>(state.iterations());
   state.counters["peak_MiB"] = fullPeak / (1 << 20);
   state.counters["book_adds_vs_file"] = entries ? (fullPeak - emptyPeak) / fileBytes : 0;
 }
 
+void BM_StartToFirstPaint(benchmark::State& state) {
+  MeasureStart(state, {"fendal_first_paint", ExpenseFolder});
+}
+
+void BM_TripBookStartToFirstPaint(benchmark::State& state) {
+  MeasureStart(state, {"pathwik_first_paint", TripFolder});
+}
+
+// Books from empty to full, each start in ten fresh processes.
+void OnBooksOfGrowingSize(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(0)->Arg(1024)->Arg(4096)->Arg(kFullBook)->Iterations(10)->UseManualTime();
+  benchmark->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 
-BENCHMARK(BM_StartToFirstPaint)
-    ->Arg(0)
-    ->Arg(1024)
-    ->Arg(4096)
-    ->Arg(kFullBook)
-    ->Iterations(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstPaint)->Apply(OnBooksOfGrowingSize);
+BENCHMARK(BM_TripBookStartToFirstPaint)->Apply(OnBooksOfGrowingSize);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bench/book_folder.h"
+#include "core/book_controls.h"
 #include "core/book_frame.h"
 #include "fendal/fendal_app.h"
 #include "fendal/fendal_book_window.h"
@@ -59,6 +60,9 @@ void BM_PagingPerPage(benchmark::State& state) {
   bench::MakeBookFolder("toc_bench_", static_cast<int>(state.range(0)));
   auto frame = OpenBook();
   core::BookWindow& window = *frame->book();
+  // The first command brings in the rest of a book that showed its opening first.
+  window.command(core::command::First, platform::notify::Clicked);
+  if (window.dataFile().count() != state.range(0)) state.SkipWithError("the book is not in whole");
   const int spreads = (window.dataFile().count() + 29) / 30;
   for (auto _ : state) {
     for (int k = 1; k < spreads; ++k) window.nextPage();

@@ -80,6 +80,38 @@ std::int64_t ToCentsSaturated(const Decimal& number, bool& beyondCap) {
   return std::min(cents, kSaturated);
 }
 
+// The amount as it is typed and stored: an optional sign, digits with "," anywhere among them
+// and at most two decimals, and nothing else. Such a text reads without the general parse; false
+// for every other text, which takes that parse.
+bool ReadPlainAmount(std::string_view text, std::int32_t& cents) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  auto skipCommas = [&] {
+    while (i < n && text[i] == ',') ++i;
+  };
+  skipCommas();
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t value = 0;  // the whole part, then the cents
+  bool anyDigit = false;
+  for (skipCommas(); i < n && IsDigit(text[i]); ++i, skipCommas()) {
+    value = std::min<std::int64_t>(value * 10 + (text[i] - '0'), kMaxAmountCents + std::int64_t{1});
+    anyDigit = true;
+  }
+  value *= 100;
+  if (i < n && text[i] == '.') {
+    int decimals = 0;
+    for (++i, skipCommas(); i < n && IsDigit(text[i]); ++i, skipCommas(), anyDigit = true) {
+      if (++decimals > 2) return false;
+      value += (text[i] - '0') * (decimals == 1 ? 10 : 1);
+    }
+  }
+  if (i != n || !anyDigit) return false;
+  value = std::min<std::int64_t>(value, kMaxAmountCents);
+  cents = static_cast<std::int32_t>(negative ? -value : value);
+  return true;
+}
+
 }  // namespace
 
 void FormatAmount(std::string& text) {
@@ -127,28 +159,40 @@ bool ReadDecimal(const std::string& text, long double& value) {
   return true;
 }
 
-std::int32_t AmountToCents(const std::string& text) {
-  std::string plain = text;
+std::int32_t AmountToCents(std::string_view text) {
+  std::int32_t cents;
+  if (ReadPlainAmount(text, cents)) return cents;
+  std::string plain(text);
   std::erase(plain, ',');
   Decimal number;
   if (!ParseDecimal(plain, number)) return 0;
   bool beyondCap;
-  std::int64_t cents = ToCentsSaturated(number, beyondCap);
+  std::int64_t saturated = ToCentsSaturated(number, beyondCap);
   if (beyondCap) return number.negative ? -kMaxAmountCents : kMaxAmountCents;
-  return static_cast<std::int32_t>(number.negative ? -cents : cents);
+  return static_cast<std::int32_t>(number.negative ? -saturated : saturated);
 }
 
 std::string CentsToAmount(std::int64_t cents) {
-  bool negative = cents < 0;
+  return std::string(AmountText(cents).view());
+}
+
+// Written from the last decimal backwards: two decimals, the point, the whole part in groups of
+// three, the sign.
+AmountText::AmountText(std::int64_t cents) {
+  const bool negative = cents < 0;
   std::uint64_t magnitude =
       negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-  // Built by appending: GCC 12 at -O3 takes an insertion at the front for an overlapping copy.
-  std::string text = negative ? "-" : "";
-  text += std::to_string(magnitude / 100);
-  text += magnitude % 100 < 10 ? ".0" : ".";
-  text += std::to_string(magnitude % 100);
-  FormatAmount(text);
-  return text;
+  char* at = bytes_ + kLongest;
+  for (int decimal = 0; decimal < 2; ++decimal, magnitude /= 10)
+    *--at = static_cast<char>('0' + magnitude % 10);
+  *--at = '.';
+  for (int digits = 0;; ++digits, magnitude /= 10) {
+    if (digits > 0 && digits % 3 == 0) *--at = ',';
+    *--at = static_cast<char>('0' + magnitude % 10);
+    if (magnitude < 10) break;
+  }
+  if (negative) *--at = '-';
+  first_ = at;
 }
 
 }  // namespace core

@@ -68,10 +68,19 @@ void BookRecord::appendField(std::string text) {
 
 // The old text is released and the new one takes its place; the counters stay as they are. A text
 // that is already there leaves the record as it stands.
-void BookRecord::replaceField(int i, std::string text) {
-  if (packed_ && i >= 0 && i < count_ && this->text(i) == text) return;
+void BookRecord::replaceField(int i, std::string_view text) {
+  if (packed_ && i >= 0 && i < count_) {
+    const std::string_view old = this->text(i);
+    if (old == text) return;
+    if (old.size() == text.size()) {
+      // The slice lies in the arena's copy of the file, which belongs to its records alone, and
+      // each record's texts to that record.
+      text.copy(const_cast<char*>(old.data()), text.size());
+      return;
+    }
+  }
   unpack();
-  fields_->at(i) = std::move(text);
+  fields_->at(i).assign(text);
 }
 
 void BookRecord::clearFields() {

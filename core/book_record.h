@@ -1,9 +1,9 @@
 #pragma once
 // One entry of a book: its field texts and a sequence number that orders entries created or
 // loaded in this run (never written). A record read from its book's file keeps its field texts as
-// a slice of the file's bytes, as they were stored, until one of them is changed or asked for as a
-// string: texts are read where they lie, and the record is written back unchanged without being
-// taken apart.
+// a slice of the file's bytes, as they were stored, until one of them is changed to a text of
+// another length or asked for as a string: texts are read (and same-length texts written) where
+// they lie, and the record is written back without being taken apart.
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -40,7 +40,9 @@ class BookRecord : public Streamable {
   bool isEmpty(int i) const { return text(i).empty(); }
 
   void appendField(std::string text);
-  void replaceField(int i, std::string text);
+  // A text of the same length as the one it replaces in the slice takes its place there, so that
+  // the record is not taken apart for it (as when running totals are written over a whole book).
+  void replaceField(int i, std::string_view text);
   void clearFields();
 
   std::uint16_t typeNumber() const override { return kBookRecordType; }

@@ -7,13 +7,16 @@
 #include "core/book_messages.h"
 #include "core/detail_spread.h"
 #include "platform/file_dialog.h"
+#include "platform/first_paint.h"
 
 namespace core {
 
 BookWindow::BookWindow(platform::DialogTemplate dialogTemplate, std::string title)
     : platform::Dialog(std::move(dialogTemplate)), title_(std::move(title)) {}
 
-BookWindow::~BookWindow() = default;
+BookWindow::~BookWindow() {
+  if (dataFile_ && dataFile_->openingOnly()) platform::AfterFirstPaint({});
+}
 
 void BookWindow::setUp() {
   createBook();
@@ -25,12 +28,22 @@ void BookWindow::createBook() {
   toc_->setColours(tocColours().buttonText, tocColours().buttonBack);
   dataFile_ = setUpBook();
   dataFile_->setReporter(dataFileMessages_);
-  if (dataFile_->load() == LoadOutcome::OpenElsewhere) {
+  // A spread and the record after it: enough for the first picture, "Pg&Dn" included.
+  if (dataFile_->loadOpening(toc_->recordsPerSpread() + 1)) {
+    platform::AfterFirstPaint([this] { loadRestOfBook(); });
+  } else if (dataFile_->load() == LoadOutcome::OpenElsewhere) {
     dataFile_.reset();  // the other copy keeps the book; this one ends
     return;
   }
   ProgramSearchState() = SearchState();
   remainingSetUp();
+}
+
+void BookWindow::loadRestOfBook() {
+  if (!dataFile_ || !dataFile_->openingOnly()) return;
+  platform::AfterFirstPaint({});
+  (void)dataFile_->load();  // the book's lock is held: it loads here, telling what it finds
+  showTableOfContents();
 }
 
 std::string BookWindow::frameCaption() const {
@@ -46,6 +59,7 @@ void BookWindow::firstShow(BookFrame& frame) {
 
 bool BookWindow::closeBook(Closing closing) {
   if (!dataFile_) return true;
+  loadRestOfBook();
   // The display went away under the spread: its pages are stored as far as nobody is asked.
   if (openSpread_ != nullptr && closing == Closing::Unattended) openSpread_->storeUnattended();
   closingSteps();
@@ -156,6 +170,7 @@ int BookWindow::helpNumber(int id) const {
 }
 
 void BookWindow::command(int id, int notifyCode) {
+  loadRestOfBook();
   switch (id) {
     case command::First:
       firstPage();
@@ -203,6 +218,7 @@ void BookWindow::rightClick(int id, platform::Point) {
 }
 
 std::intptr_t BookWindow::message(int number, std::intptr_t wParam, std::intptr_t lParam) {
+  loadRestOfBook();
   if (number == kSummaryPopupRequest) {
     summaryPopup({static_cast<int>(wParam), static_cast<int>(lParam)});
     return 0;

@@ -131,6 +131,9 @@ class BookWindow : public platform::Dialog {
 
  private:
   void createBook();
+  // A large book shows its first spread before the rest of it is read; the rest is read right
+  // after the first picture, or before anything else if a command comes first.
+  void loadRestOfBook();
   void showPageLabels();
 
   std::string title_;

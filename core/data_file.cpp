@@ -1,5 +1,7 @@
 #include "core/data_file.h"
 
+#include <utility>
+
 #include "core/program_state.h"
 #include "core/year2000_conversion.h"
 #include "platform/file.h"
@@ -13,6 +15,8 @@ constexpr std::uint16_t kHeaderMarker = 0x9412;
 constexpr std::uint16_t kFormatCurrent = 0xFE20;
 constexpr std::uint16_t kFormatTwoDigitYears = 0xFEEF;
 constexpr std::size_t kBufferSize = 2048;
+// An opening is read from the file's first bytes: a spread of records takes some 15 KB.
+constexpr std::size_t kOpeningBytes = 64 << 10;
 // Saves write in pieces this large: a whole book in a few dozen writes.
 constexpr std::size_t kSaveBufferSize = 256 << 10;
 
@@ -68,6 +72,7 @@ std::string DataFile::target() const {
 LoadOutcome DataFile::load() {
   state_ = kLoading;
   records_.reset();
+  openingOnly_ = false;
   keepAside_ = false;
   backupOrphaned_ = false;
   // A new, empty book has nothing to convert either, whatever the previous file held.
@@ -97,6 +102,41 @@ LoadOutcome DataFile::load() {
   if (stream.status() == stOk) state_ = kIdle;
   stream.close();
   return outcome;
+}
+
+bool DataFile::loadOpening(int count) {
+  DataFileReporter* reporter = std::exchange(reporter_, &quiet_);
+  std::unique_ptr<RecordCollection> opening = readOpening(count);
+  reporter_ = reporter;
+  if (!opening) return false;
+  state_ = kLoading;
+  records_ = std::move(opening);
+  openingOnly_ = true;
+  return true;
+}
+
+// The opening's records; none when the start of the file holds anything that the load tells,
+// converts or refuses, so that the load then says it at the start as always.
+std::unique_ptr<RecordCollection> DataFile::readOpening(int count) {
+  if (!lockBook()) return nullptr;
+  platform::File file;
+  if (!file.open(fileName_, platform::OpenMode::Read)) return nullptr;
+  std::string head(kOpeningBytes, '\0');
+  const long got = file.read(head.data(), head.size());
+  if (got <= 0) return nullptr;
+  head.resize(static_cast<std::size_t>(got));
+  ObjectStream stream;
+  stream.openBytes(std::move(head));
+  if (readHeader(stream) != LoadOutcome::Loaded || stream.status() != stOk) return nullptr;
+  auto opening = std::make_unique<RecordCollection>(1, 1);
+  const int total = opening->loadOpening(stream, count);
+  const bool large = total >= kOpeningFirstFrom && total <= kMaxCollectionSize;
+  if (!large || stream.status() != stOk || opening->count() < count) return nullptr;
+  return opening;
+}
+
+void DataFile::completeLoading() {
+  if (openingOnly_) (void)load();  // what the rest of the file holds is told now
 }
 
 // The file could not be opened: an empty book under its name. A file that is there but cannot
@@ -161,6 +201,7 @@ void DataFile::loadRecords(ObjectStream& stream) {
 }
 
 SaveOutcome DataFile::save() {
+  completeLoading();
   if (openElsewhere_) return SaveOutcome::Declined;
   if (conversionPending_ && !reporter_->ask(DataFileQuestion::SaveInNewFormat))
     return SaveOutcome::Declined;
@@ -178,6 +219,7 @@ bool DataFile::saveForClosing(Closing closing) {
   }
   // Nobody answers: no box is shown, and a book in the old format keeps its file as it was.
   DataFileReporter* reporter = std::exchange(reporter_, &quiet_);
+  completeLoading();
   const bool saved = !openElsewhere_ && !conversionPending_ && writeToDisk();
   if (!saved && !openElsewhere_) (void)writeBeside();  // nothing more can be done unattended
   reporter_ = reporter;
@@ -188,6 +230,7 @@ bool DataFile::saveForClosing(Closing closing) {
 // aside, stale temporaries of a stopped run removed; the book written whole beside the data file,
 // the old one given the backup name, the new one renamed over it, the folder flushed.
 bool DataFile::writeToDisk() {
+  completeLoading();
   state_ = kSaving;
   if (hidden_) hidden_->returnAll(records());
   const std::string file = target();
@@ -274,6 +317,7 @@ void DataFile::keepOrphanedBackup(const std::string& file) {
 
 // The book beside its data file, which stays as it is.
 bool DataFile::writeBeside() {
+  completeLoading();
   if (hidden_) hidden_->returnAll(records());
   return platform::WriteWholeFile(UnsavedName(target()), bookWriter());
 }

@@ -55,6 +55,17 @@ class DataFile {
 
   // Reads the file named by fileName(): the book ends empty or with what could be read.
   [[nodiscard]] LoadOutcome load();
+  // The first `count` records of a large book ahead of the rest, so that they can be shown
+  // before the whole book is read: read from the start of the file with nothing told, and only
+  // from a book in the current format of at least kOpeningFirstFrom records whose first records
+  // read cleanly. The book then holds just those records until load() reads it whole, which
+  // every save does first. False, and nothing read, otherwise.
+  [[nodiscard]] bool loadOpening(int count);
+  // True from loadOpening until the book is read whole.
+  bool openingOnly() const { return openingOnly_; }
+  // Below this many records a book is read whole at once: that takes about as long as reading
+  // its opening alone.
+  static constexpr int kOpeningFirstFrom = 512;
   // Writes the whole book (after the new-format question, when a two-digit-year book was loaded).
   [[nodiscard]] SaveOutcome save();
   // The save at the end of the run; false when the program should stay open. Attended, a failed
@@ -91,6 +102,9 @@ class DataFile {
   static std::string UnsavedName(const std::string& fileName) { return fileName + ".unsaved"; }
 
  private:
+  std::unique_ptr<RecordCollection> readOpening(int count);
+  // A book whose opening alone is in is read whole before anything is written from it.
+  void completeLoading();
   LoadOutcome startNewBook();
   bool lockBook();
   LoadOutcome readHeader(ObjectStream& stream);
@@ -121,6 +135,7 @@ class DataFile {
   bool noBackupTold_ = false;
   // The last load found the book locked by another copy: nothing may be saved under its name.
   bool openElsewhere_ = false;
+  bool openingOnly_ = false;
   platform::FileLock lock_;
   QuietReporter quiet_;
   DataFileReporter* reporter_ = &quiet_;

@@ -19,6 +19,7 @@ void HiddenList::hide(RecordCollection& book, const std::function<bool(const Boo
   returnAll(book);
   std::vector<RecordPtr> shown;
   std::vector<RecordPtr> hidden;
+  shown.reserve(static_cast<std::size_t>(book.count()));
   for (RecordPtr& record : book.takeAll())
     (keep(*record) ? shown : hidden).push_back(std::move(record));
   book.replaceAll(std::move(shown));

@@ -77,6 +77,17 @@ void RecordCollection::load(ObjectStream& stream) {
   if (stream.status() == stOk) setDuplicates(duplicates);
 }
 
+int RecordCollection::loadOpening(ObjectStream& stream, int wanted) {
+  const int total = stream.readWord();
+  (void)stream.readWord();  // the limit and the delta are the whole load's to set
+  (void)stream.readWord();
+  for (int i = 0; i < total && count() < wanted && stream.status() == stOk; ++i) {
+    RecordPtr record = loadRecord(stream, nullptr);
+    if (record && stream.status() == stOk) appendLoaded(std::move(record));
+  }
+  return total;
+}
+
 // One item: a record (put with its type number), or null for an absent item or a failure.
 RecordPtr RecordCollection::loadRecord(ObjectStream& stream, RecordArena* arena) {
   const std::int64_t start = stream.position();

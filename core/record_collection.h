@@ -48,6 +48,10 @@ class RecordCollection : public SortedCollection<RecordPtr>, public Streamable {
   // Keeps the file's order. Absent items are dropped; reading stops at the first failure and
   // what was read before it stays.
   void load(ObjectStream& stream) override;
+  // The start of a load: the counters and the first `wanted` records (as load() would keep
+  // them) of a collection whose bytes may go on past the stream's end. Returns the count that
+  // the collection says it holds.
+  int loadOpening(ObjectStream& stream, int wanted);
 
  private:
   RecordPtr loadRecord(ObjectStream& stream, RecordArena* arena);

@@ -1,7 +1,10 @@
 #!/bin/sh
 # Builds the distribution disk: the installer, FILES.DAT, and every program of the suite that has
-# been built, with its help file when there is one and its icon in the desktop's sizes, compressed
-# by mscompress; fendal also gets a starter car.cat. PROGRAMS, when given, names the programs to put on it (default: every one built).
+# been built, with its guide (resources/help/NAME.html and the files it shows or links to) and its
+# icon in the desktop's sizes, all compressed by mscompress; fendal also gets a starter car.cat.
+# The installer puts a program's guide beside it, where its Help command looks first, and its
+# icon's pictures too, where its menu entry takes them from. PROGRAMS, when given, names the
+# programs to put on it (default: every one built).
 #   make_disk.sh BUILD_FOLDER SOURCE_FOLDER DISK_FOLDER [PROGRAMS]
 set -eu
 build=$1
@@ -24,6 +27,24 @@ set -- $programs
 
 title_of() { case $1 in fendal) echo "Expense Book" ;; pathwik) echo "Trip Book" ;; esac; }
 
+# The files of a program's guide, one name a line: the guide itself, then every file that it shows
+# or links to, which lies beside it in the help folder (links to its own anchors and to other
+# sites aside).
+help=$source/resources/help
+guide_of() {
+  [ -f "$help/$1.html" ] || return 0
+  echo "$1.html"
+  references=$(grep -o '\(src\|href\)="[^"]*"' "$help/$1.html" | sed 's/^[a-z]*="//; s/[#"].*//' |
+    grep -v ':' | sort -u) || true
+  for file in $references; do
+    case $file in
+      */*) echo "make_disk.sh: $1.html refers to $file outside the help folder" >&2; exit 1 ;;
+    esac
+    [ -f "$help/$file" ] || { echo "make_disk.sh: $1.html refers to $file, which is missing" >&2; exit 1; }
+    [ "$file" = "$1.html" ] || echo "$file"
+  done
+}
+
 # With one program its files go straight into the target directory.
 {
   printf 'CARBS\r\nC:\\CARBOOKS\\\r\n'
@@ -36,17 +57,15 @@ title_of() { case $1 in fendal) echo "Expense Book" ;; pathwik) echo "Trip Book"
     if [ "$count" -gt 1 ]; then subdirectory="$upper\\"; else subdirectory=""; fi
     printf 'Car Books\r\n%s\r\n%s\r\n%s\r\n1\r\n%s_\r\n' \
       "$(title_of "$name")" "$subdirectory" "$name" "$name"
-    for help in "$source/resources/$name.hlp" "$source/$name/$name.hlp" "$build/$name/$name.hlp"; do
-      if [ -f "$help" ]; then
-        cp "$help" "$disk/$name.hlp"
-        printf '%s.hlp_\r\n' "$name"
-        break
-      fi
+    guide=$(guide_of "$name")
+    for file in $guide; do
+      cp "$help/$file" "$disk/$file"
+      printf '%s_\r\n' "$file"
     done
     [ "$name" = fendal ] && printf 'car.cat_\r\n'
     # The icon's pictures lie beside the program, where the menu entry takes them from.
-    "$build/aids/program_icons_tool" "$name" "$disk"
-    for icon in "$disk/$name"-*.png; do printf '%s_\r\n' "${icon##*/}"; done
+    icons=$("$build/aids/program_icons_tool" "$name" "$disk")
+    for icon in $icons; do printf '%s_\r\n' "$icon"; done
     if [ "$index" -lt "$count" ]; then printf '>>\r\n'; else printf '<<\r\n'; fi
   done
 } > "$disk/FILES.DAT"

@@ -33,19 +33,9 @@ QString SourceHelpFolder() {
   return QDir::cleanPath(self.absolutePath() + "/../resources/help");
 }
 
-QStringList Folders() {
-  const QString program = QCoreApplication::applicationDirPath();
+QStringList Folders(const QString& program) {
   return {program, program + "/help", QDir::cleanPath(program + "/../share/car-books/help"),
           SourceHelpFolder()};
-}
-
-std::optional<QString> FindHelpFile(const std::string& helpFile) {
-  const QString name = qt::ToQt(helpFile);
-  for (const QString& folder : Folders()) {
-    const QFileInfo candidate(QDir(folder), name);
-    if (candidate.isFile() && candidate.isReadable()) return candidate.absoluteFilePath();
-  }
-  return std::nullopt;
 }
 
 QTextBrowser& Browser(Window* owner) {
@@ -62,25 +52,30 @@ QTextBrowser& Browser(Window* owner) {
 
 }  // namespace
 
-std::vector<std::string> HelpFolders() {
-  std::vector<std::string> folders;
-  for (const QString& folder : Folders()) folders.push_back(qt::FromQt(folder));
-  return folders;
+std::string FindHelpFile(const std::string& helpFile, const std::string& programFolder) {
+  const QString name = qt::ToQt(helpFile);
+  for (const QString& folder : Folders(qt::ToQt(programFolder))) {
+    const QFileInfo candidate(QDir(folder), name);
+    if (candidate.isFile() && candidate.isReadable())
+      return qt::FromQt(candidate.absoluteFilePath());
+  }
+  return {};
 }
 
 bool OpenHelp(Window* owner, const std::string& helpFile) {
-  const std::optional<QString> path = FindHelpFile(helpFile);
-  if (!path) {
+  const std::string found =
+      FindHelpFile(helpFile, qt::FromQt(QCoreApplication::applicationDirPath()));
+  if (found.empty()) {
     MessageBox(owner, "The help file " + helpFile + " cannot be found.", "Help", Icon::Exclamation,
                Buttons::Ok);
     return false;
   }
   QTextBrowser& browser = Browser(owner);
-  browser.setSource(QUrl::fromLocalFile(*path));
+  browser.setSource(QUrl::fromLocalFile(qt::ToQt(found)));
   browser.scrollToAnchor(kContents);
   browser.setWindowTitle(browser.documentTitle());
   HelpWindow& help = TheHelpWindow();
-  help.view = {qt::FromQt(*path), qt::FromQt(browser.documentTitle()), kContents, false};
+  help.view = {found, qt::FromQt(browser.documentTitle()), kContents, false};
   if (!testing::UnderTest()) {
     browser.show();
     browser.raise();

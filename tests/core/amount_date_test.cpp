@@ -52,6 +52,24 @@ TEST(AmountToCents, ReadsCapsAndNeverOverflows) {
       {"12abc", 0},
       {"", 0},
       {" 7 ", 700},
+      // The plain forms as typed and stored, and their neighbours that take the general reading.
+      {"1,000", 100000},
+      {"+5", 500},
+      {"-,5", -500},
+      {",-5", -500},
+      {"5-", 0},
+      {"1.2,5", 125},
+      {".5", 50},
+      {"5.", 500},
+      {".", 0},
+      {",", 0},
+      {"-", 0},
+      {"-0.00", 0},
+      {"1,000,000", 99999999},
+      {"999999.999", 99999999},
+      {"0000000000012.34", 1234},
+      {"1.005", 101},
+      {"12 km", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(AmountToCents(c.text), c.cents) << c.text;
 }
@@ -63,6 +81,11 @@ TEST(CentsToAmount, Examples) {
   EXPECT_EQ(CentsToAmount(-50), "-0.50");
   EXPECT_EQ(CentsToAmount(0), "0.00");
   EXPECT_EQ(CentsToAmount(300000000000), "3,000,000,000.00");
+  EXPECT_EQ(CentsToAmount(-99999999), "-999,999.99");
+  EXPECT_EQ(CentsToAmount(100000), "1,000.00");
+  EXPECT_EQ(CentsToAmount(INT64_MIN), "-92,233,720,368,547,758.08");
+  EXPECT_EQ(CentsToAmount(INT64_MAX), "92,233,720,368,547,758.07");
+  EXPECT_EQ(AmountText(-12345).view(), "-123.45");
 }
 
 TEST(DateText, StoredAndShownForms) {

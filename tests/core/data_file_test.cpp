@@ -4,8 +4,11 @@
 
 #include <fstream>
 
+#include "core/amount_text.h"
 #include "core/data_file_messages.h"
 #include "core/expense_record.h"
+#include "core/running_total.h"
+#include "core/trip_record.h"
 #include "platform/testing.h"
 #include "tests/core/data_file_fixture.h"
 
@@ -264,6 +267,73 @@ TEST_F(DataFileTest, BackupNames) {
 namespace core {
 namespace {
 
+// A book of `count` records dated `date` (stored as its bytes, in hex), after `head` (in hex).
+std::string BookOf(const std::string& head, int count, const char* date) {
+  std::string book = Bytes({head.c_str()});
+  book += {static_cast<char>(count & 0xFF), static_cast<char>(count >> 8)};
+  book += Hex("01 00 01 00");
+  for (int i = 0; i < count; ++i) book += Hex("07 27 01 00 01 00 01 00") + Hex(date);
+  return book + Hex("01");
+}
+
+constexpr const char* kFullDate = "0A 00 31 39 39 38 2F 30 32 2F 30 31";  // 1998/02/01
+constexpr const char* kShortDate = "08 00 39 38 2F 30 32 2F 30 31";       // 98/02/01
+
+// The opening of a large book is all it holds until it is read whole, which its save does first:
+// the file it writes is the one a save after a whole load writes.
+TEST_F(DataFileTest, ALargeBooksOpeningComesAloneAndItsSaveWritesTheWholeBook) {
+  const int entries = DataFile::kOpeningFirstFrom;
+  folder.write("DATA.dat",
+               BookOf(std::string(kReserved) + " 20 FE " + kIdentity, entries, kFullDate));
+  Script script;
+  auto whole = Loaded();
+  ASSERT_EQ(whole->save(), SaveOutcome::Saved);
+  const std::string saved = folder.read("DATA.dat");
+  whole.reset();
+  auto book = Book();
+  ASSERT_TRUE(book->loadOpening(31));
+  EXPECT_TRUE(book->openingOnly());
+  EXPECT_EQ(book->count(), 31);
+  EXPECT_EQ(book->recordAt(30).field(0), "1998/02/01");
+  EXPECT_EQ(book->save(), SaveOutcome::Saved);
+  EXPECT_FALSE(book->openingOnly());
+  EXPECT_EQ(book->count(), entries);
+  EXPECT_EQ(folder.read("DATA.dat"), saved);
+  EXPECT_TRUE(script.boxes().empty());
+}
+
+// Books whose load tells, converts or refuses something, or that are small, are read whole at
+// once: no opening is read and nothing is told until the load.
+TEST_F(DataFileTest, OnlyALargeBookInTheCurrentFormatOpensFirst) {
+  const std::string current = std::string(kReserved) + " 20 FE " + kIdentity;
+  const int large = DataFile::kOpeningFirstFrom;
+  const std::string damaged = BookOf(current, large, kFullDate).substr(0, 100);
+  const std::string trips =
+      std::string(kReserved) + " 20 FE 0D 50 61 74 68 77 69 6B 20 52 6F 61 64 73 00 00";
+  const struct {
+    const char* name;
+    std::string bytes;  // none: no file
+  } kCases[] = {
+      {"small", BookOf(current, large - 1, kFullDate)},
+      {"two-digit years",
+       BookOf(std::string(kReserved) + " EF FE " + kIdentity, large, kShortDate)},
+      {"another kind", BookOf(trips, large, kFullDate)},
+      {"damaged in its opening", damaged},
+      {"missing", ""},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    (void)platform::DeleteFile(folder.file("DATA.dat"));
+    if (!c.bytes.empty()) folder.write("DATA.dat", c.bytes);
+    Script script;
+    auto book = Book();
+    EXPECT_FALSE(book->loadOpening(31));
+    EXPECT_FALSE(book->openingOnly());
+    EXPECT_EQ(book->count(), 0);
+    EXPECT_TRUE(script.boxes().empty());
+  }
+}
+
 TEST_F(DataFileTest, ALargeBookRoundTripsByteForByte) {
   Script script;
   script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
@@ -309,6 +379,72 @@ TEST_F(DataFileTest, ALoadedRecordOutlivesItsBookAndChangesOneFieldAtATime) {
   out.put(record.get());
   EXPECT_EQ(ToHex(out.bytes()),
             "07 27 02 00 02 00 01 00 0A 00 31 39 39 38 2F 30 32 2F 30 31 05 00 54 79 72 65 73");
+}
+
+// Running totals written over a book as it was read (its texts still a slice of the file) come out
+// as over the same book built in memory: totals of the same length take the old one's place, the
+// others take the record apart, and the book saved afterwards holds the new totals.
+TEST_F(DataFileTest, RunningTotalsOverABookAsReadAreThoseOfTheBookBuiltInMemory) {
+  const struct {
+    const char* distance;
+    const char* storedTotal;
+    const char* total;
+  } cases[] = {
+      {"10.00", "0.00", "10.00"},                 // a longer total
+      {"2.5", "99.99", "12.50"},                  // the same length
+      {"", "12.50", "12.50"},                     // no distance; the total already right
+      {"1,000", "", "1,012.50"},                  // no total yet
+      {"12km", "1,012.51", "1,012.50"},           // no number counts 0
+      {"-5", "1,012.50", "1,007.50"},             // negative, as a file may hold it
+      {"2,000,000", "9.00", "1,001,007.49"},      // above the cap counts 999,999.99
+      {"0.005", "1,001,007.49", "1,001,007.50"},  // rounded to the cent
+      {" 1e2 ", "5,000,000.00", "1,001,107.50"},  // the general reading of a number
+  };
+  // Beyond that, enough capped trips to take the total past 32 bits of cents.
+  constexpr int kCappedTrips = 21;
+  auto fill = [&](auto add) {
+    for (const auto& c : cases) add(c.distance, c.storedTotal);
+    for (int i = 0; i < kCappedTrips; ++i) add("999,999.99", "1.00");
+  };
+  std::vector<std::string> expected;
+  for (const auto& c : cases) expected.push_back(c.total);
+  for (int i = 1; i <= kCappedTrips; ++i)
+    expected.push_back(CentsToAmount(100110750 + std::int64_t{99999999} * i));
+  EXPECT_EQ(expected.back(), "22,001,107.29");
+
+  auto totals = [](RecordCollection& records) {
+    std::vector<std::string> column;
+    for (int i = 0; i < records.count(); ++i)
+      column.push_back(std::string(records.record(i).text(kTripTotal)));
+    return column;
+  };
+  auto trip = [](const char* distance, const char* total) {
+    auto record = std::make_unique<BookRecord>(kTripFieldCount);
+    for (const char* text : {"1998/01/01", "T", "", distance, total}) record->appendField(text);
+    return record;
+  };
+  RecordCollection built;
+  fill([&](const char* distance, const char* total) {
+    built.addRecord(trip(distance, total), kTripFieldCount);
+  });
+  {
+    auto book = Book();  // a new book, never loaded
+    fill([&](const char* distance, const char* total) { book->addRecord(trip(distance, total)); });
+    ASSERT_EQ(book->save(), SaveOutcome::Saved);
+  }
+  ComputeRunningTotals(built, kTripDistance, kTripTotal);
+  EXPECT_EQ(totals(built), expected);
+  {
+    auto book = Loaded();
+    ComputeRunningTotals(book->records(), kTripDistance, kTripTotal);
+    EXPECT_EQ(totals(book->records()), expected);
+    ASSERT_EQ(book->save(), SaveOutcome::Saved);
+  }
+  auto book = Loaded();
+  EXPECT_EQ(totals(book->records()), expected);
+  for (int i = 0; i < book->count(); ++i) {
+    EXPECT_EQ(book->recordAt(i).text(kTripDistance), built.record(i).text(kTripDistance)) << i;
+  }
 }
 
 }  // namespace

@@ -40,6 +40,42 @@ TEST(BookWindow, CreationResetsTheSearchState) {
   EXPECT_EQ(state.recordIndex + state.fieldIndex + state.position, 0);
 }
 
+// A large book shows its first spread before the rest of it is read; the rest comes in after the
+// first picture, or before a key or a close that comes first, so that none finds the book in part.
+TEST(BookWindow, ALargeBooksFirstSpreadComesFirstAndNothingFindsTheBookInPart) {
+  constexpr int kEntries = core::DataFile::kOpeningFirstFrom + 40;
+  enum class Next { Paint, Key, Close };
+  for (Next next : {Next::Paint, Next::Key, Next::Close}) {
+    SCOPED_TRACE(static_cast<int>(next));
+    BookFixture book(kEntries);
+    core::DataFile& data = book.window().dataFile();
+    ASSERT_TRUE(data.openingOnly());
+    EXPECT_EQ(book.date(kFirstButton + 29), EntryDate(29));
+    EXPECT_EQ(book.pageLabels(), "   1|   2");
+    EXPECT_TRUE(book.window().isControlEnabled(command::PageDown));
+    switch (next) {
+      case Next::Paint:
+        // The first picture, then the rest in the passes of the event loop that follow it.
+        for (int pass = 0; pass < 10 && data.openingOnly(); ++pass) App().processEvents();
+        EXPECT_FALSE(data.openingOnly());
+        EXPECT_EQ(data.count(), kEntries);
+        break;
+      case Next::Key:
+        book.window().pressKey({platform::key::PageDown, platform::Ctrl});  // the last spread
+        EXPECT_FALSE(data.openingOnly());
+        EXPECT_EQ(book.date(kFirstButton), EntryDate(kEntries - kEntries % 30));
+        break;
+      case Next::Close: {
+        ASSERT_TRUE(book.window().closeBook(core::Closing::Attended));
+        core::DataFile saved(kBookKind, 1);
+        EXPECT_EQ(saved.load(), core::LoadOutcome::Loaded);
+        EXPECT_EQ(saved.count(), kEntries);
+        break;
+      }
+    }
+  }
+}
+
 TEST(RecordPopup, QuickViewShowsTheEntryAndAbsentFieldsLeaveTheirLabel) {
   core::BookRecord record;
   for (const char* field : {"1998/02/14", "", "Oil change", "Oil", "35.50", "1,234.00"}) {

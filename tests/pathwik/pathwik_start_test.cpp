@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "pathwik/pathwik_app.h"
+#include "platform/previous_instance.h"
 #include "platform/testing.h"
 #include "tests/pathwik/trip_app.h"
 #include "tests/support/hex.h"
@@ -16,6 +17,12 @@ namespace pathwik {
 namespace {
 
 TEST(PathwikStart, ASecondCopyOnlySaysThatTheFirstRuns) {
+  // The instance locks live in a runtime folder of this test's own, so that programs that other
+  // tests start side by side do not meet them.
+  testsupport::TempFolder runtime;
+  const char* previousRuntime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string restored = previousRuntime ? previousRuntime : "";
+  setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
   testsupport::TempFolder folder;
   pid_t first = fork();
   if (first == 0) {
@@ -35,8 +42,16 @@ TEST(PathwikStart, ASecondCopyOnlySaysThatTheFirstRuns) {
     EXPECT_FALSE(script.boxes()[0].hadOwner);
   }
   EXPECT_FALSE(second.exists("DATA.dat"));
+  // Each program is single-instance on its own: the expense book still starts beside it.
+  EXPECT_FALSE(platform::PreviousInstance("fendal"));
+  platform::testing::ReleaseInstanceLocks();
   kill(first, SIGKILL);
   waitpid(first, nullptr, 0);
+  if (previousRuntime) {
+    setenv("XDG_RUNTIME_DIR", restored.c_str(), 1);
+  } else {
+    unsetenv("XDG_RUNTIME_DIR");
+  }
 }
 
 }  // namespace
