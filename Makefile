@@ -7,8 +7,11 @@ CMAKE_FLAGS ?=
 PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev qt6-serialport-dev \
            libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
            libgl-dev fonts-liberation poppler-utils
-# Needed by `make test` alone: the screen reader's client and the X server and buses it reads over.
-TEST_PACKAGES = python3-pyatspi at-spi2-core dbus xvfb
+# What only the tests need: the spreadsheet clients that read the books' CSV, and the locales
+# they read it under; the screen reader's client and the X server and buses it reads over.
+TEST_PACKAGES = libreoffice-calc-nogui gnumeric sqlite3 python3 locales \
+                python3-pyatspi at-spi2-core dbus xvfb
+TEST_LOCALES  = fr_FR de_DE
 
 .PHONY: deps test-deps build run run-pathwik test format clean
 
@@ -21,7 +24,16 @@ deps:
 	fi
 
 test-deps:
-	@$(MAKE) --no-print-directory deps PACKAGES="$(TEST_PACKAGES)"
+	@missing=""; for p in $(TEST_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi; \
+	for l in $(TEST_LOCALES); do \
+	  locale -a | grep -qix "$$l.utf8" || { echo "Generating $$l.UTF-8"; $$SUDO localedef -i $$l -c -f UTF-8 $$l.UTF-8 || true; }; \
+	  locale -a | grep -qix "$$l.utf8" || { echo "The locale $$l.UTF-8 could not be made" >&2; exit 1; }; \
+	done
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)

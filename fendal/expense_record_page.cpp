@@ -46,13 +46,15 @@ std::vector<core::DetailField> ExpenseFields() {
 
 constexpr aids::FieldLook kFieldLooks[] = {
     {core::kExpenseDate, 0, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
-    {core::kExpenseHeader, 79, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
-    {core::kExpenseDescription, 4095, aids::kDetailOtherFieldsText,
+    {core::kExpenseHeader, core::kHeaderLimit, aids::kDetailTopLineText,
+     aids::kDetailTopLineBackground},
+    {core::kExpenseDescription, core::kLongTextLimit, aids::kDetailOtherFieldsText,
      aids::kDetailOtherFieldsBackground},
     {core::kExpenseCost, 0, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
     {core::kExpenseTotal, 11, aids::kDetailBalanceText, aids::kDetailBalanceBackground},
     {core::kExpenseOdometer, 0, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
-    {core::kExpensePlace, 4095, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
+    {core::kExpensePlace, core::kLongTextLimit, aids::kDetailOtherFieldsText,
+     aids::kDetailOtherFieldsBackground},
     {core::kExpensePhone, aids::kPhoneLength, aids::kDetailOtherFieldsText,
      aids::kDetailOtherFieldsBackground},
 };

@@ -29,8 +29,9 @@ std::vector<core::DetailField> TripFields() {
 
 constexpr aids::FieldLook kFieldLooks[] = {
     {core::kTripDate, 0, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
-    {core::kTripName, 79, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
-    {core::kTripNotes, 4095, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
+    {core::kTripName, core::kHeaderLimit, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
+    {core::kTripNotes, core::kLongTextLimit, aids::kDetailOtherFieldsText,
+     aids::kDetailOtherFieldsBackground},
     {core::kTripDistance, 0, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
     {core::kTripTotal, 11, aids::kDetailBalanceText, aids::kDetailBalanceBackground},
 };

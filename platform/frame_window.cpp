@@ -84,10 +84,15 @@ bool FrameWindow::create(std::unique_ptr<Dialog> client) {
   return true;
 }
 
-void FrameWindow::setIcon(const Bitmap& icon) {
-  if (frame_->widget != nullptr) {
-    frame_->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon.impl().image)));
+void FrameWindow::setIcon(const std::vector<Bitmap>& sizes) {
+  if (frame_->widget == nullptr) return;
+  QIcon icon;
+  for (const Bitmap& size : sizes) {
+    QImage pixels = size.impl().image;
+    pixels.setDevicePixelRatio(1);  // an icon's size is counted in its pixels
+    icon.addPixmap(QPixmap::fromImage(pixels));
   }
+  frame_->widget->setWindowIcon(icon);
 }
 
 void FrameWindow::setAccelerators(const AcceleratorTable& table) {

@@ -172,8 +172,8 @@ void PopupWindow::requestClose() {
 }
 
 Bitmap PopupWindow::snapshot() {
-  const Size size = clientSize();
-  Bitmap bitmap(size.width, size.height);
+  const double ratio = popup_->widget != nullptr ? popup_->widget->devicePixelRatioF() : 1.0;
+  Bitmap bitmap(clientSize(), ratio);
   if (popup_->widget != nullptr) popup_->widget->render(&bitmap.impl().image);
   return bitmap;
 }

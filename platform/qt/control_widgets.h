@@ -87,8 +87,10 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
   int id_;
 };
 
-// A push button whose text does not fit its width in the dialog's font takes the narrow face, so
-// that no letter of its label is cut.
+// The style's frame and margins on both sides of a push button's label.
+constexpr int kButtonLabelMargins = 8;
+// A push button whose text does not fit its width in the dialog's font takes the narrow face, set
+// smaller where even that is too wide, so that no letter of its label is cut.
 void FitButtonText(QAbstractButton& button);
 
 // Key strokes as the programs see them.

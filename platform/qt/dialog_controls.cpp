@@ -234,7 +234,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   // A combo box's template height includes its dropped list.
   if (IsCombo(t.kind)) r.setHeight(std::min(r.height(), w->sizeHint().height()));
   w->setGeometry(r);
-  if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton) {
+  // A bitmap button without its bitmaps shows its text as a push button does.
+  if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton ||
+      t.kind == ControlKind::BitmapButton) {
     qt::FitButtonText(*static_cast<QAbstractButton*>(w));
   }
   w->setEnabled((t.style & style::Disabled) == 0);
