@@ -7,10 +7,10 @@ CMAKE_FLAGS ?=
 PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev qt6-serialport-dev \
            libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
            libgl-dev fonts-liberation poppler-utils
-
 # What only the tests need: the spreadsheet clients that read the books' CSV, and the locales
-# they read it under.
-TEST_PACKAGES = libreoffice-calc-nogui gnumeric sqlite3 python3 locales
+# they read it under; the screen reader's client and the X server and buses it reads over.
+TEST_PACKAGES = libreoffice-calc-nogui gnumeric sqlite3 python3 locales \
+                python3-pyatspi at-spi2-core dbus xvfb
 TEST_LOCALES  = fr_FR de_DE
 
 .PHONY: deps test-deps build run run-pathwik test format clean

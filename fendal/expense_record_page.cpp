@@ -59,6 +59,12 @@ constexpr aids::FieldLook kFieldLooks[] = {
      aids::kDetailOtherFieldsBackground},
 };
 
+// The fields as their labels on the page name them; the date field, which has none, as the
+// table of contents' column does.
+constexpr const char* kFieldNames[] = {
+    "Date",  "Note Header",    "Service/Purchase Description", "Category", "Cost",
+    "Total", "Odometer State", "Place Name and Address",       "Phone"};
+
 // The buttons with right-click help; the fields carry it too.
 constexpr int kHelpButtons[] = {
     command::Search,       spread::TableOfContents, spread::DeleteLeft, spread::DeleteRight,
@@ -78,7 +84,7 @@ ExpenseRecordPage::ExpenseRecordPage(core::DataFile& dataFile, int index)
                        kIncompleteEntryQuestion) {}
 
 aids::RecordPageLook ExpenseRecordPage::look() const {
-  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel};
+  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel, kFieldNames};
 }
 
 void ExpenseRecordPage::beforeFirstShow() {

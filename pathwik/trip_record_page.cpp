@@ -36,6 +36,10 @@ constexpr aids::FieldLook kFieldLooks[] = {
     {core::kTripTotal, 11, aids::kDetailBalanceText, aids::kDetailBalanceBackground},
 };
 
+// The fields as their labels on the page name them; the date field, which has none, as the
+// table of contents' column does.
+constexpr const char* kFieldNames[] = {"Date", "Trip Name", "Notes", "Distance", "Total"};
+
 // The buttons with right-click help; the fields carry it too.
 constexpr int kHelpButtons[] = {
     core::command::Search, spread::TableOfContents, spread::DeleteLeft,     spread::DeleteRight,
@@ -61,7 +65,7 @@ void TripRecordPage::recomputeTotals() {
 }
 
 aids::RecordPageLook TripRecordPage::look() const {
-  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel};
+  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel, kFieldNames};
 }
 
 void TripRecordPage::addHelpControls(aids::HelpControls& help) {

@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/qt/accessibility.h"
+
 namespace platform {
 
 namespace {
@@ -120,6 +122,7 @@ Application::Application(const std::string& name, Display display)
   QApplication::setApplicationName(QString::fromStdString(name));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(GreyPalette());
+  qt::InstallAccessibility();
   // A write into a pipe whose reader has gone fails (and is reported) instead of ending the
   // program.
   std::signal(SIGPIPE, SIG_IGN);

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "platform/first_paint.h"
 #include "platform/message_box.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/line_column.h"
@@ -146,6 +147,7 @@ void Dialog::Controls::build(QWidget* parent, Mode m) {
   w->setWindowTitle(ToQt(t.caption));
   for (const ControlTemplate& c : t.controls) createControl(c);
   groupRadios();
+  nameFieldsByTheirLabels();
   QWidget* previous = nullptr;
   for (const Control& c : list) {
     if (IsLabel(c.kind)) {
@@ -198,9 +200,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
       break;
     }
     case ControlKind::RadioButton: {
-      auto* b = MakeButton<QRadioButton>(parent, text);
-      b->setAutoExclusive(false);  // the groups of groupRadios() decide
-      w = b;
+      // The groups of groupRadios() decide which one is checked (a button group overrides the
+      // button's own exclusiveness, which a screen reader takes for "radio button").
+      w = MakeButton<QRadioButton>(parent, text);
       break;
     }
     case ControlKind::Edit:
@@ -237,7 +239,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   // A combo box's template height includes its dropped list.
   if (IsCombo(t.kind)) r.setHeight(std::min(r.height(), w->sizeHint().height()));
   w->setGeometry(r);
-  if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton) {
+  // A bitmap button without its bitmaps shows its text as a push button does.
+  if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton ||
+      t.kind == ControlKind::BitmapButton) {
     qt::FitButtonText(*static_cast<QAbstractButton*>(w));
   }
   w->setEnabled((t.style & style::Disabled) == 0);
@@ -351,7 +355,9 @@ int Dialog::Controls::controlAt(QPoint point) const {
 }
 
 void Dialog::Controls::notify(int id, int code) {
-  if (live && quiet == 0) dialog.command(id, code);
+  if (!live || quiet != 0) return;
+  if (code == notify::Clicked) RunAfterFirstPaintNow();  // a press that came with no input event
+  dialog.command(id, code);
 }
 
 bool Dialog::Controls::eventFilter(QObject* watched, QEvent* event) {
