@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/qt/accessible_line_column.h"
 #include "platform/qt/text.h"
 
 namespace platform::qt {
@@ -291,6 +292,7 @@ AccessibleText AccessibleWindow::accessibleText() const {
 
 void InstallAccessibility() {
   QAccessible::installFactory(SurfaceFactory);  // a second install changes nothing
+  QAccessible::installFactory(AccessibleLineColumn);
 }
 
 void SurfacePainted(QWidget* surface) {

@@ -16,6 +16,7 @@ class LineColumn : public QAbstractScrollArea {
 
   // The lines, each ended by "\r\n", "\r" or "\n".
   void setText(const QString& text);
+  const QString& text() const { return text_; }
   int lineCount() const { return static_cast<int>(starts_.size()); }
 
  protected:
