@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QRawFont>
 #include <memory>
+#include <optional>
 
 #include "platform/drawing_context.h"
 
@@ -16,7 +18,13 @@ struct DrawingContext::Impl {
       : owned(std::move(own)), painter(*owned), font(painter.font()) {}
   std::unique_ptr<QPainter> owned;
   QPainter& painter;
+  void selectFont(const QFont& f) {
+    if (f == font) return;
+    font = f;
+    rawFont.reset();
+  }
   QFont font;
+  std::optional<QRawFont> rawFont;  // the font's glyphs, taken when first drawn
   QColor textColor = Qt::black;
   QColor backColor = Qt::white;
   bool opaque = true;
