@@ -7,8 +7,13 @@ CMAKE_FLAGS ?=
 PACKAGES = cmake ninja-build g++ pkgconf qt6-base-dev qt6-serialport-dev \
            libgtest-dev libgmock-dev libbenchmark-dev libmspack-dev mscompress desktop-file-utils \
            libgl-dev fonts-liberation poppler-utils
+# What only the tests need: the spreadsheet clients that read the books' CSV, and the locales
+# they read it under; the screen reader's client and the X server and buses it reads over.
+TEST_PACKAGES = libreoffice-calc-nogui gnumeric sqlite3 python3 locales \
+                python3-pyatspi at-spi2-core dbus xvfb
+TEST_LOCALES  = fr_FR de_DE
 
-.PHONY: deps build run run-pathwik test format clean
+.PHONY: deps test-deps build run run-pathwik test format clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
@@ -17,6 +22,18 @@ deps:
 	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
+
+test-deps:
+	@missing=""; for p in $(TEST_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi; \
+	for l in $(TEST_LOCALES); do \
+	  locale -a | grep -qix "$$l.utf8" || { echo "Generating $$l.UTF-8"; $$SUDO localedef -i $$l -c -f UTF-8 $$l.UTF-8 || true; }; \
+	  locale -a | grep -qix "$$l.utf8" || { echo "The locale $$l.UTF-8 could not be made" >&2; exit 1; }; \
+	done
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -34,7 +51,7 @@ run-pathwik: build
 	cd "$(TRIP_DIR)" && "$(CURDIR)/$(BUILD)/pathwik/pathwik"
 
 # The tests build with warnings as errors; the setting stays in $(BUILD) for later builds there.
-test: deps $(BUILD)/build.ninja
+test: deps test-deps $(BUILD)/build.ninja
 	cmake -S . -B $(BUILD) -DCARBOOKS_WERROR=ON >/dev/null
 	cmake --build $(BUILD)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(nproc)

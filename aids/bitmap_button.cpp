@@ -10,11 +10,15 @@ BitmapButton::BitmapButton(int bitmapNumber)
 
 void BitmapButton::changeBitmap(int number) {
   number_ = number;
-  bitmap_ = platform::LoadBitmapResource(number);
+  bitmap_ = platform::LoadBitmapResource(number, ratio_);
   if (id() != 0) repaint();
 }
 
 void BitmapButton::paint(platform::DrawingContext& dc) {
+  if (dc.pixelRatio() != ratio_) {
+    ratio_ = dc.pixelRatio();
+    bitmap_ = platform::LoadBitmapResource(number_, ratio_);
+  }
   if (bitmap_) dc.bitmap({0, 0}, *bitmap_);
 }
 

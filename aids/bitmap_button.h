@@ -1,6 +1,8 @@
 #pragma once
 // A child window that shows a numbered bitmap at its top-left corner, cut to its size. A press of
-// the left button tells the dialog with kBitmapClicked (wParam: the control's id).
+// the left button tells the dialog with kBitmapClicked (wParam: the control's id). The bitmap is
+// drawn for the pixel ratio of the screen that shows it, and again when the window moves to a
+// screen of another ratio.
 #include <optional>
 
 #include "platform/bitmap.h"
@@ -21,9 +23,11 @@ class BitmapButton : public platform::CustomControl {
   void paint(platform::DrawingContext& dc) override;
   void leftDown(platform::Point where) override;
   void doubleClick(platform::Point where) override;
+  platform::AccessibleText accessibleText() const override;
 
  private:
   int number_;
+  double ratio_ = 1;  // of the surface it was last shown on
   std::optional<platform::Bitmap> bitmap_;
 };
 

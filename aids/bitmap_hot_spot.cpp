@@ -7,7 +7,7 @@
 namespace aids {
 
 void BitmapHotSpot::paint(platform::DrawingContext& dc) {
-  if (auto bitmap = platform::LoadButtonFace(id(), pressed_, hasFocus()))
+  if (auto bitmap = platform::LoadButtonFace(id(), pressed_, hasFocus(), dc.pixelRatio()))
     dc.bitmap({0, 0}, *bitmap);
 }
 

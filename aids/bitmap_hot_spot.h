@@ -14,6 +14,7 @@ class BitmapHotSpot : public platform::CustomControl {
   void doubleClick(platform::Point where) override;
   void focusIn() override;
   void focusOut() override;
+  platform::AccessibleText accessibleText() const override;
 
  private:
   bool pressed_ = false;

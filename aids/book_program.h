@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "aids/bitmap_resources.h"
+
 namespace platform {
 class Application;
 }
@@ -19,6 +21,7 @@ struct BookProgram {
   const char* instanceName;  // the program's instance lock ("fendal")
   const char* title;         // the frame's caption ("Fendal")
   const char* colorFile;     // "color.lst"
+  IconOf icon;               // its "ICON_1"
   // Makes the program's pictures and help dialogs known; once, before any window.
   std::function<void()> loadResources;
   std::function<std::unique_ptr<core::BookWindow>()> createBookWindow;

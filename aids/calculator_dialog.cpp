@@ -57,6 +57,11 @@ class CalculatorDisplay : public platform::CustomControl {
     dc.text({s.width - extent.width - 2, (s.height - extent.height) / 2}, text);
   }
 
+  // Read as the number it shows.
+  platform::AccessibleText accessibleText() const override {
+    return {platform::AccessibleRole::Text, owner_.calculator().displayText()};
+  }
+
  private:
   CalculatorDialog& owner_;
 };

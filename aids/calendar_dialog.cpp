@@ -34,6 +34,12 @@ class DayCell : public platform::CustomControl {
 
   void leftDown(platform::Point) override { owner_.cellPressed(index_); }
 
+  platform::AccessibleText accessibleText() const override {
+    platform::AccessibleText t(platform::AccessibleRole::Cell, owner_.month().cellDate(index_));
+    t.selected = index_ == owner_.month().activeCell();
+    return t;
+  }
+
  private:
   CalendarDialog& owner_;
   int index_;

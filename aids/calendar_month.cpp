@@ -107,6 +107,15 @@ std::string CalendarMonth::yearLabel() const {
   return RightAligned(year_, 4);
 }
 
+std::string CalendarMonth::cellDate(int index) const {
+  const int day = index + 1 - firstWeekday_;
+  if (day < 1 || day > daysInMonth_) return {};
+  std::string month = kMonthNames[month_ - 1];
+  month.erase(month.find_last_not_of(' ') + 1);
+  return kWeekdayNames[index % 7] + (" " + std::to_string(day)) + " " + month + " " +
+         std::to_string(year_);
+}
+
 std::string CalendarMonth::dateText() const {
   return RightAligned(year_, 4) + "/" + TwoDigits(month_) + "/" + TwoDigits(activeDay_);
 }

@@ -54,6 +54,8 @@ class CalendarMonth {
   std::string yearLabel() const;
   // The active day as Send delivers it: "1996/03/05".
   std::string dateText() const;
+  // The date of a cell in words, "Wednesday, 29 September 1993"; empty outside the month.
+  std::string cellDate(int index) const;
 
  private:
   struct Cell {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "aids/help_description.h"
+
 namespace aids {
 
 HelpControl& HelpControls::add(std::unique_ptr<HelpControl> control) {
@@ -23,7 +25,9 @@ int HelpControls::helpNumber(int id) const {
 
 void HelpControls::setUp(platform::Dialog& dialog) {
   for (auto& [id, control] : controls_) {
-    if (dialog.hasControl(id)) control->setUp(dialog);
+    if (!dialog.hasControl(id)) continue;
+    control->setUp(dialog);
+    DescribeByHelp(dialog, id, control->helpNumber());
   }
 }
 

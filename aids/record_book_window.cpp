@@ -3,6 +3,7 @@
 #include "aids/color_scheme.h"
 #include "aids/display_filter.h"
 #include "aids/filters_dialog.h"
+#include "aids/help_description.h"
 #include "aids/help_dialog.h"
 #include "aids/options.h"
 #include "aids/options_dialog.h"
@@ -39,7 +40,10 @@ std::unique_ptr<core::TocPage> RecordBookWindow::createTocPage(
   // The buttons' font exists before the buttons.
   summaryFont_ = CreateSharedSummaryFont();
   auto toc = std::make_unique<core::TocPage>(*this, std::move(layout), TocSummaryButton::Attach);
-  for (int id : kCommandButtons) setHelpNumber(id, id);
+  for (int id : kCommandButtons) {
+    setHelpNumber(id, id);
+    DescribeByHelp(*this, id, id);
+  }
   return toc;
 }
 

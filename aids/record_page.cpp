@@ -42,6 +42,7 @@ void RecordPage::setUp() {
   addHelpControls(help_);
   help_.setUp(*this);
   setUpColours();
+  nameFields();
   for (const FieldLook& look : look().fields) {
     if (look.limit == 0) continue;
     for (int page : {kLeft, kRight}) setTextLimit(fieldId(page, look.field), look.limit);
@@ -57,6 +58,13 @@ void RecordPage::addHelpControls(HelpControls& help) {
       const int id = fieldId(page, field);
       help.add(std::make_unique<HelpEdit>(id, helpNumberOf(id)));
     }
+  }
+}
+
+void RecordPage::nameFields() {
+  const std::span<const char* const> names = look().fieldNames;
+  for (int field = 0; field < fieldsPerPage() && field < static_cast<int>(names.size()); ++field) {
+    for (int page : {kLeft, kRight}) setAccessibleName(fieldId(page, field), names[field]);
   }
 }
 

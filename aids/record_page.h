@@ -34,6 +34,8 @@ struct RecordPageLook {
   int toolBarFrame;
   int firstLabel;  // labels and separators, firstLabel..lastLabel
   int lastLabel;
+  // What a screen reader calls each field, in field order: the words of its label on the page.
+  std::span<const char* const> fieldNames;
 };
 
 class RecordPage : public core::DetailSpread {
@@ -75,6 +77,7 @@ class RecordPage : public core::DetailSpread {
 
  private:
   void setUpColours();
+  void nameFields();
 
   int amountField_;
   std::string incompleteQuestion_;

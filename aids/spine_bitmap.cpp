@@ -9,7 +9,7 @@ namespace aids {
 
 // The source never reaches past the picture, so a control larger than it stretches what there is.
 void SpineBitmap::paint(platform::DrawingContext& dc) {
-  const auto picture = platform::LoadBitmapResource(kSpinePicture);
+  const auto picture = platform::LoadBitmapResource(kSpinePicture, dc.pixelRatio());
   if (!picture) return;
   const platform::Size control = size();
   const platform::Rect source{0, 0, std::min(control.width, picture->width()),

@@ -71,6 +71,8 @@ class SummaryButton : public platform::CustomControl {
   void rightDown(platform::Point where, platform::Point screen) override;
   // Space and Enter click the focused button, as they press a push button.
   bool key(platform::KeyStroke stroke) override;
+  // Its columns joined by ", ", described by its help's caption.
+  platform::AccessibleText accessibleText() const override;
   void focusIn() override;
   void focusOut() override;
 

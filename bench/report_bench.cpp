@@ -45,7 +45,7 @@ platform::Application& App() {
   return app;
 }
 
-// `words` words of ordinary text.
+// `bytes` bytes of ordinary text.
 std::string Prose(std::size_t bytes) {
   static const char* kWords[] = {"changed", "the",    "oil",   "filter",   "and",
                                  "checked", "brakes", "tyres", "replaced", "at",
@@ -117,12 +117,11 @@ void BM_WholeBookReportToTextFile(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeBookReportToTextFile)->Unit(benchmark::kMillisecond);
 
-void BM_WrapField(benchmark::State& state) {
+void Wrap(benchmark::State& state, const std::string& text) {
   App();
   reports::ReportPrinter printer;
   reports::ResetReportFont(printer);
   const reports::TextMeter meter(printer.measuringWithReportFont());
-  const std::string text = Prose(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     reports::ReportBlock block;
     reports::AddWrapped(block, text, 3, meter, printer.pageWidth());
@@ -130,7 +129,17 @@ void BM_WrapField(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
+
+void BM_WrapField(benchmark::State& state) {
+  Wrap(state, Prose(static_cast<std::size_t>(state.range(0))));
+}
 BENCHMARK(BM_WrapField)->Arg(1024)->Arg(4096)->Complexity();
+
+// A field that is one word after a short one: broken by characters on every line.
+void BM_WrapOneLongWord(benchmark::State& state) {
+  Wrap(state, "a " + std::string(static_cast<std::size_t>(state.range(0)) - 2, 'x'));
+}
+BENCHMARK(BM_WrapOneLongWord)->Arg(1024)->Arg(4096)->Complexity();
 
 // A report of exactly kPrintedPages pages of one-line entries.
 void BM_PrintReportToPdf(benchmark::State& state) {

@@ -17,6 +17,11 @@ namespace core {
 
 constexpr std::uint16_t kBookRecordType = 9991;
 
+// The edit limits (characters) of the text fields that both books have: the one-line header or
+// trip name, and the long multi-line texts.
+constexpr int kHeaderLimit = 79;
+constexpr int kLongTextLimit = 4095;
+
 class RecordArena;
 
 class BookRecord : public Streamable {

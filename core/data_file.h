@@ -47,6 +47,8 @@ class DataFile {
   // program's identifier ("Fendal Registry"); `fieldCount` the fields each record is padded to.
   DataFile(std::string bookKind, int fieldCount);
 
+  // Names the book's file, as given, before it is loaded (a command line names its book so).
+  void setFileName(const std::string& name) { fileName_ = platform::FullPath(name); }
   // Where the notices go and who answers the questions; by default nobody (QuietReporter).
   void setReporter(DataFileReporter& reporter) { reporter_ = &reporter; }
   // The records that a display filter holds out of the book: they count towards the book's size,

@@ -34,6 +34,10 @@ int CompareFieldTexts(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
+void AppendFoldedFieldText(std::string& out, std::string_view text) {
+  for (char c : text) out += static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+}
+
 int CompareRecords(const BookRecord& a, const BookRecord& b, SortKey key) {
   int result = -1;
   for (int i = key.first;; ++i) {

@@ -2,6 +2,7 @@
 // The book's records, kept in the order of the sort key with ties broken by sequence number.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/book_record.h"
@@ -23,6 +24,9 @@ SortKey& BookSortKey();
 
 // Compares two field texts: an empty field is below any other, and only a-z are folded to A-Z.
 int CompareFieldTexts(std::string_view a, std::string_view b);
+// Appends `text` folded as CompareFieldTexts folds it: two folded texts compared byte by byte (as
+// unsigned, the shorter first on a tie) are in CompareFieldTexts order, so a sort can fold once.
+void AppendFoldedFieldText(std::string& out, std::string_view text);
 // The book order of two records under a key: -1 or +1 (sequence numbers decide ties).
 int CompareRecords(const BookRecord& a, const BookRecord& b, SortKey key);
 

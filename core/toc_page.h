@@ -54,12 +54,15 @@ constexpr int kMaxColumnText = 50;
 // The expense book's row: date, category, cost, total.
 std::vector<TocColumn> ExpenseTocLayout();
 
+// Record fields per summary button; the data file pads the records it adds to this many.
+constexpr int kFieldsPerButton = 1;
+
 class TocPage {
  public:
   TocPage(platform::Dialog& owner, std::vector<TocColumn> layout, const TocButtonFactory& factory);
 
   int buttonsPerSpread() const { return kSummaryButtons; }
-  int fieldsPerButton() const { return 1; }
+  int fieldsPerButton() const { return kFieldsPerButton; }
   int recordsPerSpread() const { return buttonsPerSpread() / fieldsPerButton(); }
 
   // Button k shows record first + k while there is one; the rest are empty.

@@ -46,16 +46,24 @@ std::vector<core::DetailField> ExpenseFields() {
 
 constexpr aids::FieldLook kFieldLooks[] = {
     {core::kExpenseDate, 0, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
-    {core::kExpenseHeader, 79, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
-    {core::kExpenseDescription, 4095, aids::kDetailOtherFieldsText,
+    {core::kExpenseHeader, core::kHeaderLimit, aids::kDetailTopLineText,
+     aids::kDetailTopLineBackground},
+    {core::kExpenseDescription, core::kLongTextLimit, aids::kDetailOtherFieldsText,
      aids::kDetailOtherFieldsBackground},
     {core::kExpenseCost, 0, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
     {core::kExpenseTotal, 11, aids::kDetailBalanceText, aids::kDetailBalanceBackground},
     {core::kExpenseOdometer, 0, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
-    {core::kExpensePlace, 4095, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
+    {core::kExpensePlace, core::kLongTextLimit, aids::kDetailOtherFieldsText,
+     aids::kDetailOtherFieldsBackground},
     {core::kExpensePhone, aids::kPhoneLength, aids::kDetailOtherFieldsText,
      aids::kDetailOtherFieldsBackground},
 };
+
+// The fields as their labels on the page name them; the date field, which has none, as the
+// table of contents' column does.
+constexpr const char* kFieldNames[] = {
+    "Date",  "Note Header",    "Service/Purchase Description", "Category", "Cost",
+    "Total", "Odometer State", "Place Name and Address",       "Phone"};
 
 // The buttons with right-click help; the fields carry it too.
 constexpr int kHelpButtons[] = {
@@ -76,7 +84,7 @@ ExpenseRecordPage::ExpenseRecordPage(core::DataFile& dataFile, int index)
                        kIncompleteEntryQuestion) {}
 
 aids::RecordPageLook ExpenseRecordPage::look() const {
-  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel};
+  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel, kFieldNames};
 }
 
 void ExpenseRecordPage::beforeFirstShow() {

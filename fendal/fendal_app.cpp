@@ -22,8 +22,9 @@ void LoadResources() {
 }
 
 aids::BookProgram FendalProgram() {
-  return {"fendal", kTitle, kColorFile, LoadResources,
-          [] { return std::make_unique<FendalBookWindow>(kTitle); }};
+  return {"fendal",      kTitle,
+          kColorFile,    aids::IconOf::Fendal,
+          LoadResources, [] { return std::make_unique<FendalBookWindow>(kTitle); }};
 }
 
 int CreateMainWindow(core::BookFrame& frame) {

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "install/command_line_aids.h"
 #include "install/earlier_installation.h"
 #include "install/file_copier.h"
 #include "install/program_manager_step.h"
@@ -186,6 +187,7 @@ void Installation::addToProgramManager() {
   for (std::size_t i = 0; i < list_.sections.size(); ++i)
     directories.push_back(programDirectory(i));
   AddToProgramManager(list_.sections, directories, messenger_);
+  InstallCommandLineAids(list_.sections, directories);
 }
 
 std::string Installation::programDirectory(std::size_t index) const {

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Builds the distribution disk: the installer, FILES.DAT, and every program of the suite that has
-# been built, with its guide (resources/help/NAME.html and the files it shows or links to), all
-# compressed by mscompress; fendal also gets a starter car.cat. The installer puts a program's
-# guide beside it, where its Help command looks first. PROGRAMS, when given, names the programs to
-# put on it (default: every one built).
+# been built, with its guide (resources/help/NAME.html and the files it shows or links to) and its
+# icon in the desktop's sizes, all compressed by mscompress; fendal also gets a starter car.cat.
+# The installer puts a program's guide beside it, where its Help command looks first, and its
+# icon's pictures too, where its menu entry takes them from. PROGRAMS, when given, names the
+# programs to put on it (default: every one built).
 #   make_disk.sh BUILD_FOLDER SOURCE_FOLDER DISK_FOLDER [PROGRAMS]
 set -eu
 build=$1
@@ -61,7 +62,17 @@ guide_of() {
       cp "$help/$file" "$disk/$file"
       printf '%s_\r\n' "$file"
     done
+    # The command line's manual page and bash completion, put in place by the installer.
+    for aid in 1 bash; do
+      if [ -f "$build/$name/$name.$aid" ]; then
+        cp "$build/$name/$name.$aid" "$disk/$name.$aid"
+        printf '%s.%s_\r\n' "$name" "$aid"
+      fi
+    done
     [ "$name" = fendal ] && printf 'car.cat_\r\n'
+    # The icon's pictures lie beside the program, where the menu entry takes them from.
+    icons=$("$build/aids/program_icons_tool" "$name" "$disk")
+    for icon in $icons; do printf '%s_\r\n' "$icon"; done
     if [ "$index" -lt "$count" ]; then printf '>>\r\n'; else printf '<<\r\n'; fi
   done
 } > "$disk/FILES.DAT"

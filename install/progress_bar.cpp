@@ -1,5 +1,7 @@
 #include "install/progress_bar.h"
 
+#include <string>
+
 #include "install/templates.h"
 #include "platform/drawing_context.h"
 
@@ -15,6 +17,14 @@ void ProgressBar::paint(platform::DrawingContext& dc) {
   dc.fill({0, 0, area.width, area.height}, platform::kWhite);
   int filled = (percent_ * area.width * 2 + 100) / 200;  // rounded
   dc.fill({0, 0, filled, area.height}, kNavy);
+}
+
+platform::AccessibleText ProgressBar::accessibleText() const {
+  platform::AccessibleText t(platform::AccessibleRole::ProgressBar, "",
+                             std::to_string(percent_) + "%");
+  t.number = percent_;
+  t.maximum = 100;
+  return t;
 }
 
 }  // namespace install

@@ -9,6 +9,8 @@ class ProgressBar : public platform::CustomControl {
   void setPercent(int percent);
   int percent() const { return percent_; }
   void paint(platform::DrawingContext& dc) override;
+  // Read as "40%", named by its template text.
+  platform::AccessibleText accessibleText() const override;
 
  private:
   int percent_ = 0;

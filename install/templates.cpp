@@ -68,7 +68,8 @@ const DialogTemplate& InstallTemplate() {
           {-1, ControlKind::Static, "Installation Progress", 4, 85, 121, 33, 0},
           {-1, ControlKind::Static, "0%                   50%                 100%", 9, 96, 114, 8,
            0},
-          {kProgressBar, ControlKind::Custom, "", 8, 106, 113, 8, 0},
+          // Its text is not drawn: a screen reader names the bar by it.
+          {kProgressBar, ControlKind::Custom, "Installation Progress", 8, 106, 113, 8, 0},
       }};
   return kTemplate;
 }

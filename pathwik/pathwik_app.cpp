@@ -26,8 +26,9 @@ void LoadResources() {
 }
 
 aids::BookProgram PathwikProgram() {
-  return {"pathwik", kTitle, kColorFile, LoadResources,
-          [] { return std::make_unique<PathwikBookWindow>(kTitle); }};
+  return {"pathwik",     kTitle,
+          kColorFile,    aids::IconOf::Pathwik,
+          LoadResources, [] { return std::make_unique<PathwikBookWindow>(kTitle); }};
 }
 
 }  // namespace pathwik

@@ -29,11 +29,16 @@ std::vector<core::DetailField> TripFields() {
 
 constexpr aids::FieldLook kFieldLooks[] = {
     {core::kTripDate, 0, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
-    {core::kTripName, 79, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
-    {core::kTripNotes, 4095, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
+    {core::kTripName, core::kHeaderLimit, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
+    {core::kTripNotes, core::kLongTextLimit, aids::kDetailOtherFieldsText,
+     aids::kDetailOtherFieldsBackground},
     {core::kTripDistance, 0, aids::kDetailOtherFieldsText, aids::kDetailOtherFieldsBackground},
     {core::kTripTotal, 11, aids::kDetailBalanceText, aids::kDetailBalanceBackground},
 };
+
+// The fields as their labels on the page name them; the date field, which has none, as the
+// table of contents' column does.
+constexpr const char* kFieldNames[] = {"Date", "Trip Name", "Notes", "Distance", "Total"};
 
 // The buttons with right-click help; the fields carry it too.
 constexpr int kHelpButtons[] = {
@@ -60,7 +65,7 @@ void TripRecordPage::recomputeTotals() {
 }
 
 aids::RecordPageLook TripRecordPage::look() const {
-  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel};
+  return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel, kFieldNames};
 }
 
 void TripRecordPage::addHelpControls(aids::HelpControls& help) {

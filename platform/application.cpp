@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/qt/accessibility.h"
+
 namespace platform {
 
 namespace {
@@ -69,10 +71,21 @@ void RunDisplayLostHandler() {
   displayLost();
 }
 
+QtMessageHandler toolkitHandler = nullptr;
+
+void QuietNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && toolkitHandler != nullptr) {
+    toolkitHandler(type, context, text);
+  }
+}
+
 }  // namespace
 
 struct Application::Impl {
-  explicit Impl(const std::string& name) : name(name), argv{this->name.data(), nullptr} {}
+  Impl(const std::string& name, Display display)
+      : name(name),
+        argc(display == Display::None ? 3 : 1),
+        argv{this->name.data(), platformOption.data(), offscreen.data(), nullptr} {}
 
   // Cancels the open modal dialogs one round at a time, then runs the handler.
   void endWhenModalsClosed(int round) {
@@ -90,18 +103,26 @@ struct Application::Impl {
   }
 
   std::string name;
-  int argc = 1;
-  char* argv[2];
+  // The toolkit's own option for a process without a display.
+  std::string platformOption = "-platform";
+  std::string offscreen = "offscreen";
+  int argc;
+  char* argv[4];
   std::unique_ptr<QApplication> app;
   std::function<void()> endRequest;
   std::unique_ptr<QSocketNotifier> signalNotifier;
 };
 
-Application::Application(const std::string& name) : impl_(std::make_unique<Impl>(name)) {
+Application::Application(const std::string& name, Display display)
+    : impl_(std::make_unique<Impl>(name, display)) {
+  // Without a display the toolkit's own notices (no runtime folder, no session) say nothing
+  // that a command's user could act on; its errors still show.
+  if (display == Display::None) toolkitHandler = qInstallMessageHandler(QuietNotices);
   impl_->app = std::make_unique<QApplication>(impl_->argc, impl_->argv);
   QApplication::setApplicationName(QString::fromStdString(name));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setPalette(GreyPalette());
+  qt::InstallAccessibility();
   // A write into a pipe whose reader has gone fails (and is reported) instead of ending the
   // program.
   std::signal(SIGPIPE, SIG_IGN);

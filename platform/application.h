@@ -10,7 +10,11 @@ namespace platform {
 
 class Application {
  public:
-  explicit Application(const std::string& name);
+  // Screen: the desktop's display. None: no display is opened (a command line that only measures
+  // text and prints to files); windows are never shown.
+  enum class Display { Screen, None };
+
+  explicit Application(const std::string& name, Display display = Display::Screen);
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
   ~Application();

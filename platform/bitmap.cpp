@@ -1,5 +1,8 @@
 #include "platform/bitmap.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/qt/bitmap_impl.h"
 #include "platform/qt/text.h"
 
@@ -18,6 +21,15 @@ Bitmap::Bitmap() : impl_(std::make_unique<Impl>()) {}
 
 Bitmap::Bitmap(int width, int height, Color fill) : Bitmap() {
   impl_->image = QImage(width, height, QImage::Format_RGB32);
+  impl_->image.fill(QColor(fill.red, fill.green, fill.blue));
+}
+
+Bitmap::Bitmap(Size size, double ratio, Color fill) : Bitmap() {
+  const auto pixels = [ratio](int length) {
+    return std::max(1, static_cast<int>(std::lround(length * ratio)));
+  };
+  impl_->image = QImage(pixels(size.width), pixels(size.height), QImage::Format_RGB32);
+  impl_->image.setDevicePixelRatio(ratio);
   impl_->image.fill(QColor(fill.red, fill.green, fill.blue));
 }
 
@@ -45,6 +57,16 @@ bool Bitmap::isEmpty() const {
 }
 
 Size Bitmap::size() const {
+  const QSizeF layout = impl_->image.deviceIndependentSize();
+  return {static_cast<int>(std::lround(layout.width())),
+          static_cast<int>(std::lround(layout.height()))};
+}
+
+double Bitmap::ratio() const {
+  return impl_->image.devicePixelRatio();
+}
+
+Size Bitmap::pixelSize() const {
   return {impl_->image.width(), impl_->image.height()};
 }
 
@@ -64,15 +86,15 @@ void SetBitmapProvider(BitmapProvider provider) {
   Provider() = std::move(provider);
 }
 
-std::optional<Bitmap> LoadBitmapResource(int number) {
+std::optional<Bitmap> LoadBitmapResource(int number, double ratio) {
   if (!Provider()) return std::nullopt;
-  return Provider()(number);
+  return Provider()(number, ratio);
 }
 
-std::optional<Bitmap> LoadButtonFace(int id, bool pressed, bool focused) {
+std::optional<Bitmap> LoadButtonFace(int id, bool pressed, bool focused, double ratio) {
   const int face = pressed ? kPressedFace : focused ? kFocusedFace : kNormalFace;
-  std::optional<Bitmap> bitmap = LoadBitmapResource(id + face);
-  if (!bitmap && face != kNormalFace) bitmap = LoadBitmapResource(id + kNormalFace);
+  std::optional<Bitmap> bitmap = LoadBitmapResource(id + face, ratio);
+  if (!bitmap && face != kNormalFace) bitmap = LoadBitmapResource(id + kNormalFace, ratio);
   return bitmap;
 }
 

@@ -67,5 +67,8 @@ void CustomControl::focusOut() {}
 bool CustomControl::key(KeyStroke) {
   return false;
 }
+AccessibleText CustomControl::accessibleText() const {
+  return {};
+}
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // control. Mouse positions are pixels in the control.
 #include <cstdint>
 
+#include "platform/accessible_text.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
 
@@ -44,6 +45,8 @@ class CustomControl {
   // A key pressed while the control has the focus, before the dialog's keyboard handling; true
   // when the key was used.
   virtual bool key(KeyStroke stroke);
+  // What a screen reader reads of the control; the default is a picture with nothing to read.
+  virtual AccessibleText accessibleText() const;
 
  private:
   friend class Dialog;

@@ -84,6 +84,12 @@ class Dialog : public Window {
   void setBackground(Color back);  // the dialog's own background and its static texts
   Rect controlRect(int id) const;  // pixels, relative to the dialog's client area
   Rect controlScreenRect(int id) const;
+  // What a screen reader reads of control `id` besides its text: its name (for a field that no
+  // label of its own names) and its description.
+  void setAccessibleName(int id, const std::string& name);
+  void setAccessibleDescription(int id, const std::string& description);
+  std::string accessibleName(int id) const;
+  std::string accessibleDescription(int id) const;
 
   // List boxes and combo boxes; indices from 0, -1 for none.
   void clearList(int id);

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPolygon>
 #include <QRawFont>
@@ -212,6 +213,14 @@ void DrawingContext::fill(Rect rect, Color color) {
   impl_->painter.fillRect(ToQRect(rect), ToQColor(color));
 }
 
+void DrawingContext::shade(Rect rect, Color edge, Color middle) {
+  QLinearGradient light(rect.left, 0, rect.right, 0);
+  light.setColorAt(0, ToQColor(edge));
+  light.setColorAt(0.5, ToQColor(middle));
+  light.setColorAt(1, ToQColor(edge));
+  impl_->painter.fillRect(ToQRect(rect), light);
+}
+
 void DrawingContext::polygon(const std::vector<Point>& points) {
   QPolygon polygon;
   for (Point pt : points) polygon << QPoint(pt.x, pt.y);
@@ -241,8 +250,16 @@ void DrawingContext::bitmap(Point origin, const Bitmap& bitmap) {
   impl_->painter.drawImage(QPoint(origin.x, origin.y), bitmap.impl().image);
 }
 
+// The painter takes the source in the image's own pixels.
 void DrawingContext::stretchBitmap(Rect target, const Bitmap& bitmap, Rect source) {
-  impl_->painter.drawImage(ToQRect(target), bitmap.impl().image, ToQRect(source));
+  const double r = bitmap.ratio();
+  const QRectF pixels(source.left * r, source.top * r, source.width() * r, source.height() * r);
+  impl_->painter.drawImage(QRectF(ToQRect(target)), bitmap.impl().image, pixels);
+}
+
+double DrawingContext::pixelRatio() const {
+  const QPaintDevice* device = impl_->painter.device();
+  return device != nullptr ? device->devicePixelRatioF() : 1.0;
 }
 
 }  // namespace platform

@@ -51,15 +51,21 @@ class DrawingContext {
   void line(Point from, Point to);  // `to` itself is not drawn
   void rectangle(Rect rect);
   void fill(Rect rect, Color color);
+  // Fills `rect` lit from its middle: `middle` down the centre, fading to `edge` at the left and
+  // right edges, smooth at the density of the surface.
+  void shade(Rect rect, Color edge, Color middle);
   void polygon(const std::vector<Point>& points);
   // A wedge of the ellipse in `bounds`, counter-clockwise from the ray through `start` to the
   // ray through `end` (both taken from the centre).
   void pie(Rect bounds, Point start, Point end);
   void setPixel(Point p, Color color);
 
-  // Bitmaps.
+  // Bitmaps, at their size in layout pixels; `source` is in the bitmap's layout pixels.
   void bitmap(Point origin, const Bitmap& bitmap);
   void stretchBitmap(Rect target, const Bitmap& bitmap, Rect source);
+  // Device pixels to one layout pixel of the surface drawn on: the ratio that pictures drawn for
+  // it are best made at.
+  double pixelRatio() const;
 
   struct Impl;
   // The platform's own constructor (window and printer painting).

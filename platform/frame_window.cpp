@@ -10,6 +10,7 @@
 #include "platform/accelerator_table.h"
 #include "platform/bitmap.h"
 #include "platform/dialog.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/bitmap_impl.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/text.h"
@@ -18,7 +19,7 @@
 namespace platform {
 
 // The frame's widget: close requests, activation and the accelerator keys.
-class FrameWidget : public QWidget {
+class FrameWidget : public QWidget, public qt::AccessibleWindow {
  public:
   explicit FrameWidget(FrameWindow& frame)
       : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -27,6 +28,7 @@ class FrameWidget : public QWidget {
         frame_(frame) {}
   AcceleratorTable accelerators;
   bool closing = false;  // the frame agreed to close
+  const QWidget& windowWidget() const override { return *this; }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -82,10 +84,15 @@ bool FrameWindow::create(std::unique_ptr<Dialog> client) {
   return true;
 }
 
-void FrameWindow::setIcon(const Bitmap& icon) {
-  if (frame_->widget != nullptr) {
-    frame_->widget->setWindowIcon(QIcon(QPixmap::fromImage(icon.impl().image)));
+void FrameWindow::setIcon(const std::vector<Bitmap>& sizes) {
+  if (frame_->widget == nullptr) return;
+  QIcon icon;
+  for (const Bitmap& size : sizes) {
+    QImage pixels = size.impl().image;
+    pixels.setDevicePixelRatio(1);  // an icon's size is counted in its pixels
+    icon.addPixmap(QPixmap::fromImage(pixels));
   }
+  frame_->widget->setWindowIcon(icon);
 }
 
 void FrameWindow::setAccelerators(const AcceleratorTable& table) {

@@ -3,6 +3,7 @@
 // child dialog as its whole client area.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -22,7 +23,9 @@ class FrameWindow : public Window {
   // be created.
   bool create(std::unique_ptr<Dialog> client);
   Dialog* client() const { return client_.get(); }
-  void setIcon(const Bitmap& icon);
+  // The icon of the frame in several sizes, each a picture as large as its pixels; the desktop
+  // shows the size that fits.
+  void setIcon(const std::vector<Bitmap>& sizes);
 
   // Keys of `table` pressed anywhere in the frame become commands of the client
   // (notify::Accelerator), after the focused control has declined them.

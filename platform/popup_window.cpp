@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/drawing_context.h"
+#include "platform/qt/accessibility.h"
 #include "platform/qt/bitmap_impl.h"
 #include "platform/qt/drawing_context_impl.h"
 #include "platform/qt/message_event.h"
@@ -26,19 +27,23 @@ QRect ToQRect(Rect r) {
 }
 }  // namespace
 
-class PopupWidget : public QWidget {
+class PopupWidget : public QWidget, public qt::AccessibleWindow {
  public:
   PopupWidget(QWidget* parent, PopupWindow& window)
       : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
         window_(window) {}
 
+  std::vector<AccessibleText> accessibleParts() const override { return window_.accessibleParts(); }
+
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     DrawingContext dc(std::make_unique<DrawingContext::Impl>(painter));
     window_.paint(dc);
+    qt::SurfacePainted(this);
   }
+  const QWidget& windowWidget() const override { return *this; }
   void resizeEvent(QResizeEvent* event) override {
     window_.sized({event->size().width(), event->size().height()});
   }
@@ -167,8 +172,8 @@ void PopupWindow::requestClose() {
 }
 
 Bitmap PopupWindow::snapshot() {
-  const Size size = clientSize();
-  Bitmap bitmap(size.width, size.height);
+  const double ratio = popup_->widget != nullptr ? popup_->widget->devicePixelRatioF() : 1.0;
+  Bitmap bitmap(clientSize(), ratio);
   if (popup_->widget != nullptr) popup_->widget->render(&bitmap.impl().image);
   return bitmap;
 }
@@ -187,5 +192,8 @@ void PopupWindow::paint(DrawingContext&) {}
 void PopupWindow::sized(Size) {}
 void PopupWindow::mouseActivated() {}
 void PopupWindow::closed() {}
+std::vector<AccessibleText> PopupWindow::accessibleParts() const {
+  return {};
+}
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 // release the object.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/accessible_text.h"
 #include "platform/bitmap.h"
 #include "platform/color.h"
 #include "platform/geometry.h"
@@ -51,6 +53,8 @@ class PopupWindow : public Window {
   virtual void mouseActivated();
   // The on-screen window is gone after a close request.
   virtual void closed();
+  // What the window paints, part by part, as a screen reader reads it.
+  virtual std::vector<AccessibleText> accessibleParts() const;
   std::intptr_t message(int number, std::intptr_t wParam, std::intptr_t lParam) override;
 
   struct Popup;

@@ -1,5 +1,7 @@
 #include "platform/program_manager.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/ansi.h"
+#include "platform/bitmap.h"
 #include "platform/disk.h"
 #include "platform/drives.h"
 #include "platform/file.h"
@@ -32,6 +35,9 @@ std::string ApplicationsFolder() {
 }
 std::string DirectoriesFolder() {
   return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/desktop-directories";
+}
+std::string IconThemeFolder() {
+  return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/icons/hicolor";
 }
 std::string MergeFolder() {
   return XdgFolder("XDG_CONFIG_HOME", "/.config") + "/menus/applications-merged";
@@ -138,6 +144,27 @@ std::string MergeFile(const std::string& id) {
          "</Menu>\n";
 }
 
+// The pictures of the program's icon beside it go into the icon theme as `name`; true when at
+// least one size went in. The entry works without its icon, so a size that cannot be read or
+// written is left out.
+bool InstallIcon(const std::string& program, const std::string& name) {
+  const std::string file = program.substr(program.find_last_of('/') + 1);
+  const std::string stem =
+      program.substr(0, program.size() - file.size()) + file.substr(0, file.find('.'));
+  bool installed = false;
+  for (int pixels : kDesktopIconSizes) {
+    const std::string size = std::to_string(pixels);
+    std::string picture;
+    if (!ReadWholeFile(ResolveName(stem + "-" + size + ".png"), picture)) continue;
+    const std::string folder = IconThemeFolder() + "/" + size + "x" + size + "/apps";
+    if (WritableFolder(folder) && WriteWholeFile(folder + "/" + name + ".png", picture))
+      installed = true;
+  }
+  // Menus look again at a theme whose folder has changed since they read it.
+  if (installed) ::utimensat(AT_FDCWD, IconThemeFolder().c_str(), nullptr, 0);
+  return installed;
+}
+
 }  // namespace
 
 ProgramManagerConversation::ProgramManagerConversation(Callback callback)
@@ -211,8 +238,13 @@ bool ProgramManagerConversation::addItem(const std::string& arguments) {
   std::string entry = "[Desktop Entry]\nType=Application\nName=" + EscapeValue(AnsiToUtf8(title)) +
                       "\nExec=" + EscapeValue(QuoteProgram(program)) +
                       "\nPath=" + EscapeValue(folder) + "\nTerminal=false\n";
-  if (!group_.empty()) entry += "Categories=X-" + GroupId(group_) + ";\n";
+  // The group's own category keeps the entry in the group's submenu; a main category places it
+  // where menus without the submenu look for it.
+  entry += "Categories=Office;";
+  if (!group_.empty()) entry += "X-" + GroupId(group_) + ";";
+  entry += "\n";
   std::string id = GroupId(group_) + "-" + Slug(path + "," + title);
+  if (InstallIcon(program, id)) entry += "Icon=" + id + "\n";
   return WriteWholeFile(ApplicationsFolder() + "/" + id + ".desktop", entry);
 }
 

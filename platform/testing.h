@@ -99,6 +99,17 @@ void SendMouse(Dialog& dialog, int id, Mouse action, Point where);
 // The control as it draws itself now (kNoControl: the whole dialog).
 Bitmap Snapshot(Dialog& dialog, int id);
 
+// Where a control lies in the dialog, in the device pixels of the screen it is drawn for, and
+// whether its text fits inside it as the control draws it (a control drawn by the program counts
+// as fitting). Controls in template order.
+struct ControlPlace {
+  int id;
+  std::string text;
+  Rect pixels;
+  bool textFits;
+};
+std::vector<ControlPlace> ControlPlaces(Dialog& dialog);
+
 // The captions of the program's visible top-level windows that the window manager lists.
 std::vector<std::string> VisibleWindowCaptions();
 // A close request to the top-level window that holds `window`, as the window manager sends it

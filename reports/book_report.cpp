@@ -56,7 +56,7 @@ class BookReportBuilder {
     if (columns_) {
       table_->rows().resize(n);
     } else {
-      text_->currentBlock().resize(n);
+      text_->currentBlock().truncate(n);
     }
   }
 
@@ -109,7 +109,7 @@ class BookReportBuilder {
                     fieldText(entry, j));
     }
     block.push_back(kEmptyFieldLine);
-    if (settings_.pageBreak) block.push_back(std::string(1, kFormFeed));
+    if (settings_.pageBreak) block.push_back(std::string_view(&kFormFeed, 1));
   }
 
   void addRow(const core::BookRecord& entry) {

@@ -105,7 +105,7 @@ void Chart::draw(platform::DrawingContext& dc) const {
     drawChart(dc);
     drawLegend(dc);
   } else {
-    dc.text({1, 2}, "(Empty chart)");
+    dc.text({1, 2}, kEmptyChartText);
   }
 }
 

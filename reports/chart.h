@@ -26,6 +26,8 @@ constexpr int kSlotsPerPage = 12;
 constexpr int kPageStep = kSlotsPerPage - 1;
 constexpr int kLegendWidth = 200;
 constexpr int kLegendRowHeight = 15;
+// What a chart without items shows.
+constexpr const char* kEmptyChartText = "(Empty chart)";
 // The text background of the chart's texts.
 constexpr platform::Color kChartTextBack{198, 198, 198};
 

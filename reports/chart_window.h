@@ -50,6 +50,8 @@ class ChartWindow : public platform::PopupWindow {
   void sized(platform::Size client) override;
   void mouseActivated() override;
   void closed() override;
+  // The title, a line per slot with its legend text, and the total line.
+  std::vector<platform::AccessibleText> accessibleParts() const override;
 
  private:
   void nextPage();

@@ -26,6 +26,10 @@ class FaceButton : public platform::CustomControl {
   void focusIn() override { repaint(); }
   void focusOut() override { repaint(); }
   bool key(platform::KeyStroke stroke) override;
+  // A push button named by its template text.
+  platform::AccessibleText accessibleText() const override {
+    return {platform::AccessibleRole::PushButton, ""};
+  }
 
  private:
   void drawPicture(platform::DrawingContext& dc, platform::Rect area) const;

@@ -7,7 +7,7 @@ namespace reports {
 
 void AddFieldLines(ReportBlock& block, const FieldLines& how, const std::string& name,
                    const std::string& text) {
-  if (how.fieldNames) block.push_back(std::string(1, kItalicUnderlined) + how.indent + name);
+  if (how.fieldNames) block.pushJoined({std::string_view(&kItalicUnderlined, 1), how.indent, name});
   if (text.empty()) {
     block.push_back(kEmptyFieldLine);
     return;

@@ -41,7 +41,8 @@ void AddPair(std::vector<ControlTemplate>& c, const char* title, int x, int y, i
   first.x = second.x = x + 8;
   first.y = y + 12;
   second.y = y + 25;
-  first.cx = second.cx = width - 14;
+  // As wide as the frame's inside, so that the longer label of the narrow dialog fits.
+  first.cx = second.cx = width - 10;
   first.cy = second.cy = kBoxHeight;
   c.push_back(first);
   c.push_back(second);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/drawing_context.h"
+#include "reports/text_form.h"
 
 namespace reports {
 
@@ -28,8 +29,11 @@ class Report {
   virtual void drawPage(platform::DrawingContext& dc, int page) const = 0;
   virtual void endPrinting() {}
 
-  // The text file form: lines ended by CR LF, codes of 31 or less left out.
-  virtual std::string textForm() = 0;
+  // The text file form handed to `out` in pieces: lines ended by CR LF, codes of 31 or less left
+  // out. False when the output refused a piece.
+  virtual bool writeTextForm(TextOutput& out) = 0;
+  // The same gathered in memory.
+  std::string textForm();
 
  protected:
   // Lines of each page that the report keeps for itself (a table's header row).
@@ -46,9 +50,5 @@ inline int PagesFor(std::size_t lines, int perPage) {
   return static_cast<int>((lines + static_cast<std::size_t>(perPage) - 1) /
                           static_cast<std::size_t>(perPage));
 }
-
-// Appends the characters of `text` above code 31.
-void AppendPrintable(std::string& out, const std::string& text);
-inline constexpr const char* kLineEnd = "\r\n";
 
 }  // namespace reports

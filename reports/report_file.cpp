@@ -6,15 +6,22 @@
 namespace reports {
 namespace {
 
-bool WriteAll(platform::File& file, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const long n = file.write(bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
+class FileOutput : public TextOutput {
+ public:
+  explicit FileOutput(platform::File& file) : file_(file) {}
+  bool put(std::string_view bytes) override {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const long n = file_.write(bytes.data() + done, bytes.size() - done);
+      if (n <= 0) return false;
+      done += static_cast<std::size_t>(n);
+    }
+    return true;
   }
-  return true;
-}
+
+ private:
+  platform::File& file_;
+};
 
 }  // namespace
 
@@ -25,7 +32,8 @@ bool WriteReportFile(Report& report, const std::string& fileName, platform::Wind
     ShowReportError(owner, kCannotCreateFile);
     return false;
   }
-  const bool written = WriteAll(file, report.textForm());
+  FileOutput out(file);
+  const bool written = report.writeTextForm(out);
   if (file.close() == 0 && written) return true;
   (void)platform::DeleteFile(
       fileName);  // a cut report is not left to look whole; the message says so either way

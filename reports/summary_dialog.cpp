@@ -47,16 +47,23 @@ void AddColumns(std::vector<platform::ControlTemplate>& c, const SummaryKind& ki
   c.push_back(Label("100%", 182, kTotalsTop, 30, style::Right));
 }
 
+// A picture button below its label; a screen reader names the button by the label's words.
+void AddPictureButton(std::vector<platform::ControlTemplate>& c, int id, const std::string& label,
+                      int labelX, int labelY, int labelWidth) {
+  c.push_back(Label(label, labelX, labelY, labelWidth));
+  std::string name = label;
+  if (!name.empty() && name.back() == ':') name.pop_back();
+  c.push_back({id, ControlKind::Custom, name, 240, labelY + 10, 32, 20, 0});
+}
+
 void AddGraphs(std::vector<platform::ControlTemplate>& c, const SummaryKind& kind) {
   c.push_back({-1, ControlKind::GroupBox, "Graphs:", 228, 4, 54, 120, 0});
   c.push_back(Label("Sort by:", 234, 16, 44));
   c.push_back({summary::SortByName, ControlKind::RadioButton, kind.nameSortText, 234, 26, 44, 10,
                style::Group});
   c.push_back({summary::SortByValue, ControlKind::RadioButton, "Value", 234, 38, 44, 10, 0});
-  c.push_back(Label("Count:", 234, 54, 44));
-  c.push_back({summary::CountChart, ControlKind::Custom, "", 240, 64, 32, 20, 0});
-  c.push_back(Label(kind.sumChartLabel, 234, 88, 44));
-  c.push_back({summary::SumChart, ControlKind::Custom, "", 240, 98, 32, 20, 0});
+  AddPictureButton(c, summary::CountChart, "Count:", 234, 54, 44);
+  AddPictureButton(c, summary::SumChart, kind.sumChartLabel, 234, 88, 44);
 }
 
 }  // namespace
@@ -71,8 +78,7 @@ platform::DialogTemplate SummaryDialogTemplate(const SummaryKind& kind) {
   AddColumns(c, kind);
   AddGraphs(c, kind);
   if (kind.prints) {
-    c.push_back(Label("Print Summary:", 230, 130, 54));
-    c.push_back({summary::PrintSummary, ControlKind::Custom, "", 240, 140, 32, 20, 0});
+    AddPictureButton(c, summary::PrintSummary, "Print Summary:", 230, 130, 54);
   }
   c.push_back({platform::kOk, ControlKind::DefaultButton, "OK", 234, kind.height - 24, 44, 16, 0});
   return t;

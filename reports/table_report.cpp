@@ -16,18 +16,18 @@ ReportRow Titles(const ColumnList& columns) {
 
 // The printable characters of `cell`, then spaces until all its characters (codes included)
 // reach `textWidth`.
-void AppendPadded(std::string& out, const std::string& cell, int textWidth) {
-  AppendPrintable(out, cell);
+void WritePadded(TextFormWriter& writer, const std::string& cell, int textWidth) {
+  writer.printable(cell);
   if (static_cast<int>(cell.size()) < textWidth) {
-    out.append(static_cast<std::size_t>(textWidth) - cell.size(), ' ');
+    writer.spaces(static_cast<std::size_t>(textWidth) - cell.size());
   }
 }
 
-void AppendLine(std::string& out, const ReportRow& cells, const ColumnList& columns) {
+void WriteLine(TextFormWriter& writer, const ReportRow& cells, const ColumnList& columns) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    AppendPadded(out, cells[i], i < columns.size() ? columns[i].textWidth : 0);
+    WritePadded(writer, cells[i], i < columns.size() ? columns[i].textWidth : 0);
   }
-  out += kLineEnd;
+  writer.endLine();
 }
 
 }  // namespace
@@ -64,13 +64,13 @@ void TableReport::endPrinting() {
   TheReportSettings().columns.clear();
 }
 
-std::string TableReport::textForm() {
+bool TableReport::writeTextForm(TextOutput& out) {
   const ColumnList& columns = TheReportSettings().columns;
-  std::string out;
-  AppendLine(out, Titles(columns), columns);
-  for (const ReportRow& row : rows_) AppendLine(out, row, columns);
+  TextFormWriter writer(out);
+  WriteLine(writer, Titles(columns), columns);
+  for (const ReportRow& row : rows_) WriteLine(writer, row, columns);
   endPrinting();
-  return out;
+  return writer.finish();
 }
 
 }  // namespace reports

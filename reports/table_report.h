@@ -19,7 +19,7 @@ class TableReport : public Report {
   void drawPage(platform::DrawingContext& dc, int page) const override;
   void endPrinting() override;
   // The header line, then one line per row, each cell padded to its column's text width.
-  std::string textForm() override;
+  bool writeTextForm(TextOutput& out) override;
 
  protected:
   int reservedLines() const override { return 1; }

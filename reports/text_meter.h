@@ -1,10 +1,9 @@
 #pragma once
 // Widths of texts in the font selected into a drawing context, from a table of the advance of
-// every Windows-1252 character, so that a text of any length is measured in one pass and any part
-// of a measured text in constant time.
+// every Windows-1252 character: a text is measured by summing its characters' advances, with no
+// call to the drawing context.
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "platform/drawing_context.h"
 
@@ -13,30 +12,21 @@ namespace reports {
 class TextMeter {
  public:
   explicit TextMeter(const platform::DrawingContext& dc);
-  explicit TextMeter(const std::array<int, 256>& advances) : advance_(advances) {}
+  explicit TextMeter(const std::array<int, 256>& advances);
 
   int width(std::string_view text) const;
   int width(char c) const { return advance_[static_cast<unsigned char>(c)]; }
 
+  struct Reach {
+    std::size_t pos;  // the first position whose width from the start reaches the limit, or the end
+    int width;        // the width from the start to it
+  };
+  // Walks `text` from `from` only as far as the limit: the cost is that of the part measured.
+  Reach reach(std::string_view text, std::size_t from, int limit) const;
+
  private:
-  friend class MeasuredText;
   std::array<int, 256> advance_{};
-  // The running widths of the text measured last, kept to spare an allocation per text.
-  mutable std::vector<int> prefix_;
-};
-
-// The running widths of one text: the width of any part in constant time. Valid until the meter
-// measures the next text.
-class MeasuredText {
- public:
-  MeasuredText(const TextMeter& meter, std::string_view text);
-  int width(std::size_t from, std::size_t to) const { return prefix_[to] - prefix_[from]; }
-  int total() const { return prefix_.back(); }
-  // The first position p >= from whose width from `from` reaches `limit` (the length when none).
-  std::size_t reach(std::size_t from, int limit) const;
-
- private:
-  const std::vector<int>& prefix_;
+  int widest_ = 0;
 };
 
 }  // namespace reports

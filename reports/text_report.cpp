@@ -8,7 +8,7 @@
 namespace reports {
 namespace {
 
-const std::string kBlankLine = " ";
+constexpr std::string_view kBlankLine = " ";
 
 // The fonts of one page, one for each line style met on it.
 class PageFonts {
@@ -36,17 +36,18 @@ void TextReport::preparePages() {
   const auto perPage = static_cast<std::size_t>(linesPerPage());
   for (ReportBlock& block : blocks_) {
     ReportBlock prepared;
-    prepared.reserve(block.size());
-    for (std::string& line : block) {
+    for (std::string_view line : block) {
       const bool endsPage = !line.empty() && line[0] == kFormFeed;
-      if (endsPage) line[0] = ' ';
-      prepared.push_back(std::move(line));
-      if (!endsPage) continue;
+      if (!endsPage) {
+        prepared.push_back(line);
+        continue;
+      }
+      prepared.pushJoined(kBlankLine, line.substr(1));
       const std::size_t r = (prepared.size() - 1) % perPage;
-      prepared.insert(prepared.end(), perPage - r - 1, kBlankLine);
+      prepared.pushCopies(perPage - r - 1, kBlankLine);
     }
     const std::size_t rest = prepared.size() % perPage;
-    if (rest != 0) prepared.insert(prepared.end(), perPage - rest, kBlankLine);
+    if (rest != 0) prepared.pushCopies(perPage - rest, kBlankLine);
     block = std::move(prepared);
   }
 }
@@ -66,31 +67,23 @@ void TextReport::drawPage(platform::DrawingContext& dc, int page) const {
     const std::size_t blockEnd = blockStart + block.size();
     for (std::size_t g = std::max(first, blockStart); g < std::min(first + perPage, blockEnd);
          ++g) {
-      const std::string& line = block[g - blockStart];
+      const std::string_view line = block[g - blockStart];
       const std::optional<char> code = LineStyleOf(line);
       dc.setFont(fonts.forStyle(code.value_or(0)));
       const int y = static_cast<int>(g - first) * lineHeight();
-      dc.text({0, y}, code ? line.substr(1) : line);
+      dc.text({0, y}, std::string(code ? line.substr(1) : line));
     }
     blockStart = blockEnd;
     if (blockStart >= first + perPage) break;
   }
 }
 
-std::string TextReport::textForm() {
-  std::size_t size = 0;
+bool TextReport::writeTextForm(TextOutput& out) {
+  TextFormWriter writer(out);
   for (const ReportBlock& block : blocks_) {
-    for (const std::string& line : block) size += line.size() + 2;
+    for (std::string_view line : block) writer.line(line);
   }
-  std::string out;
-  out.reserve(size);
-  for (const ReportBlock& block : blocks_) {
-    for (const std::string& line : block) {
-      AppendPrintable(out, line);
-      out += kLineEnd;
-    }
-  }
-  return out;
+  return writer.finish();
 }
 
 }  // namespace reports

@@ -25,7 +25,7 @@ class TextReport : public Report {
   int pageCount() const override;
   void drawPage(platform::DrawingContext& dc, int page) const override;
   // All lines of all blocks as they stand: no padding, a form feed line an empty line.
-  std::string textForm() override;
+  bool writeTextForm(TextOutput& out) override;
 
  private:
   std::vector<ReportBlock> blocks_;

@@ -64,12 +64,20 @@ int ToQtKey(int k) {
 }  // namespace
 
 void FitButtonText(QAbstractButton& button) {
-  // The style's frame and margins on both sides of the label.
-  constexpr int kLabelMargins = 8;
-  const QFont font =
-      button.parentWidget() != nullptr ? button.parentWidget()->font() : button.font();
-  const int width = QFontMetrics(font).horizontalAdvance(StripMnemonic(button.text()));
-  button.setFont(width + kLabelMargins > button.width() ? NarrowFace(font) : font);
+  // Smaller than this a label is no longer read.
+  constexpr int kSmallestLabelPixels = 7;
+  QFont font = button.parentWidget() != nullptr ? button.parentWidget()->font() : button.font();
+  const QString label = StripMnemonic(button.text());
+  const int room = button.width() - kButtonLabelMargins;
+  if (QFontMetrics(font).horizontalAdvance(label) > room) {
+    font = NarrowFace(font);
+    // Where even the narrow face is too wide, it is set smaller until the label fits.
+    for (int pixels = QFontInfo(font).pixelSize();
+         QFontMetrics(font).horizontalAdvance(label) > room && pixels > kSmallestLabelPixels;) {
+      font.setPixelSize(--pixels);
+    }
+  }
+  button.setFont(font);
 }
 
 KeyStroke ToKeyStroke(const QKeyEvent& event) {
@@ -165,6 +173,7 @@ void CustomWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   DrawingContext dc(std::make_unique<DrawingContext::Impl>(painter));
   c->paint(dc);
+  SurfacePainted(this);
 }
 
 void CustomWidget::mousePressEvent(QMouseEvent* event) {
@@ -201,7 +210,8 @@ void CustomWidget::focusOutEvent(QFocusEvent*) {
 }
 
 void BitmapButtonWidget::paintEvent(QPaintEvent* event) {
-  const std::optional<Bitmap> bitmap = LoadButtonFace(id_, isDown(), hasFocus());
+  const std::optional<Bitmap> bitmap =
+      LoadButtonFace(id_, isDown(), hasFocus(), devicePixelRatioF());
   if (!bitmap || bitmap->isEmpty()) {
     QPushButton::paintEvent(event);
     return;

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/dialog.h"
+#include "platform/qt/accessibility.h"
 
 namespace platform::qt {
 
@@ -37,9 +38,12 @@ class MultiLineEdit : public QPlainTextEdit {
 };
 
 // The surface of a CustomControl.
-class CustomWidget : public QWidget {
+class CustomWidget : public QWidget, public AccessibleSurface {
  public:
   CustomWidget(QWidget* parent, Dialog& dialog, int id);
+
+  AccessibleText accessibleText() const override;
+  void press() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -83,8 +87,10 @@ class OwnerDrawDelegate : public QStyledItemDelegate {
   int id_;
 };
 
-// A push button whose text does not fit its width in the dialog's font takes the narrow face, so
-// that no letter of its label is cut.
+// The style's frame and margins on both sides of a push button's label.
+constexpr int kButtonLabelMargins = 8;
+// A push button whose text does not fit its width in the dialog's font takes the narrow face, set
+// smaller where even that is too wide, so that no letter of its label is cut.
 void FitButtonText(QAbstractButton& button);
 
 // Key strokes as the programs see them.

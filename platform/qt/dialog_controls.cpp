@@ -142,6 +142,7 @@ void Dialog::Controls::build(QWidget* parent, Mode m) {
   w->setWindowTitle(ToQt(t.caption));
   for (const ControlTemplate& c : t.controls) createControl(c);
   groupRadios();
+  nameFieldsByTheirLabels();
   QWidget* previous = nullptr;
   for (const Control& c : list) {
     if (IsLabel(c.kind)) {
@@ -194,9 +195,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
       break;
     }
     case ControlKind::RadioButton: {
-      auto* b = MakeButton<QRadioButton>(parent, text);
-      b->setAutoExclusive(false);  // the groups of groupRadios() decide
-      w = b;
+      // The groups of groupRadios() decide which one is checked (a button group overrides the
+      // button's own exclusiveness, which a screen reader takes for "radio button").
+      w = MakeButton<QRadioButton>(parent, text);
       break;
     }
     case ControlKind::Edit:
@@ -233,7 +234,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   // A combo box's template height includes its dropped list.
   if (IsCombo(t.kind)) r.setHeight(std::min(r.height(), w->sizeHint().height()));
   w->setGeometry(r);
-  if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton) {
+  // A bitmap button without its bitmaps shows its text as a push button does.
+  if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton ||
+      t.kind == ControlKind::BitmapButton) {
     qt::FitButtonText(*static_cast<QAbstractButton*>(w));
   }
   w->setEnabled((t.style & style::Disabled) == 0);

@@ -54,6 +54,8 @@ struct Dialog::Controls : public QObject {
   // Keyboard of the dialog: mnemonics, Enter, Escape and arrows among buttons; true when used.
   bool handleKey(QWidget* focus, const QKeyEvent& event);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Gives the fields without a name of their own the words of the label before them.
+  void nameFieldsByTheirLabels();
 
   Dialog& dialog;
   QPointer<qt::DialogWidget> widget;

@@ -23,7 +23,8 @@ const fs::path kSourceHelp = fs::path(CARBOOKS_SOURCE_DIR) / "resources" / "help
 class GuideTest : public InstallTest {
  protected:
   // A disk of both programs made from a build folder whose programs are small stand-ins (the real
-  // ones take long to compress): the installer and car.cat's tool are the built ones.
+  // ones take long to compress): the installer, car.cat's tool and the icons' tool are the built
+  // ones.
   void SetUp() override {
     InstallTest::SetUp();
     const fs::path build = root_ / "build";
@@ -31,6 +32,9 @@ class GuideTest : public InstallTest {
     for (const char* tool : {"install", "car_cat_tool"})
       fs::create_symlink(fs::path(CARBOOKS_BINARY_DIR) / "install" / tool,
                          build / "install" / tool);
+    fs::create_directories(build / "aids");
+    fs::create_symlink(fs::path(CARBOOKS_BINARY_DIR) / "aids" / "program_icons_tool",
+                       build / "aids" / "program_icons_tool");
     for (const char* program : {"fendal", "pathwik"}) {
       fs::create_directories(build / program);
       Write(build / program / program, std::string("the program ") + program);

@@ -5,6 +5,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -101,6 +102,17 @@ fs::path InstallTest::Compress(const fs::path& file) {
   return file.string() + "_";
 }
 
+std::string InstallTest::Validate(const fs::path& file) {
+  std::string command = "desktop-file-validate '" + file.string() + "' 2>&1; echo status $?";
+  std::string said;
+  if (FILE* out = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, out)) said += buffer;
+    ::pclose(out);
+  }
+  return said == "status 0\n" ? "" : said;
+}
+
 std::vector<fs::path> InstallTest::DesktopEntries() {
   std::vector<fs::path> entries;
   fs::path folder = data_ / "applications";
@@ -113,8 +125,7 @@ std::map<std::string, std::string> InstallTest::OnlyDesktopEntry() {
   std::vector<fs::path> entries = DesktopEntries();
   EXPECT_EQ(entries.size(), 1u);
   if (entries.size() != 1) return {};
-  std::string validate = "desktop-file-validate --no-hints '" + entries[0].string() + "'";
-  EXPECT_EQ(std::system(validate.c_str()), 0) << Read(entries[0]);
+  EXPECT_EQ(Validate(entries[0]), "") << Read(entries[0]);
   std::map<std::string, std::string> keys;
   std::istringstream lines(Read(entries[0]));
   std::string line;

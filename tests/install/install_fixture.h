@@ -65,6 +65,8 @@ class InstallTest : public ::testing::Test {
 
   // Compresses the file with mscompress; the compressed file takes its place.
   static fs::path Compress(const fs::path& file);
+  // What desktop-file-validate says of the file, errors and hints alike ("" when nothing).
+  static std::string Validate(const fs::path& file);
   // The key=value lines of the one desktop entry in the menu, checked by desktop-file-validate.
   std::map<std::string, std::string> OnlyDesktopEntry();
   std::vector<fs::path> DesktopEntries();

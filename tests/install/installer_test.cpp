@@ -17,6 +17,7 @@
 #include "platform/drives.h"
 #include "platform/lz_expand.h"
 #include "platform/testing.h"
+#include "tests/support/screen_density.h"
 
 namespace install_test {
 namespace {
@@ -111,6 +112,13 @@ TEST_F(InstallerTest, InstallsTheDiskAndTheMenuEntryStartsTheProgram) {
   EXPECT_EQ(entry["Name"], "Expense Book");
   EXPECT_EQ(entry["Path"], home().string() + "/");
   ASSERT_EQ(entry["Exec"], '"' + (home() / "fendal").string() + '"');
+  // The menu shows the program's icon, in every size from its own pictures.
+  for (int pixels : platform::kDesktopIconSizes) {
+    const std::string size = std::to_string(pixels) + "x" + std::to_string(pixels);
+    const platform::Bitmap icon = platform::Bitmap::load(
+        (data_ / "icons" / "hicolor" / size / "apps" / (entry["Icon"] + ".png")).string());
+    EXPECT_EQ(icon.pixelSize(), (platform::Size{pixels, pixels})) << size;
+  }
   // Started as the menu starts it, the program runs in its folder until it is stopped.
   pid_t child = ::fork();
   if (child == 0) {
@@ -126,6 +134,19 @@ TEST_F(InstallerTest, InstallsTheDiskAndTheMenuEntryStartsTheProgram) {
   EXPECT_EQ(::waitpid(child, &status, WNOHANG), 0) << "fendal ended at once: " << status;
   ::kill(child, SIGKILL);
   ::waitpid(child, &status, 0);
+}
+
+TEST_F(InstallerTest, ProgramManualPageAndCompletionGoWhereTheUserLooksForThem) {
+  // A link of an earlier installation is replaced.
+  fs::create_directories(root_ / "bin");
+  fs::create_symlink("/nowhere/fendal", root_ / "bin/fendal");
+  Script script;
+  script.answer(installed_, "INFORMATION", Answer::Ok);
+  RunInstaller(script, install::kFirstTime, [](Dialog& d) { d.click(1); });
+  EXPECT_EQ(fs::read_symlink(root_ / "bin/fendal"), home() / "fendal");
+  EXPECT_EQ(Read(data_ / "man/man1/fendal.1"), Read(CARBOOKS_BINARY_DIR "/fendal/fendal.1"));
+  EXPECT_EQ(Read(data_ / "bash-completion/completions/fendal"),
+            Read(CARBOOKS_BINARY_DIR "/fendal/fendal.bash"));
 }
 
 TEST_F(InstallerTest, UpgradeFindsTheInstallationAndKeepsTheBooks) {
@@ -365,6 +386,31 @@ INSTANTIATE_TEST_SUITE_P(Installer, InstallerFailureTest, ::testing::ValuesIn(Fa
                          });
 
 // Enter while the files are copied reaches no button: the installation finishes.
+// At twice the scale the installer's dialogs, while it asks and while it copies, keep their layout.
+TEST_F(SmallDiskTest, ItsDialogsKeepTheirLayoutAtTwiceTheScale) {
+  testsupport::DialogShots shots;
+  Script script;
+  script.answer(installed_, "INFORMATION", Answer::Ok);
+  script.onDialog("MAIN1_DLG", [&shots](Dialog& d) {
+    shots.keep("install-welcome", d);
+    d.click(1);
+  });
+  script.onDialog("FIRST_MESSAGE", [&shots](Dialog& d) {
+    shots.keep("install-first-or-upgrade", d);
+    d.click(install::kFirstTime);
+  });
+  script.onDialog("INSTALL_DLG", [&shots, &script](Dialog& d) {
+    shots.keep("install-target-directory", d);
+    d.click(1);
+    script.fireTimers();
+    shots.keep("install-copying", d);
+    for (int i = 0; i < 100 && script.fireTimers() > 0; ++i) {
+    }
+  });
+  install::RunInstaller(source_);
+  testsupport::ExpectTheSameLayoutAtTwiceTheScale(shots);
+}
+
 TEST_F(SmallDiskTest, EnterWhileCopyingNeverEndsTheInstallation) {
   Script script;
   script.answer(installed_, "INFORMATION", Answer::Ok);

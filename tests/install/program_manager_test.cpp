@@ -77,16 +77,37 @@ TEST_F(ProgramManagerTest, MenuEntryStartsTheProgramInItsFolder) {
   EXPECT_EQ(entry["Name"], "Trip Book");
   EXPECT_EQ(entry["Exec"], '"' + (driveC_ / "TRIPS" / "TRIPS.EXE").string() + '"');
   EXPECT_EQ(entry["Path"], (driveC_ / "TRIPS").string() + "/");
-  ASSERT_TRUE(entry["Categories"].starts_with("X-carbooks-car-books-"));
+  EXPECT_FALSE(entry.contains("Icon")) << "no pictures beside the program";
+  ASSERT_TRUE(entry["Categories"].starts_with("Office;X-carbooks-car-books-"));
 
   // The group's submenu takes the entries of that category and shows the group's name.
   fs::path merged = *fs::directory_iterator(config_ / "menus" / "applications-merged");
-  std::string category = entry["Categories"].substr(0, entry["Categories"].size() - 1);
+  std::string category = entry["Categories"].substr(7, entry["Categories"].size() - 8);
   EXPECT_NE(Read(merged).find("<Category>" + category + "</Category>"), std::string::npos);
   fs::path directory = *fs::directory_iterator(data_ / "desktop-directories");
   EXPECT_EQ(Read(directory), "[Desktop Entry]\nType=Directory\nName=Car Books\n");
-  EXPECT_EQ(std::system(("desktop-file-validate --no-hints '" + directory.string() + "'").c_str()),
-            0);
+  EXPECT_EQ(Validate(directory), "");
+}
+
+// The item's icon is the program's own pictures, found beside it whatever the case of their
+// names, each size in its folder of the user's icon theme under the entry's name.
+TEST_F(ProgramManagerTest, TheProgramsPicturesBecomeTheEntrysIconInTheUsersTheme) {
+  fs::create_directories(driveC_ / "TRIPS");
+  Write(driveC_ / "TRIPS" / "TRIPS.EXE", "program");
+  Write(driveC_ / "TRIPS" / "trips-16.png", "small picture");
+  Write(driveC_ / "TRIPS" / "Trips-256.PNG", "large picture");
+  platform::ProgramManagerConversation conversation;
+  ASSERT_TRUE(conversation.connect("PROGMAN", "PROGMAN"));
+  EXPECT_TRUE(conversation.execute("[CreateGroup(Car Books)]", 3000));
+  EXPECT_TRUE(conversation.execute("[AddItem(C:\\TRIPS\\TRIPS.EXE,Trip Book)]", 3000));
+
+  std::map<std::string, std::string> entry = OnlyDesktopEntry();
+  const std::string icon = entry["Icon"];
+  EXPECT_EQ(fs::path(DesktopEntries().front()).stem(), icon);
+  const fs::path theme = data_ / "icons" / "hicolor";
+  EXPECT_EQ(Read(theme / "16x16" / "apps" / (icon + ".png")), "small picture");
+  EXPECT_EQ(Read(theme / "256x256" / "apps" / (icon + ".png")), "large picture");
+  EXPECT_FALSE(fs::exists(theme / "32x32"));
 }
 
 TEST_F(ProgramManagerTest, NoTitleOrPathCanAddKeysOrLines) {

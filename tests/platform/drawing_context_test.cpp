@@ -147,5 +147,41 @@ TEST(DrawingContext, BitmapsPlainAndStretched) {
   EXPECT_EQ(b.pixel(8, 8), kWhite);
 }
 
+// A bitmap for a dense screen is drawn on in layout pixels and fills all of its own: stretched, its
+// source is taken in layout pixels too, so the same part of the picture lands in the target.
+TEST(DrawingContext, PicturesAtRatioTwoAreDrawnInLayoutPixels) {
+  constexpr Color kBlue{0, 0, 255};
+  Bitmap picture(Size{10, 4}, 2);
+  {
+    DrawingContext dc(picture);
+    EXPECT_EQ(dc.pixelRatio(), 2.0);
+    dc.fill({0, 0, 5, 4}, kRed);
+    dc.fill({5, 0, 10, 4}, kBlue);
+  }
+  EXPECT_EQ(picture.size(), (Size{10, 4}));
+  EXPECT_EQ(picture.pixelSize(), (Size{20, 8}));
+  EXPECT_EQ(picture.pixel(9, 7), kRed);
+  EXPECT_EQ(picture.pixel(10, 0), kBlue);
+
+  Bitmap target(Size{20, 4}, 2);
+  {
+    DrawingContext dc(target);
+    dc.stretchBitmap({0, 0, 20, 4}, picture, {5, 0, 10, 4});  // the blue half only
+    dc.bitmap({15, 0}, picture);  // at its layout size: 10 wide, cut by the target
+  }
+  EXPECT_EQ(target.pixel(0, 0), kBlue);
+  EXPECT_EQ(target.pixel(29, 7), kBlue);
+  EXPECT_EQ(target.pixel(30, 4), kRed);
+  EXPECT_EQ(target.pixel(39, 4), kRed);
+  Bitmap plain(Size{20, 4}, 2);
+  {
+    DrawingContext dc(plain);
+    dc.bitmap({5, 0}, picture);
+  }
+  EXPECT_EQ(plain.pixel(19, 0), kRed);
+  EXPECT_EQ(plain.pixel(20, 0), kBlue);
+  EXPECT_EQ(plain.pixel(30, 0), kWhite);
+}
+
 }  // namespace
 }  // namespace platform

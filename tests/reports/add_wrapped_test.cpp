@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace reports {
 namespace {
 
@@ -66,7 +69,7 @@ TEST(AddWrapped, LongTextMakesEveryCharacterAppearOnce) {
   ReportBlock block;
   AddWrapped(block, text, 0, TenPixels(), 100);
   std::string joined;
-  for (const std::string& line : block) {
+  for (std::string_view line : block) {
     EXPECT_LE(line.size(), 10u) << line;
     joined += line;
   }
@@ -79,6 +82,105 @@ TEST(AddWrapped, LongTextMakesEveryCharacterAppearOnce) {
     withoutPairs += text[i];
   }
   EXPECT_EQ(joined, withoutPairs);
+}
+
+// The wrapping read step by step, every part measured whole as it is asked about: slow, plain.
+ReportBlock LiteralWrap(std::string text, int indent, const TextMeter& m, int pageWidth) {
+  indent = std::clamp(indent, 0, kMaxIndent);
+  const std::string pad(static_cast<std::size_t>(indent), ' ');
+  const int avail = pageWidth - m.width(pad);
+  std::replace(text.begin(), text.end(), '\t', ' ');
+  const auto isWordEnd = [](std::string_view r, std::size_t e) {
+    return e == r.size() || r[e] == ' ' || r[e] == '\r';
+  };
+  ReportBlock block;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    const std::size_t pair = rest.find("\r\n");
+    const auto byCharacters = [&] {
+      std::size_t k = 0;
+      while (k < rest.size() && m.width(rest.substr(0, k + 1)) < avail) ++k;
+      return std::max<std::size_t>(k, 1);
+    };
+    std::size_t length = 0;
+    bool atPair = false;
+    if (m.width(rest) <= avail) {
+      atPair = pair != std::string_view::npos;
+      length = atPair ? pair : rest.size();
+    } else if (pair != std::string_view::npos && m.width(rest.substr(0, pair)) < avail) {
+      atPair = true;
+      length = pair;
+    } else {
+      std::size_t previous = std::string_view::npos;  // the word end before e
+      for (std::size_t e = 0;; ++e) {
+        if (!isWordEnd(rest, e)) continue;
+        if (previous == std::string_view::npos && (e == rest.size() || rest[e] != ' ')) {
+          length = byCharacters();
+          break;
+        }
+        const int w = m.width(rest.substr(0, e));
+        if (w > avail) {
+          length = previous == std::string_view::npos ? 1 : previous + 1;
+          if (m.width(rest.substr(0, length)) < avail / 2) length = byCharacters();
+          break;
+        }
+        if (w == avail || e == rest.size()) {
+          length = e;
+          break;
+        }
+        previous = e;
+      }
+    }
+    block.pushJoined({pad, rest.substr(0, length)});
+    rest.remove_prefix(atPair ? length + 2 : length);
+  }
+  return block;
+}
+
+// Texts of words of many widths, runs of spaces, CR LF pairs, lone CRs and LFs, tabs, codes, words
+// wider than a line; characters of no width; pages narrower than one character or than the indent.
+TEST(AddWrapped, AgreesWithTheAlgorithmReadStepByStep) {
+  std::array<int, 256> widths;
+  for (int c = 0; c < 256; ++c) widths[static_cast<std::size_t>(c)] = c < 32 ? 0 : 1 + c * 7 % 13;
+  widths[' '] = 4;
+  const TextMeter meter(widths);
+  const std::vector<std::string> pieces = {"oil",
+                                           "W",
+                                           "ii",
+                                           "Mmmmmm",
+                                           " ",
+                                           "  ",
+                                           "\r\n",
+                                           "\r",
+                                           "\n",
+                                           "\t",
+                                           "\x01",
+                                           "\x0e",
+                                           "\xe9t\xe9",
+                                           "a",
+                                           "filter,",
+                                           "(brakes)",
+                                           std::string(90, 'x'),
+                                           "\r\n\r\n",
+                                           std::string(40, 'L')};  // 'L' is among the widest
+  std::uint32_t seed = 7;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) & 0xffffu;
+  };
+  for (int n = 0; n < 300; ++n) {
+    std::string text;
+    const std::size_t length = 1 + next() % 400;
+    while (text.size() < length) text += pieces[next() % pieces.size()];
+    for (int pageWidth : {3, 40, 77, 100, 104, 105, 250}) {
+      for (int indent : {0, 3, 31}) {
+        ReportBlock fast;
+        AddWrapped(fast, text, indent, meter, pageWidth);
+        ASSERT_EQ(fast, LiteralWrap(text, indent, meter, pageWidth))
+            << "text " << n << " page " << pageWidth << " indent " << indent;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -182,5 +182,29 @@ TEST_F(PrintReportTest, FileThatCannotBeCreatedOrWrittenIsReported) {
   }
 }
 
+// A report much larger than what goes to the file at once: it arrives whole, codes left out, or
+// a write that fails after the first pieces leaves no file and is reported.
+TEST_F(PrintReportTest, ALargeReportReachesItsFileWholeOrNotAtAll) {
+  testsupport::TempFolder folder;
+  TextReport report("Printing Data");
+  std::string expected;
+  for (int i = 0; i < 60000; ++i) {
+    const std::string text = "line " + std::to_string(i);
+    report.currentBlock().push_back(i % 3 ? text : std::string(1, kBold) + text);
+    if (i == 30000) report.startBlock();
+    expected += text + "\r\n";
+  }
+  ASSERT_TRUE(WriteReportFile(report, folder.file("big.txt"), nullptr));
+  EXPECT_EQ(folder.read("big.txt"), expected);
+
+  Script script;
+  script.answer(kCannotWriteFile, "ERROR", platform::Answer::Ok);
+  platform::testing::FailNthWrite(2);
+  EXPECT_FALSE(WriteReportFile(report, folder.file("cut.txt"), nullptr));
+  platform::testing::ClearFileFaults();
+  EXPECT_EQ(script.boxes().size(), 1u);
+  EXPECT_FALSE(folder.exists("cut.txt"));
+}
+
 }  // namespace
 }  // namespace reports

@@ -1,0 +1,47 @@
+#include "books_cli/book_columns.h"
+
+#include "aids/call_dialog.h"
+#include "aids/category_list.h"
+#include "core/amount_field.h"
+#include "core/date_field.h"
+#include "core/expense_record.h"
+#include "core/record_collection.h"
+#include "core/trip_record.h"
+
+namespace books_cli {
+
+BookColumns ExpenseColumns() {
+  using K = ColumnKind;
+  return {
+      {"Entry Date", core::kExpenseDate, K::Date, core::kDateFieldLimit, true},
+      {"Note Header", core::kExpenseHeader, K::Text, core::kHeaderLimit, false},
+      {"Service/Purchase Description", core::kExpenseDescription, K::Text, core::kLongTextLimit,
+       false, true},
+      {"Category", core::kExpenseCategory, K::Text, aids::kCategoryTextLimit, true},
+      {"Cost", core::kExpenseCost, K::Amount, core::kAmountFieldLimit, true},
+      {"Total", core::kExpenseTotal, K::Total, core::kAmountFieldLimit, false},
+      {"Odometer State", core::kExpenseOdometer, K::Amount, core::kAmountFieldLimit, false},
+      {"Place Name and Address", core::kExpensePlace, K::Text, core::kLongTextLimit, false, true},
+      {"Phone", core::kExpensePhone, K::Phone, aids::kPhoneLength, false},
+  };
+}
+
+BookColumns TripColumns() {
+  using K = ColumnKind;
+  return {
+      {"Trip Date", core::kTripDate, K::Date, core::kDateFieldLimit, true},
+      {"Trip Name", core::kTripName, K::Text, core::kHeaderLimit, true},
+      {"Notes", core::kTripNotes, K::Text, core::kLongTextLimit, false, true},
+      {"Distance", core::kTripDistance, K::Amount, core::kAmountFieldLimit, true},
+      {"Total", core::kTripTotal, K::Total, core::kAmountFieldLimit, false},
+  };
+}
+
+const BookColumn* FindColumn(const BookColumns& columns, const std::string& name) {
+  for (const BookColumn& column : columns) {
+    if (core::CompareFieldTexts(column.name, name) == 0) return &column;
+  }
+  return nullptr;
+}
+
+}  // namespace books_cli

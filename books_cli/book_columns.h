@@ -1,0 +1,35 @@
+#pragma once
+// The columns of a book's CSV form: one per record field, named as the field is named, with the
+// rule by which its text is written out and read back.
+#include <string>
+#include <vector>
+
+namespace books_cli {
+
+enum class ColumnKind {
+  Text,    // free text, line breaks kept
+  Date,    // stored year/month/day, written yyyy-mm-dd
+  Amount,  // amount text, written with a dot and no thousands separators
+  Total,   // a running total: written like an amount, recomputed on import
+  Phone,   // digits and ( ) - only
+};
+
+struct BookColumn {
+  std::string name;  // the header cell
+  int field = 0;
+  ColumnKind kind = ColumnKind::Text;
+  int limit = 0;           // characters, as the entry's field takes them
+  bool required = false;   // the record check needs it; an import's header must name it
+  bool multiLine = false;  // its text may hold line breaks
+};
+
+using BookColumns = std::vector<BookColumn>;
+
+// The expense book's nine fields and the trip book's five, in field order.
+BookColumns ExpenseColumns();
+BookColumns TripColumns();
+
+// The column of `name` (letters a-z compared as A-Z), or none.
+const BookColumn* FindColumn(const BookColumns& columns, const std::string& name);
+
+}  // namespace books_cli

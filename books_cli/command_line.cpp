@@ -1,0 +1,115 @@
+#include "books_cli/command_line.h"
+
+#include <optional>
+
+namespace books_cli {
+namespace {
+
+constexpr const char* kOutputOption = "-o";
+
+struct CommandName {
+  const char* name;
+  CommandKind kind;
+};
+
+constexpr CommandName kCommands[] = {
+    {"--help", CommandKind::Help},
+    {"--version", CommandKind::Version},
+    {"--export-csv", CommandKind::ExportCsv},
+    {"--import-csv", CommandKind::ImportCsv},
+    {"--report", CommandKind::Report},
+};
+
+std::optional<CommandKind> KindOf(const std::string& argument) {
+  for (const CommandName& command : kCommands) {
+    if (argument == command.name) return command.kind;
+  }
+  return std::nullopt;
+}
+
+// The names after the command: at most `most` of them, and -o FILE where `output` is given.
+bool TakeOperands(const std::vector<std::string>& arguments, std::size_t most,
+                  std::vector<std::string>& names, std::string* output, std::string& error) {
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (output != nullptr && argument == kOutputOption) {
+      if (++i == arguments.size()) {
+        error = "-o needs a file name";
+        return false;
+      }
+      *output = arguments[i];
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      error = "unknown option \"" + argument + "\"";
+      return false;
+    } else if (names.size() == most) {
+      error = "unexpected argument \"" + argument + "\"";
+      return false;
+    } else {
+      names.push_back(argument);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Command ParseCommandLine(const std::vector<std::string>& arguments) {
+  Command command;
+  if (arguments.empty()) return command;
+  const std::optional<CommandKind> kind = KindOf(arguments.front());
+  if (!kind) {
+    command.error = "unknown command \"" + arguments.front() + "\"";
+    return command;
+  }
+  command.kind = *kind;
+  std::vector<std::string> names;
+  switch (command.kind) {
+    case CommandKind::ExportCsv:
+      if (TakeOperands(arguments, 1, names, &command.output, command.error) && !names.empty())
+        command.book = names[0];
+      break;
+    case CommandKind::ImportCsv:
+      if (!TakeOperands(arguments, 2, names, nullptr, command.error)) break;
+      if (names.empty()) {
+        command.error = "--import-csv needs the CSV file to import";
+        break;
+      }
+      command.csvFile = names[0];
+      if (names.size() > 1) command.book = names[1];
+      break;
+    case CommandKind::Report:
+      if (TakeOperands(arguments, 1, names, nullptr, command.error) && !names.empty())
+        command.book = names[0];
+      break;
+    case CommandKind::Help:
+    case CommandKind::Version:
+    case CommandKind::Window:
+      TakeOperands(arguments, 0, names, nullptr, command.error);
+      break;
+  }
+  return command;
+}
+
+std::string UsageText(const CommandLineBook& book) {
+  const std::string& p = book.program;
+  return "Usage: " + p + " [COMMAND]\n" + book.description + "\nWithout a command " + p +
+         " opens its window on DATA.dat in the current folder.\n"
+         "\n"
+         "Commands:\n"
+         "  --export-csv [BOOK] [-o FILE]  write every entry of BOOK as CSV (UTF-8) to FILE,\n"
+         "                                 or to standard output\n"
+         "  --import-csv FILE [BOOK]       add the entries of the CSV file FILE to BOOK\n"
+         "  --report [BOOK]                write the book report to standard output\n"
+         "  --help                         show this help and exit\n"
+         "  --version                      show the version and exit\n"
+         "\n"
+         "BOOK is a data file; DATA.dat in the current folder when none is given.\n"
+         "The CSV has a header row of the column names, dates as yyyy-mm-dd and amounts\n"
+         "with a dot; an import also reads a spreadsheet's re-save (semicolons, a decimal\n"
+         "comma) and adds nothing unless every row is good.\n"
+         "\n"
+         "Exit status: 0 success, 1 bad data or a file that cannot be read or written,\n"
+         "2 bad usage.\n";
+}
+
+}  // namespace books_cli

@@ -1,0 +1,33 @@
+#pragma once
+// The program's arguments: which command, on which book, with which files.
+#include <string>
+#include <vector>
+
+#include "books_cli/command_line_book.h"
+
+namespace books_cli {
+
+// Exit status of every command.
+constexpr int kExitGood = 0;
+constexpr int kExitBadData = 1;
+constexpr int kExitBadUsage = 2;
+
+inline constexpr const char* kDefaultBook = "DATA.dat";
+
+enum class CommandKind { Window, Help, Version, ExportCsv, ImportCsv, Report };
+
+struct Command {
+  CommandKind kind = CommandKind::Window;
+  std::string book = kDefaultBook;
+  std::string csvFile;  // the import's CSV file
+  std::string output;   // the export's file; empty: standard output
+  std::string error;    // bad usage, said in one line
+};
+
+// The arguments after the program's name; none starts the window.
+Command ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text of --help.
+std::string UsageText(const CommandLineBook& book);
+
+}  // namespace books_cli

@@ -1,0 +1,18 @@
+#include "books_cli/command_messages.h"
+
+#include <cstdio>
+
+namespace books_cli {
+
+void SayError(const std::string& program, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", program.c_str(), text.c_str());
+}
+
+bool WriteStandardOutput(const std::string& program, const std::string& bytes) {
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
+                       std::fflush(stdout) == 0;
+  if (!written) SayError(program, "the standard output cannot be written");
+  return written;
+}
+
+}  // namespace books_cli

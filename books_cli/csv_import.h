@@ -1,0 +1,32 @@
+#pragma once
+// The entries of a CSV text for a book: the header row names the book's columns (in any order,
+// letters a-z compared as A-Z; the total may be left out, and so may a column that the record
+// check does not need); each further row becomes one entry, checked cell by cell as the fields
+// are when typed and then by the program's record check. A row whose cells are all empty is a
+// wholly blank entry and adds nothing.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "books_cli/book_columns.h"
+#include "books_cli/csv_reader.h"
+#include "core/record_collection.h"
+
+namespace books_cli {
+
+struct RowFault {
+  int line = 0;
+  std::string reason;
+};
+
+struct ImportedRows {
+  std::vector<core::RecordPtr> entries;  // in the order of the rows
+  std::vector<RowFault> faults;          // none when every row is good
+};
+
+using RecordCheck = std::function<bool(const core::BookRecord&)>;
+
+ImportedRows ImportRows(const CsvTable& table, const BookColumns& columns,
+                        const RecordCheck& acceptable);
+
+}  // namespace books_cli

@@ -1,0 +1,14 @@
+#pragma once
+// Rows of comma-separated values as RFC 4180 writes them: a field that holds a comma, a quote or
+// a line break is put in quotes, with its quotes doubled; every row ends with CR LF.
+#include <string>
+#include <vector>
+
+namespace books_cli {
+
+inline constexpr const char* kCsvLineEnd = "\r\n";
+
+// Appends one row of `fields` (UTF-8 text) to `out`.
+void AppendCsvRow(std::string& out, const std::vector<std::string>& fields);
+
+}  // namespace books_cli

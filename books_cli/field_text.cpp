@@ -1,0 +1,212 @@
+#include "books_cli/field_text.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/amount_field.h"
+#include "core/amount_text.h"
+#include "platform/ansi.h"
+
+namespace books_cli {
+namespace {
+
+constexpr char kStoredDateSeparator = '/';
+constexpr char kIsoDateSeparator = '-';
+constexpr int kAmountDecimals = 2;
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// A stored amount without its thousands commas, when it is a plain number; otherwise as stored.
+std::string PlainAmount(const std::string& stored) {
+  std::string plain;
+  for (char c : stored) {
+    if (c != ',') plain += c;
+  }
+  const std::size_t point = plain.find('.');
+  const std::string whole = plain.substr(0, point);
+  const bool number = IsDigits(whole) && (point == std::string::npos || plain.size() == point + 1 ||
+                                          IsDigits(std::string_view(plain).substr(point + 1)));
+  return number ? plain : stored;
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// yyyy-mm-dd or yyyy/mm/dd, the month and the day with one or two digits.
+bool ImportDate(const std::string& cell, const std::string& shown, std::string& stored,
+                std::string& reason) {
+  const std::size_t first = cell.find_first_of("-/");
+  const std::size_t second = first == std::string::npos ? first : cell.find(cell[first], first + 1);
+  reason = "the date " + shown + " is not a date in the form yyyy-mm-dd";
+  if (second == std::string::npos) return false;
+  const std::string year = cell.substr(0, first);
+  const std::string month = cell.substr(first + 1, second - first - 1);
+  const std::string day = cell.substr(second + 1);
+  if (year.size() != 4 || !IsDigits(year) || month.size() > 2 || !IsDigits(month) ||
+      day.size() > 2 || !IsDigits(day)) {
+    return false;
+  }
+  const int y = std::stoi(year);
+  const int m = std::stoi(month);
+  const int d = std::stoi(day);
+  if (m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
+  stored = year + kStoredDateSeparator + (m < 10 ? "0" : "") + std::to_string(m) +
+           kStoredDateSeparator + (d < 10 ? "0" : "") + std::to_string(d);
+  return true;
+}
+
+// The whole part with `group` between groups of three digits, or none at all.
+bool UngroupedWhole(const std::string& whole, char group, std::string& digits) {
+  digits.clear();
+  if (whole.find(group) == std::string::npos) {
+    digits = whole;
+    return IsDigits(digits);
+  }
+  std::size_t start = 0;
+  for (std::size_t end; (end = whole.find(group, start)) != std::string::npos; start = end + 1) {
+    const std::string part = whole.substr(start, end - start);
+    if (!IsDigits(part) || (start > 0 && part.size() != 3) || part.size() > 3) return false;
+    digits += part;
+  }
+  const std::string last = whole.substr(start);
+  digits += last;
+  return last.size() == 3 && IsDigits(last);
+}
+
+// A number with a decimal point or a decimal comma. With both, the later one is the decimal
+// mark and the other groups thousands; with one of them alone followed by exactly three digits
+// (1,234 or 1.234) it could be either, and is refused.
+bool ImportAmount(const BookColumn& column, const std::string& cell, const std::string& shown,
+                  std::string& stored, std::string& reason) {
+  reason = column.name + " " + shown + " is not an amount such as 1234.50";
+  const std::size_t mark = cell.find_last_of(".,");
+  char decimal = '.';
+  if (mark != std::string::npos) {
+    const char other = cell[mark] == '.' ? ',' : '.';
+    const bool both = cell.find(other) != std::string::npos;
+    const bool lone = cell.find(cell[mark]) == mark;
+    if (both || lone) {
+      decimal = cell[mark];
+    } else {
+      decimal = other;  // 1,234,567 or 1.234.567: groups only
+    }
+    if (!both && lone && cell.size() - mark - 1 == 3) {
+      reason = column.name + " " + shown + " is ambiguous: thousands or a decimal mark?";
+      return false;
+    }
+  }
+  const std::size_t point = cell.find(decimal);
+  const std::string fraction = point == std::string::npos ? "" : cell.substr(point + 1);
+  std::string digits;
+  if (!UngroupedWhole(cell.substr(0, point), decimal == '.' ? ',' : '.', digits)) return false;
+  if (!fraction.empty() && !IsDigits(fraction)) return false;
+  if (fraction.size() > kAmountDecimals) {
+    reason = column.name + " " + shown + " has more than two decimals";
+    return false;
+  }
+  stored = digits + "." + fraction;
+  if (!core::AmountFieldValid(stored)) {
+    reason = column.name + " " + shown + " is not in the range " +
+             std::to_string(core::kAmountFieldMin) + " to " + std::to_string(core::kAmountFieldMax);
+    return false;
+  }
+  core::FormatAmount(stored);
+  return true;
+}
+
+bool IsPhoneText(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](unsigned char c) {
+    return std::isdigit(c) || c == '(' || c == ')' || c == '-';
+  });
+}
+
+}  // namespace
+
+std::string ShownCell(const std::string& cell) {
+  constexpr std::size_t kMostShown = 40;
+  std::size_t end = std::min(cell.size(), kMostShown);
+  // Never inside a character: back to the first byte of the one that goes on past the end.
+  while (end > 0 && end < cell.size() && (static_cast<unsigned char>(cell[end]) & 0xC0) == 0x80)
+    --end;
+  std::string shown;
+  for (char c : cell.substr(0, end)) {
+    if (c == '\r') {
+      shown += "\\r";
+    } else if (c == '\n') {
+      shown += "\\n";
+    } else {
+      shown += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    }
+  }
+  return end < cell.size() ? shown + "..." : shown;
+}
+
+std::string TrimSpaces(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string ExportText(const BookColumn& column, const std::string& stored) {
+  std::string text = stored;
+  switch (column.kind) {
+    case ColumnKind::Date:
+      std::replace(text.begin(), text.end(), kStoredDateSeparator, kIsoDateSeparator);
+      break;
+    case ColumnKind::Amount:
+    case ColumnKind::Total:
+      text = PlainAmount(stored);
+      break;
+    case ColumnKind::Text:
+    case ColumnKind::Phone:
+      break;
+  }
+  return platform::AnsiToUtf8(text);
+}
+
+bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,
+                std::string& reason) {
+  stored.clear();
+  std::string ansi;
+  if (!platform::Utf8ToAnsi(cell, ansi)) {
+    reason = column.name + " holds a character that the book cannot keep";
+    return false;
+  }
+  switch (column.kind) {
+    case ColumnKind::Total:
+      return true;  // recomputed
+    case ColumnKind::Date:
+      ansi = TrimSpaces(ansi);
+      return ansi.empty() || ImportDate(ansi, ShownCell(TrimSpaces(cell)), stored, reason);
+    case ColumnKind::Amount:
+      ansi = TrimSpaces(ansi);
+      return ansi.empty() ||
+             ImportAmount(column, ansi, ShownCell(TrimSpaces(cell)), stored, reason);
+    case ColumnKind::Phone:
+      if (!IsPhoneText(ansi)) {
+        reason = column.name + " " + ShownCell(cell) + " may hold only digits and ( ) -";
+        return false;
+      }
+      break;
+    case ColumnKind::Text:
+      if (!column.multiLine && ansi.find_first_of("\r\n") != std::string::npos) {
+        reason = column.name + " cannot hold a line break";
+        return false;
+      }
+      break;
+  }
+  if (static_cast<int>(ansi.size()) > column.limit) {
+    reason = column.name + " is longer than " + std::to_string(column.limit) + " characters";
+    return false;
+  }
+  stored = std::move(ansi);
+  return true;
+}
+
+}  // namespace books_cli

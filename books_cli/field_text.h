@@ -1,0 +1,25 @@
+#pragma once
+// A field's text between its stored form and its CSV form. Out: dates as yyyy-mm-dd, amounts
+// with a dot and no thousands separators, other texts as they are (UTF-8 from Windows-1252).
+// In: the same forms and what spreadsheets make of them (yyyy/mm/dd, a decimal comma, a
+// thousands point), checked as the entry's fields are when typed.
+#include <string>
+
+#include "books_cli/book_columns.h"
+
+namespace books_cli {
+
+// A cell as a message shows it on one line: line breaks as \r and \n, other control characters
+// as "?", at most 40 bytes (then "...").
+std::string ShownCell(const std::string& cell);
+// The text without its leading and trailing spaces.
+std::string TrimSpaces(const std::string& text);
+
+// The CSV cell of a stored field text.
+std::string ExportText(const BookColumn& column, const std::string& stored);
+
+// The stored field text of a CSV cell; false with `reason` when the cell cannot be stored.
+bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,
+                std::string& reason);
+
+}  // namespace books_cli

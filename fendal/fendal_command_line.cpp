@@ -1,0 +1,37 @@
+#include "fendal/fendal_command_line.h"
+
+#include "aids/category_list.h"
+#include "aids/options.h"
+#include "aids/register_category.h"
+#include "core/expense_record.h"
+#include "fendal/expense_record_page.h"
+#include "fendal/expense_report_layout.h"
+#include "fendal/fendal_book_window.h"
+
+namespace fendal {
+
+books_cli::CommandLineBook FendalCommandLine() {
+  return {
+      .program = "fendal",
+      .description = "The book of your car's expenses.",
+      .bookKind = kBookKind,
+      .columns = books_cli::ExpenseColumns(),
+      .acceptable = core::IsAcceptableExpense,
+      .loadSettings =
+          [] {
+            aids::LoadCategories();
+            aids::LoadOptions(kOptionsFile);
+          },
+      // A new category joins the category list, as one typed into an entry does.
+      .adoptEntry =
+          [](const core::BookRecord& entry) {
+            aids::RegisterCategory(nullptr, entry.field(core::kExpenseCategory));
+          },
+      .recomputeTotals = RecomputeRunningTotals,
+      .saveSettings = aids::SaveCategories,
+      .reportLayout = ExpenseReportLayout(),
+      .dateFormat = aids::CurrentDateFormat,
+  };
+}
+
+}  // namespace fendal

@@ -1,0 +1,32 @@
+#include "pathwik/pathwik_command_line.h"
+
+#include "aids/options.h"
+#include "aids/trip_book_options.h"
+#include "core/trip_record.h"
+#include "pathwik/pathwik_book_window.h"
+#include "pathwik/trip_record_page.h"
+#include "pathwik/trip_report_layout.h"
+
+namespace pathwik {
+
+books_cli::CommandLineBook PathwikCommandLine() {
+  return {
+      .program = "pathwik",
+      .description = "The book of your car's trips.",
+      .bookKind = kBookKind,
+      .columns = books_cli::TripColumns(),
+      .acceptable = core::IsAcceptableTrip,
+      .loadSettings =
+          [] {
+            aids::TripBookOptions options;
+            aids::LoadTripOptions(kOptionsFile, options);
+          },
+      .adoptEntry = [](const core::BookRecord&) {},  // the trip book keeps no lists of its own
+      .recomputeTotals = RecomputeTripTotals,
+      .saveSettings = [] {},
+      .reportLayout = TripReportLayout(),
+      .dateFormat = aids::CurrentDateFormat,
+  };
+}
+
+}  // namespace pathwik

@@ -1,0 +1,67 @@
+// CSV rows written as RFC 4180 wants them, and read back from our own export and from the forms
+// spreadsheets save them in.
+#include <gtest/gtest.h>
+
+#include "books_cli/csv_reader.h"
+#include "books_cli/csv_writer.h"
+
+namespace books_cli {
+namespace {
+
+TEST(CsvWriter, QuotesOnlyFieldsThatNeedIt) {
+  std::string out;
+  AppendCsvRow(out, {"plain", "a,b", "say \"hi\"", "two\r\nlines", "", " spaced "});
+  EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\",, spaced \r\n");
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+Rows FieldsOf(const CsvTable& table) {
+  Rows rows;
+  for (const CsvRow& row : table.rows) rows.push_back(row.fields);
+  return rows;
+}
+
+TEST(CsvReader, ReadsTheFormsOfExportAndSpreadsheets) {
+  struct Case {
+    const char* text;
+    Rows rows;
+  } cases[] = {
+      {"a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+      {"\xEF\xBB\xBF"
+       "a;b\n1,5;\"x;y\"\n",
+       {{"a", "b"}, {"1,5", "x;y"}}},
+      {"a,b\n\"two\nlines\",\"q \"\"x\"\"\"", {{"a", "b"}, {"two\r\nlines", "q \"x\""}}},
+      {"a,b\r\n\r\n1,\r\n\n", {{"a", "b"}, {"1", ""}}},
+      {"a,b\r1,2", {{"a", "b"}, {"1", "2"}}},
+      {"a,b\n12\" tyre,2\n", {{"a", "b"}, {"12\" tyre", "2"}}},
+  };
+  for (const Case& c : cases) {
+    const CsvTable table = ReadCsv(c.text);
+    EXPECT_EQ(table.error, "") << c.text;
+    EXPECT_EQ(FieldsOf(table), c.rows) << c.text;
+  }
+}
+
+TEST(CsvReader, RowsKnowTheLineTheyStartOn) {
+  const CsvTable table = ReadCsv("a,b\n\"1\r\n2\r\n3\",x\n\nlast,y\n");
+  ASSERT_EQ(table.rows.size(), 3u);
+  EXPECT_EQ(table.rows[1].line, 2);
+  EXPECT_EQ(table.rows[2].line, 6);
+}
+
+TEST(CsvReader, FaultsNameTheirLine) {
+  const CsvTable open = ReadCsv("a,b\n1,2\n3,\"not\nclosed\n");
+  EXPECT_EQ(open.error, "a quoted field is not closed");
+  EXPECT_EQ(open.errorLine, 3);
+  const CsvTable after = ReadCsv("a,b\n\"x\"y,2\n");
+  EXPECT_EQ(after.error, "a quoted field goes on after its closing quote");
+  EXPECT_EQ(after.errorLine, 2);
+  // Windows-1252 where UTF-8 belongs.
+  const CsvTable ansi = ReadCsv("a,b\nCaf\xC3\xA9,1\nCaf\xE9,2\n");
+  EXPECT_EQ(ansi.error, "the file is not UTF-8 text (save it as UTF-8)");
+  EXPECT_EQ(ansi.errorLine, 3);
+}
+
+}  // namespace
+}  // namespace books_cli

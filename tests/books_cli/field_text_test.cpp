@@ -1,0 +1,100 @@
+// A field between its stored text and its CSV cell: dates, amounts, phones and limits.
+#include "books_cli/field_text.h"
+
+#include <gtest/gtest.h>
+
+#include "books_cli/book_columns.h"
+#include "core/expense_record.h"
+
+namespace books_cli {
+namespace {
+
+const BookColumn& Column(int field) {
+  static const BookColumns columns = ExpenseColumns();
+  return columns[static_cast<std::size_t>(field)];
+}
+
+TEST(FieldText, ExportsDatesAmountsAndTextsInTheirPlainForms) {
+  struct Case {
+    int field;
+    const char* stored;
+    const char* cell;
+  } cases[] = {
+      {core::kExpenseDate, "1998/02/01", "1998-02-01"},
+      {core::kExpenseCost, "1,234,567.89", "1234567.89"},
+      {core::kExpenseTotal, "12,345.00", "12345.00"},
+      {core::kExpenseOdometer, "abc", "abc"},  // not a number: as stored
+      {core::kExpenseCost, "", ""},
+      {core::kExpenseHeader, "Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExportText(Column(c.field), c.stored), c.cell) << c.stored;
+}
+
+TEST(FieldText, ImportsWhatSpreadsheetsWrite) {
+  struct Case {
+    int field;
+    const char* cell;
+    const char* stored;
+  } cases[] = {
+      {core::kExpenseDate, "1998-02-01", "1998/02/01"},
+      {core::kExpenseDate, "1998/2/1", "1998/02/01"},
+      {core::kExpenseDate, "2000-02-29", "2000/02/29"},
+      {core::kExpenseCost, "35.5", "35.50"},
+      {core::kExpenseCost, "35,5", "35.50"},
+      {core::kExpenseCost, "1234,56", "1,234.56"},
+      {core::kExpenseCost, "1.234,56", "1,234.56"},
+      {core::kExpenseCost, "1,234.56", "1,234.56"},
+      {core::kExpenseCost, " 12345 ", "12,345.00"},
+      {core::kExpenseCost, "999999.99", "999,999.99"},
+      {core::kExpenseCost, "", ""},
+      {core::kExpenseTotal, "anything", ""},  // recomputed
+      {core::kExpensePhone, "(0161)496-0000", "(0161)496-0000"},
+      {core::kExpenseHeader, "Caf\xC3\xA9", "Caf\xE9"},
+  };
+  for (const Case& c : cases) {
+    std::string stored;
+    std::string reason;
+    EXPECT_TRUE(ImportText(Column(c.field), c.cell, stored, reason)) << c.cell << ": " << reason;
+    EXPECT_EQ(stored, c.stored) << c.cell;
+  }
+}
+
+TEST(FieldText, RefusesWhatTheFieldCannotTake) {
+  struct Case {
+    int field;
+    std::string cell;
+    std::string reason;
+  } cases[] = {
+      {core::kExpenseDate, "01/02/1998",
+       "the date 01/02/1998 is not a date in the form yyyy-mm-dd"},
+      {core::kExpenseDate, "1999-02-29",
+       "the date 1999-02-29 is not a date in the form yyyy-mm-dd"},
+      {core::kExpenseDate, "1998-02-01 10:00",
+       "the date 1998-02-01 10:00 is not a date in the form yyyy-mm-dd"},
+      {core::kExpenseCost, "1,234", "Cost 1,234 is ambiguous: thousands or a decimal mark?"},
+      {core::kExpenseCost, "-5.00", "Cost -5.00 is not an amount such as 1234.50"},
+      {core::kExpenseCost, "12 EUR", "Cost 12 EUR is not an amount such as 1234.50"},
+      {core::kExpenseCost, "1.555", "Cost 1.555 is ambiguous: thousands or a decimal mark?"},
+      {core::kExpenseCost, "1.5555", "Cost 1.5555 has more than two decimals"},
+      {core::kExpenseOdometer, "1000000", "Odometer State 1000000 is not in the range 0 to 999999"},
+      {core::kExpensePhone, "+44 161", "Phone +44 161 may hold only digits and ( ) -"},
+      {core::kExpenseCategory, std::string(25, 'x'), "Category is longer than 24 characters"},
+      {core::kExpenseHeader, "two\r\nlines", "Note Header cannot hold a line break"},
+      {core::kExpenseHeader, "\xE2\x9C\x93",
+       "Note Header holds a character that the book cannot keep"},
+      // Messages stay on one line, in UTF-8, and short.
+      {core::kExpenseCost, "12\r\n\t\xC3\xA9",
+       "Cost 12\\r\\n?\xC3\xA9 is not an amount such as 1234.50"},
+      {core::kExpenseDate, std::string(39, '1') + "\xC3\xA9x",
+       "the date " + std::string(39, '1') + "... is not a date in the form yyyy-mm-dd"},
+  };
+  for (const Case& c : cases) {
+    std::string stored;
+    std::string reason;
+    EXPECT_FALSE(ImportText(Column(c.field), c.cell, stored, reason)) << c.cell;
+    EXPECT_EQ(reason, c.reason);
+  }
+}
+
+}  // namespace
+}  // namespace books_cli

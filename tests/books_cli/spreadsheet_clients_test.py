@@ -1,0 +1,236 @@
+#!/usr/bin/env python3
+"""Both book programs' CSV in the hands of real clients, under the C, French and German locales:
+LibreOffice and gnumeric open the export with every amount and date a number of the book's value,
+sqlite3 imports it with the book's texts, and a spreadsheet's re-save imported into a new, empty
+book gives the same book, byte for byte.
+
+    spreadsheet_clients_test.py FENDAL PATHWIK
+"""
+import csv
+import datetime
+import io
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+import xml.etree.ElementTree as ET
+
+PROGRAMS = {}
+LOCALES = ["C.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"]
+# LibreOffice's CSV filter: comma, double quote, UTF-8, from line 1; the numbers in the dot form
+# (the language English (USA), as a user picks it in the Text Import dialog).
+LO_CSV_IN = "CSV:44,34,76,1,,1033"
+LO_CSV_OUT = "csv:Text - txt - csv (StarCalc):44,34,76,1"
+
+# Each book: its header, and rows of (cell text, kind) with kind "date", "amount" or "text".
+EXPENSE_HEADER = ["Entry Date", "Note Header", "Service/Purchase Description", "Category", "Cost",
+                  "Total", "Odometer State", "Place Name and Address", "Phone"]
+EXPENSES = [
+    ["1998-01-05", "Full tank", "Unleaded, 40 l\r\nat the motorway", "Fuel", "35.50", "",
+     "12345.00", "Garage Müller\r\nHauptstraße 1", "(0161)496-0000"],
+    ["1998-01-05", 'The "big" service', "", "Service", "1234.56", "", "12400.00", "", ""],
+    ["1998-02-28", "Crème de vidange; 5W-30", "Œil sur l’huile", "Oil", "0.05", "", "", "", ""],
+    ["1999-12-31", "", "", "Tyres", "999999.99", "", "999999.00", "Pneus & Cie", "555-0100"],
+]
+EXPENSE_KINDS = ["date", "text", "text", "text", "amount", "amount", "amount", "text", "text"]
+TRIP_HEADER = ["Trip Date", "Trip Name", "Notes", "Distance", "Total"]
+TRIPS = [
+    ["2001-03-01", "To the coast", "Rain, then sun\r\nstopped twice", "412.30", ""],
+    ["2001-03-02", "Back \"home\"", "", "0.70", ""],
+    ["2001-03-02", "Zürich – Genève", "", "1000.00", ""],
+]
+TRIP_KINDS = ["date", "text", "text", "amount", "amount"]
+
+
+def with_totals(rows, amount, total):
+    """The rows as the book exports them: each total the sum of the amounts so far."""
+    cents = 0
+    out = []
+    for row in sorted(rows, key=lambda r: r[0]):  # sorted by date, ties in the order given
+        cents += round(float(row[amount]) * 100)
+        row = list(row)
+        row[total] = "%d.%02d" % (cents // 100, cents % 100)
+        out.append(row)
+    return out
+
+
+BOOKS = {
+    "fendal": (EXPENSE_HEADER, with_totals(EXPENSES, 4, 5), EXPENSE_KINDS),
+    "pathwik": (TRIP_HEADER, with_totals(TRIPS, 3, 4), TRIP_KINDS),
+}
+
+
+def csv_text(header, rows):
+    out = io.StringIO()
+    csv.writer(out, lineterminator="\r\n").writerows([header] + rows)
+    return out.getvalue().encode("utf-8")
+
+
+def run(args, cwd, env=None, check=True):
+    result = subprocess.run(args, cwd=cwd, env=env, capture_output=True, timeout=300)
+    if check and result.returncode != 0:
+        raise AssertionError("%s failed (%d): %s" % (args, result.returncode,
+                                                     result.stderr.decode(errors="replace")))
+    return result
+
+
+def locale_env(locale, home):
+    env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="", HOME=home)
+    env.pop("DISPLAY", None)
+    env.pop("QT_QPA_PLATFORM", None)
+    return env
+
+
+def excel_date(text):
+    return (datetime.date.fromisoformat(text) - datetime.date(1899, 12, 30)).days
+
+
+def xlsx_cells(path):
+    """The cells of the first sheet: {(row, column): (is_number, text)}, both from 0."""
+    ns = {"m": "http://schemas.openxmlformats.org/spreadsheetml/2006/main"}
+    with zipfile.ZipFile(path) as z:
+        shared = []
+        if "xl/sharedStrings.xml" in z.namelist():
+            for si in ET.fromstring(z.read("xl/sharedStrings.xml")).findall("m:si", ns):
+                shared.append("".join(t.text or "" for t in si.iter("{%s}t" % ns["m"])))
+        sheet = ET.fromstring(z.read("xl/worksheets/sheet1.xml"))
+    cells = {}
+    for c in sheet.iter("{%s}c" % ns["m"]):
+        ref = re.match(r"([A-Z]+)(\d+)", c.get("r"))
+        column = 0
+        for letter in ref.group(1):
+            column = column * 26 + ord(letter) - 64
+        key = (int(ref.group(2)) - 1, column - 1)
+        kind = c.get("t", "n")
+        v = c.find("m:v", ns)
+        if kind == "s":
+            cells[key] = (False, shared[int(v.text)])
+        elif kind == "inlineStr":
+            cells[key] = (False, "".join(t.text or "" for t in c.iter("{%s}t" % ns["m"])))
+        elif kind == "str":
+            cells[key] = (False, v.text or "")
+        elif v is not None:
+            cells[key] = (True, v.text)
+    return cells
+
+
+class SpreadsheetClients(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = self.folder.name
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def folder_for(self, *parts):
+        path = os.path.join(self.root, *parts)
+        os.makedirs(path, exist_ok=True)
+        return path
+
+    def make_book(self, program):
+        """The book of the program's rows, imported into a new book, and exported as book.csv."""
+        header, rows, _ = BOOKS[program]
+        book = self.folder_for(program, "book")
+        with open(os.path.join(book, "rows.csv"), "wb") as f:
+            f.write(csv_text(header, rows))
+        run([PROGRAMS[program], "--import-csv", "rows.csv"], book)
+        run([PROGRAMS[program], "--export-csv", "-o", "book.csv"], book)
+        return book
+
+    def export(self, program, book, env=None):
+        return run([PROGRAMS[program], "--export-csv"], book, env).stdout
+
+    def check_sheet(self, program, cells, locale, client):
+        header, rows, kinds = BOOKS[program]
+        for c, name in enumerate(header):
+            self.assertEqual(cells[(0, c)], (False, name))
+        for r, row in enumerate(rows, start=1):
+            for c, (text, kind) in enumerate(zip(row, kinds)):
+                where = "%s %s row %d %s" % (client, locale, r, header[c])
+                cell = cells.get((r, c))
+                if text == "":
+                    self.assertIsNone(cell, where)
+                elif kind == "amount":
+                    self.assertTrue(cell[0], where + ": not a number: %r" % (cell,))
+                    self.assertAlmostEqual(float(cell[1]), float(text), places=6, msg=where)
+                elif kind == "date":
+                    self.assertTrue(cell[0], where)
+                    self.assertEqual(float(cell[1]), excel_date(text), where)
+                else:
+                    self.assertEqual(cell[1].replace("\r\n", "\n"), text.replace("\r\n", "\n"),
+                                     where)
+
+    def import_into_new_book(self, program, csv_path, name):
+        book = self.folder_for(program, name)
+        run([PROGRAMS[program], "--import-csv", csv_path], book)
+        return book
+
+    def same_book(self, program, original, copy, what):
+        with open(os.path.join(original, "DATA.dat"), "rb") as a, \
+                open(os.path.join(copy, "DATA.dat"), "rb") as b:
+            self.assertEqual(a.read(), b.read(), what)
+
+    def test_export_is_the_same_in_every_locale(self):
+        for program, (header, rows, _) in BOOKS.items():
+            book = self.make_book(program)
+            for locale in LOCALES:
+                self.assertEqual(self.export(program, book, locale_env(locale, self.root)),
+                                 csv_text(header, rows), program + " " + locale)
+
+    def test_libreoffice_reads_numbers_and_saves_a_book_again(self):
+        for program in BOOKS:
+            book = self.make_book(program)
+            for locale in LOCALES:
+                home = self.folder_for("home", locale)
+                profile = "file://" + self.folder_for("lo-profile", locale)
+                out = self.folder_for(program, "lo", locale)
+                soffice = ["soffice", "-env:UserInstallation=" + profile, "--headless"]
+                env = locale_env(locale, home)
+                run(soffice + ["--infilter=" + LO_CSV_IN, "--convert-to", "xlsx", "--outdir", out,
+                               os.path.join(book, "book.csv")], out, env)
+                xlsx = os.path.join(out, "book.xlsx")
+                self.check_sheet(program, xlsx_cells(xlsx), locale, "LibreOffice")
+                again = self.folder_for(program, "lo", locale, "again")
+                run(soffice + ["--convert-to", LO_CSV_OUT, "--outdir", again, xlsx], again, env)
+                copy = self.import_into_new_book(program, os.path.join(again, "book.csv"),
+                                                 "lo-" + locale)
+                self.same_book(program, book, copy, "LibreOffice " + locale)
+
+    def test_gnumeric_reads_numbers_and_saves_a_book_again(self):
+        for program in BOOKS:
+            book = self.make_book(program)
+            for locale in LOCALES:
+                out = self.folder_for(program, "gnumeric", locale)
+                env = locale_env(locale, self.folder_for("home", locale))
+                xlsx = os.path.join(out, "book.xlsx")
+                run(["ssconvert", os.path.join(book, "book.csv"), xlsx], out, env)
+                self.check_sheet(program, xlsx_cells(xlsx), locale, "gnumeric")
+                again = os.path.join(out, "again.csv")
+                run(["ssconvert", xlsx, again], out, env)
+                copy = self.import_into_new_book(program, again, "gnumeric-" + locale)
+                self.same_book(program, book, copy, "gnumeric " + locale)
+
+    def test_sqlite_imports_the_texts_and_sums_the_amounts(self):
+        for program, (header, rows, kinds) in BOOKS.items():
+            book = self.make_book(program)
+            amount = kinds.index("amount")
+            for locale in LOCALES:
+                env = locale_env(locale, self.root)
+                query = ".mode csv\n.import --csv book.csv entries\n" \
+                        "SELECT * FROM entries;\n" \
+                        "SELECT printf('%%.2f', sum(\"%s\")) FROM entries;\n" % header[amount]
+                result = subprocess.run(["sqlite3", ":memory:"], cwd=book, env=env, input=query.encode(),
+                                        capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                lines = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
+                self.assertEqual(lines[:-1], [[c for c in r] for r in rows], locale)
+                expected = sum(round(float(r[amount]) * 100) for r in rows)
+                self.assertEqual(lines[-1], ["%d.%02d" % (expected // 100, expected % 100)], locale)
+
+
+if __name__ == "__main__":
+    PROGRAMS["fendal"], PROGRAMS["pathwik"] = sys.argv[1], sys.argv[2]
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,165 @@
+// The expense book on the command line, run as a user runs it: the report is the print command's
+// text file, an import writes all its rows or nothing, keeps the backup and keeps off a book that
+// a running copy holds, and bad usage and bad books give their exit status.
+#include <gtest/gtest.h>
+
+#include "core/data_file.h"
+#include "core/expense_record.h"
+#include "fendal/fendal_book_window.h"
+#include "tests/fendal/book_fixture.h"
+#include "tests/support/other_process_lock.h"
+#include "tests/support/printed_book.h"
+#include "tests/support/program_run.h"
+
+namespace fendal::testing {
+namespace {
+
+using testsupport::RunProgram;
+using namespace std::string_literals;
+
+testsupport::ProgramRun Fendal(const testsupport::TempFolder& folder,
+                               const std::vector<std::string>& arguments) {
+  return RunProgram(FENDAL_PROGRAM, arguments, folder.path().string());
+}
+
+TEST(CommandLine, ReportIsTheTextFileOfThePrintCommand) {
+  std::string book;
+  std::string printed;
+  {
+    testsupport::PrintedBook<BookFixture> fixture(4);
+    fixture.options();
+    fixture.book.window().command(kPrintCommand, 0);
+    printed = fixture.report();
+    book = fixture.book.folder().read("DATA.dat");
+  }
+  ASSERT_FALSE(printed.empty());
+  testsupport::TempFolder folder;
+  folder.write("DATA.dat", book);
+  const testsupport::ProgramRun run = Fendal(folder, {"--report"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, printed);
+  EXPECT_EQ(run.err, "");
+}
+
+constexpr const char* kHeader = "Entry Date,Note Header,Category,Cost\r\n";
+
+TEST(CommandLine, ImportWritesEveryRowOrNothingAndKeepsTheBackup) {
+  testsupport::TempFolder folder;
+  WriteBook(3);
+  const std::string before = folder.read("DATA.dat");
+  folder.write("bad.csv", std::string(kHeader) +
+                              "1998-03-01,Wash,Care,8.00\r\n"
+                              "1998-03-02,Wax,Care,\r\n");
+  testsupport::ProgramRun run = Fendal(folder, {"--import-csv", "bad.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "fendal: bad.csv:3: the entry has no Cost\n");
+  EXPECT_EQ(folder.read("DATA.dat"), before);
+  EXPECT_FALSE(folder.exists("DATA.$$$"));
+
+  folder.write("good.csv", std::string(kHeader) +
+                               "1998-01-01,Early,Care,0.50\r\n"
+                               "1998-03-02,Wax,Care,10\r\n");
+  run = Fendal(folder, {"--import-csv", "good.csv", "DATA.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "2 entries added to " + folder.file("DATA.dat") + "\n");
+  EXPECT_EQ(folder.read("DATA.$$$"), before);
+  core::DataFile book(kBookKind, 1);
+  ASSERT_EQ(book.load(), core::LoadOutcome::Loaded);
+  ASSERT_EQ(book.count(), 5);
+  // The running totals of the whole book, in date order (costs 1.00, 1.01 and 1.02 before).
+  const char* totals[] = {"0.50", "1.50", "2.51", "3.53", "13.53"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(book.recordAt(i).field(core::kExpenseTotal), totals[i]);
+  EXPECT_EQ(book.recordAt(0).field(core::kExpenseHeader), "Early");
+  // The new category joins the list, as one typed into an entry does.
+  EXPECT_NE(folder.read("car.cat").find("Care"), std::string::npos);
+}
+
+TEST(CommandLine, ImportKeepsOffABookThatARunningCopyHolds) {
+  testsupport::TempFolder folder;
+  WriteBook(2);
+  const std::string before = folder.read("DATA.dat");
+  folder.write("rows.csv", std::string(kHeader) + "1998-03-01,Wash,Care,8.00\r\n");
+  const testsupport::OtherProcessLock running(folder.file("DATA.dat"));
+  ASSERT_TRUE(running.held());
+  const testsupport::ProgramRun run = Fendal(folder, {"--import-csv", "rows.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "fendal: " + folder.file("DATA.dat") +
+                         " is open in a running fendal; close it there first\n");
+  EXPECT_EQ(folder.read("DATA.dat"), before);
+}
+
+TEST(CommandLine, ImportStartsANewBookAndExportGivesItBack) {
+  testsupport::TempFolder folder;
+  const std::string csv =
+      "Entry Date,Note Header,Service/Purchase Description,Category,Cost,Total,Odometer State,"
+      "Place Name and Address,Phone\r\n"
+      "1998-01-05,\"Fuel, full\",\"two\r\nlines \"\"q\"\"\",Fuel,35.50,35.50,12345.00,"
+      "Caf\xC3\xA9,(0161)496-0000\r\n";
+  folder.write("rows.csv", csv);
+  ASSERT_EQ(Fendal(folder, {"--import-csv", "rows.csv", "new.dat"}).status, 0);
+  testsupport::ProgramRun run = Fendal(folder, {"--export-csv", "new.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, csv);
+  run = Fendal(folder, {"--export-csv", "-o", "out.csv", "new.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder.read("out.csv"), csv);
+  const std::string book = folder.read("new.dat");
+  run = Fendal(folder, {"--export-csv", "new.dat", "-o", "NEW.DAT"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "fendal: NEW.DAT is the book itself; name another file\n");
+  EXPECT_EQ(folder.read("new.dat"), book);
+}
+
+TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
+  testsupport::TempFolder folder;
+  folder.write("other.dat", "\x20\xFE\x0DPathwik Roads\0\0\0\0\x01\0\x01\0\x01"s);
+  folder.write("old.dat",
+               "\xEF\xFE\x0F"
+               "Fendal Registry\0\0\0\0\x01\0\x01\0\x01"s);
+  folder.write("cut.dat",
+               "\x20\xFE\x0F"
+               "Fendal"s);
+  folder.write("rows.csv", std::string(kHeader) + "1998-03-01,Wash,Care,8.00\r\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;
+  } cases[] = {
+      {{"--nope"}, 2, "fendal: unknown command \"--nope\" (see fendal --help)\n"},
+      {{"--export-csv", "a.dat", "b.dat"},
+       2,
+       "fendal: unexpected argument \"b.dat\" (see fendal --help)\n"},
+      {{"--export-csv", "-o"}, 2, "fendal: -o needs a file name (see fendal --help)\n"},
+      {{"--import-csv"},
+       2,
+       "fendal: --import-csv needs the CSV file to import (see fendal --help)\n"},
+      {{"--report", "-x"}, 2, "fendal: unknown option \"-x\" (see fendal --help)\n"},
+      {{"--export-csv"}, 1, "fendal: there is no book " + folder.file("DATA.dat") + "\n"},
+      {{"--report", "other.dat"},
+       1,
+       "fendal: " + folder.file("other.dat") + " is a book of another program (Pathwik Roads)\n"},
+      {{"--import-csv", "none.csv"}, 1, "fendal: none.csv cannot be read\n"},
+      {{"--import-csv", "rows.csv", "old.dat"},
+       1,
+       "fendal: " + folder.file("old.dat") +
+           " has two-digit years; open it in fendal once to convert it\n"},
+      {{"--import-csv", "rows.csv", "cut.dat"},
+       1,
+       "fendal: " + folder.file("cut.dat") + " is damaged or is not a book\n"},
+  };
+  for (const Case& c : cases) {
+    const testsupport::ProgramRun run = Fendal(folder, c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments[0];
+    EXPECT_EQ(run.err, c.err);
+  }
+  const testsupport::ProgramRun help = Fendal(folder, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Usage: fendal [COMMAND]\n")) << help.out;
+  EXPECT_EQ(Fendal(folder, {"--version"}).out.substr(0, 7), "fendal ");
+  EXPECT_FALSE(folder.exists("DATA.dat"));
+  EXPECT_FALSE(folder.exists("old.$$$"));
+  EXPECT_FALSE(folder.exists("cut.$$$"));
+}
+
+}  // namespace
+}  // namespace fendal::testing

@@ -1,0 +1,321 @@
+#!/usr/bin/python3
+"""A screen reader's view of a book program, read over AT-SPI.
+
+screen_reader_client.py fendal|pathwik PROGRAM BOOK_FOLDER
+
+Starts a private X server and a private session bus with the accessibility bus on it, runs PROGRAM
+in BOOK_FOLDER there and walks it as a screen reader user would, through the accessible objects
+alone. The fendal walk reads the table of contents, pages on, opens the first entry, reads the
+detail spread, the calendar and a chart of the summary; the pathwik walk reads the table of
+contents and the detail spread of the first entry. Every line it prints is one thing it read, its
+fields separated by tabs:
+
+    toc <name> <description>       a summary button of the first spread
+    toc2 <name>                    a summary button after Pg Dn
+    told <name>                    a changed name that the program told of (after Pg Dn, Switch)
+    page <left> <right>            the page numbers shown
+    help <button> <description>    a command button of the table of contents
+    field <name> <value>           a field of the detail spread
+    day <name> <selected>          a day cell of the calendar (blank cells left out)
+    column <name> <lines>          a column of the summary window, its lines joined by " | "
+    chart <role> <name> <value>    a part of the Chart Window
+    chart2 <role> <name> <value>   the same after Switch
+    done                           the walk ended
+
+Exit status 0 when the walk ended, 1 (with the reason on standard error) when not.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 20  # seconds to wait for one thing to show
+
+
+def outer(walk_name, program, folder):
+    runtime = tempfile.mkdtemp(prefix="a11y-runtime-")
+    os.chmod(runtime, 0o700)
+    read_end, write_end = os.pipe()
+    # Xvfb picks a free display itself and writes its number into the pipe.
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            sys.exit("Xvfb gave no display")
+        # The program speaks to the accessibility bus whether or not a screen reader said so.
+        env = dict(os.environ, DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime,
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        # The session, the walk and the program in a process group of their own, all ended if the
+        # walk does not end in time.
+        inner = subprocess.Popen(
+            ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner",
+             walk_name, program, folder], env=env, start_new_session=True)
+        try:
+            return inner.wait(timeout=150)
+        except subprocess.TimeoutExpired:
+            os.killpg(inner.pid, signal.SIGKILL)
+            inner.wait()
+            sys.exit("the walk did not end in time")
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+# The walk, inside the private session.
+
+def pump_events():
+    """Hands the events that have come to their listeners."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, find):
+    deadline = time.time() + TIMEOUT
+    while time.time() < deadline:
+        pump_events()
+        try:
+            found = find()
+        except Exception:  # an object went away while it was read: read again
+            found = None
+        if found:
+            return found
+        time.sleep(0.2)
+    raise SystemExit("not shown: " + what)
+
+
+def walk(node):
+    """Every object under `node`, depth first."""
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for k in range(count):
+        try:
+            child = node.getChildAtIndex(k)
+        except Exception:
+            continue
+        if child is None:
+            continue
+        yield child
+        yield from walk(child)
+
+
+def showing(node):
+    import pyatspi
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def role(node):
+    return node.getRoleName()
+
+
+def text_of(node):
+    """The text an edit field holds."""
+    try:
+        t = node.queryText()
+        return t.getText(0, -1)
+    except NotImplementedError:
+        return ""
+
+
+def shown(app, wanted_role):
+    return [n for n in walk(app) if role(n) == wanted_role and showing(n)]
+
+
+def button(app, name):
+    for n in shown(app, "push button"):
+        if n.name == name:
+            return n
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for k in range(action.nActions):
+        if action.getName(k) in ("Press", "press", "click"):
+            action.doAction(k)
+            return
+    raise SystemExit("no press action on " + node.name)
+
+
+def press_button(app, name):
+    press(wait_for("button " + name, lambda: button(app, name)))
+
+
+def emit(*fields):
+    print("\t".join(str(f).replace("\t", " ").replace("\n", "\\n") for f in fields), flush=True)
+
+
+# The summary buttons are described by their help's caption.
+SUMMARY_BUTTON = {"fendal": "EXPENSE SUMMARY BUTTON", "pathwik": "TRIP SUMMARY BUTTON"}
+summary_button = SUMMARY_BUTTON["fendal"]
+
+
+def summary_buttons(app):
+    return [n for n in shown(app, "push button") if n.description == summary_button]
+
+
+def read_table_of_contents(app):
+    buttons = wait_for("the table of contents", lambda: summary_buttons(app))
+    for b in buttons:
+        emit("toc", b.name, b.description)
+    for b in shown(app, "push button"):
+        if b.description and b.description != summary_button:
+            emit("help", b.name, b.description)
+
+
+def left_edge(node):
+    import pyatspi
+    return node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x
+
+
+def page_numbers(app):
+    labels = sorted((n for n in shown(app, "label") if n.name.strip().isdigit()), key=left_edge)
+    return [n.name.strip() for n in labels] if len(labels) == 2 else None
+
+
+# The names that the program told a listening screen reader of, as they read when told.
+told = []
+
+
+def listen(event):
+    told.append(event.source.name)
+
+
+def wait_until_told(what, name):
+    wait_for(what, lambda: name in told or None)
+    emit("told", name)
+
+
+def read_second_spread(app):
+    first = summary_buttons(app)[0].name
+    press_button(app, "PgDn")
+    # The buttons are filled anew: wait until the first one reads another entry.
+    wait_for("the second spread", lambda: summary_buttons(app)[0].name != first or None)
+    wait_until_told("the news of the second spread", summary_buttons(app)[0].name)
+    for b in summary_buttons(app):
+        emit("toc2", b.name)
+    emit("page", *wait_for("the page numbers", lambda: page_numbers(app)))
+    press_button(app, "First")
+    wait_for("the first spread", lambda: summary_buttons(app)[0].name == first or None)
+
+
+def fields(app):
+    # An editable combo box is read through its edit field, which has the focus while typing.
+    found = [n for n in walk(app) if role(n) in ("text", "entry") and showing(n) and n.name]
+    return found or None
+
+
+def read_detail_spread(app):
+    press(summary_buttons(app)[0])
+    for f in wait_for("the detail spread", lambda: fields(app)):
+        emit("field", f.name, text_of(f))
+
+
+def read_calendar(app):
+    press_button(app, "Calendar")
+    cells = wait_for("the calendar",
+                     lambda: [n for n in shown(app, "table cell") if n.name] or None)
+    import pyatspi
+    for c in cells:
+        emit("day", c.name, c.getState().contains(pyatspi.STATE_SELECTED))
+    press_button(app, "Cancel")
+    wait_for("the calendar closed", lambda: not shown(app, "table cell") or None)
+
+
+def read_chart(app):
+    press_button(app, "Tableof")
+    wait_for("the table of contents again", lambda: summary_buttons(app))
+    press_button(app, "Summary")
+    for column in wait_for("the summary window", lambda: fields(app)):
+        emit("column", column.name, " | ".join(text_of(column).splitlines()))
+    press_button(app, "Count")
+
+    def chart_window():
+        for frame in app:
+            if frame is not None and frame.name == "Chart Window":
+                parts = [n for n in walk(frame) if role(n) in ("list item", "heading", "label")]
+                return parts or None
+        return None
+
+    def emit_parts(kind, parts):
+        for part in parts:
+            value = ""
+            try:
+                value = part.queryValue().currentValue
+            except NotImplementedError:
+                pass
+            emit(kind, role(part), part.name, value)
+
+    parts = wait_for("the Chart Window", chart_window)
+    emit_parts("chart", parts)
+    # Switch shows the values in place of the shares: the legend's lines read anew.
+    def first_slot(parts):
+        return [p.name for p in parts if role(p) == "list item"][0]
+
+    shares = first_slot(parts)
+
+    def switched():
+        parts = chart_window()
+        return parts if parts and first_slot(parts) != shares else None
+
+    press_button(app, "Switch")
+    parts = wait_for("the values in the legend", switched)
+    wait_until_told("the news of the values", first_slot(parts))
+    emit_parts("chart2", parts)
+
+
+WALKS = {
+    "fendal": [read_table_of_contents, read_second_spread, read_detail_spread, read_calendar,
+               read_chart],
+    "pathwik": [read_table_of_contents, read_detail_spread],
+}
+
+
+def inner(walk_name, program, folder):
+    import pyatspi
+    global summary_button
+    summary_button = SUMMARY_BUTTON[walk_name]
+    book = subprocess.Popen([program], cwd=folder, stdout=subprocess.DEVNULL)
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def application():
+            for app in desktop:
+                if app is not None and app.get_process_id() == book.pid:
+                    return app
+            return None
+
+        app = wait_for("the program on the accessibility bus", application)
+        pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
+        for step in WALKS[walk_name]:
+            step(app)
+        emit("done")
+        return 0
+    finally:
+        book.send_signal(signal.SIGTERM)
+        try:
+            book.wait(10)
+        except subprocess.TimeoutExpired:
+            book.kill()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 5 and sys.argv[1] == "--inner":
+        sys.exit(inner(sys.argv[2], sys.argv[3], sys.argv[4]))
+    if len(sys.argv) != 4 or sys.argv[1] not in WALKS:
+        sys.exit(__doc__)
+    sys.exit(outer(sys.argv[1], sys.argv[2], sys.argv[3]))
