@@ -53,7 +53,7 @@ QRect StraightLineRect(Point from, Point to) {
   return QRect(QPoint(from.x, low), QPoint(from.x, std::max(low, std::max(from.y, to.y) - 1)));
 }
 
-// Text drawn on the raster with whole pixels of the device for the drawing's own is drawn as the
+// Text drawn on the raster, where each pixel of the drawing is a pixel of the device, is set as the
 // old faces were, each glyph at a whole pixel, so that the rasteriser renders each glyph of a face
 // once instead of at every fraction of a pixel it falls on. A printer's page and a scaled drawing
 // keep the toolkit's own setting.
