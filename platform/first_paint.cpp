@@ -43,6 +43,9 @@ class RestOfStart : public QObject {
  public:
   explicit RestOfStart(QObject* owner) : QObject(owner) { setObjectName(kRestOfStartName); }
   bool waiting() const { return static_cast<bool>(rest_); }
+  void runNow() {
+    if (waiting()) run();
+  }
   void wait(std::function<void()> rest) {
     rest_ = std::move(rest);
     scheduled_ = false;
@@ -121,6 +124,10 @@ class FirstPaintWatcher : public QObject {
 
 void AfterFirstPaint(std::function<void()> rest) {
   TheRestOfStart().wait(std::move(rest));
+}
+
+void RunAfterFirstPaintNow() {
+  TheRestOfStart().runNow();
 }
 
 void EndProcessAfterFirstPaint() {

@@ -9,6 +9,9 @@ namespace platform {
 // key, mouse or close request reaches a window. An empty function forgets what was waiting.
 // Call it after the application object is created.
 void AfterFirstPaint(std::function<void()> rest);
+// Runs what waits for the first paint at once, if anything still does: for a button pressed by
+// other means than the user's keys and mouse (a screen reader's press action).
+void RunAfterFirstPaintNow();
 
 // For start-up measurements: the process ends as soon as its first window has been painted, so
 // that a whole process run measures what a user waits for before the first picture. Once the

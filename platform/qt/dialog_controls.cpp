@@ -20,6 +20,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "platform/first_paint.h"
 #include "platform/message_box.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/old_faces.h"
@@ -353,7 +354,9 @@ int Dialog::Controls::controlAt(QPoint point) const {
 }
 
 void Dialog::Controls::notify(int id, int code) {
-  if (live && quiet == 0) dialog.command(id, code);
+  if (!live || quiet != 0) return;
+  if (code == notify::Clicked) RunAfterFirstPaintNow();  // a press that came with no input event
+  dialog.command(id, code);
 }
 
 bool Dialog::Controls::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include "fendal/record_popup.h"
 #include "platform/file_faults.h"
 #include "platform/popup_menu.h"
+#include "reports/summary_window.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {
@@ -41,11 +42,12 @@ TEST(BookWindow, CreationResetsTheSearchState) {
 }
 
 // A large book shows its first spread before the rest of it is read; the rest comes in after the
-// first picture, or before a key or a close that comes first, so that none finds the book in part.
+// first picture, or before a key, a press with no input event (a screen reader's) or a close that
+// comes first, so that none finds the book in part.
 TEST(BookWindow, ALargeBooksFirstSpreadComesFirstAndNothingFindsTheBookInPart) {
   constexpr int kEntries = core::DataFile::kOpeningFirstFrom + 40;
-  enum class Next { Paint, Key, Close };
-  for (Next next : {Next::Paint, Next::Key, Next::Close}) {
+  enum class Next { Paint, Key, Press, Close };
+  for (Next next : {Next::Paint, Next::Key, Next::Press, Next::Close}) {
     SCOPED_TRACE(static_cast<int>(next));
     BookFixture book(kEntries);
     core::DataFile& data = book.window().dataFile();
@@ -64,6 +66,12 @@ TEST(BookWindow, ALargeBooksFirstSpreadComesFirstAndNothingFindsTheBookInPart) {
         book.window().pressKey({platform::key::PageDown, platform::Ctrl});  // the last spread
         EXPECT_FALSE(data.openingOnly());
         EXPECT_EQ(book.date(kFirstButton), EntryDate(kEntries - kEntries % 30));
+        break;
+      case Next::Press:  // a command of the program's own window, not of the book window's
+        book.window().click(kSummaryCommand);
+        EXPECT_FALSE(data.openingOnly());
+        ASSERT_NE(book.window().summaryWindow(), nullptr);
+        book.window().summaryWindow()->click(platform::kOk);
         break;
       case Next::Close: {
         ASSERT_TRUE(book.window().closeBook(core::Closing::Attended));
