@@ -96,11 +96,10 @@ platform::Bitmap ProgramIconOfSize(IconOf program, int pixels) {
   return ProgramIcon(program, static_cast<double>(pixels) / kIconSize);
 }
 
-std::vector<platform::Bitmap> ProgramIconSizes(IconOf program) {
-  std::vector<platform::Bitmap> sizes;
-  for (int pixels : platform::kDesktopIconSizes)
-    sizes.push_back(ProgramIconOfSize(program, pixels));
-  return sizes;
+std::vector<platform::Bitmap> ProgramIconSizes(IconOf program, std::span<const int> sizes) {
+  std::vector<platform::Bitmap> icons;
+  for (int pixels : sizes) icons.push_back(ProgramIconOfSize(program, pixels));
+  return icons;
 }
 
 std::optional<platform::Bitmap> BookBitmap(int number, double ratio) {

@@ -3,6 +3,7 @@
 // (bitmap 1803, 35 x 382 pixels) and the program icons ("ICON_1"). Each is drawn for the pixel
 // ratio asked, so that a dense screen gets a picture with its own detail, not an enlarged one.
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -21,8 +22,8 @@ platform::Bitmap SpinePicture(double ratio = 1);
 platform::Bitmap ProgramIcon(IconOf program, double ratio = 1);
 // The icon `pixels` pixels square.
 platform::Bitmap ProgramIconOfSize(IconOf program, int pixels);
-// The icon in every size of platform::kDesktopIconSizes.
-std::vector<platform::Bitmap> ProgramIconSizes(IconOf program);
+// The icon in each of the sizes given, in pixels.
+std::vector<platform::Bitmap> ProgramIconSizes(IconOf program, std::span<const int> sizes);
 // The numbered pictures of the book window (none for a number it does not know).
 std::optional<platform::Bitmap> BookBitmap(int number, double ratio);
 

@@ -49,6 +49,9 @@ class Bitmap {
 
 // The sizes, in pixels, in which desktops show a program's icon.
 constexpr int kDesktopIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes a window's own icon comes in (title bar, task switcher, at up to twice the scale):
+// the large ones of the menus would cost the start a picture of 256 pixels square.
+constexpr int kWindowIconSizes[] = {16, 32, 48, 64};
 
 // The program's numbered bitmap resources (bitmap button faces, pictures), drawn for the pixel
 // ratio of the surface that shows them.

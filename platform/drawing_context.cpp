@@ -1,8 +1,11 @@
 #include "platform/drawing_context.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPolygon>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -50,6 +53,42 @@ QRect StraightLineRect(Point from, Point to) {
   return QRect(QPoint(from.x, low), QPoint(from.x, std::max(low, std::max(from.y, to.y) - 1)));
 }
 
+// Text drawn on the raster, where each pixel of the drawing is a pixel of the device, is set as the
+// old faces were, each glyph at a whole pixel, so that the rasteriser renders each glyph of a face
+// once instead of at every fraction of a pixel it falls on. A printer's page and a scaled drawing
+// keep the toolkit's own setting.
+bool DrawsAtWholePixels(QPainter& p) {
+  const QTransform t = p.deviceTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) &&
+         t.dy() == std::round(t.dy()) && p.paintEngine() != nullptr &&
+         p.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+// Draws `text` from `baseLine` with each glyph moved to the whole pixel nearest to where the
+// toolkit sets it, the last one to the pixel where its setting begins: the glyphs keep their
+// advances, so the text keeps the width that measuring it gives and never reaches past its end.
+// False, with nothing drawn, when the face lacks a glyph of the text (the toolkit then draws it
+// from a face that has it).
+bool DrawAtWholePixels(QPainter& p, const QRawFont& face, QPointF baseLine, const QString& text) {
+  const QList<quint32> glyphs = face.glyphIndexesForString(text);
+  if (glyphs.contains(0)) return false;
+  const QList<QPointF> advances = face.advancesForGlyphIndexes(glyphs);
+  QList<QPointF> positions;
+  positions.reserve(advances.size());
+  qreal x = 0;
+  for (const QPointF& advance : advances) {
+    positions.append(QPointF(std::round(x), 0));
+    x += advance.x();
+  }
+  if (!positions.isEmpty()) positions.back().setX(std::floor(x - advances.back().x()));
+  QGlyphRun run;
+  run.setRawFont(face);
+  run.setGlyphIndexes(glyphs);
+  run.setPositions(positions);
+  p.drawGlyphRun(baseLine, run);
+  return true;
+}
+
 void FillOutlined(QPainter& p, const QRect& r, const QColor& outline, const QBrush& inside) {
   const QRect inner = r.adjusted(1, 1, -1, -1);
   p.fillRect(QRect(r.left(), r.top(), r.width(), 1), outline);
@@ -69,13 +108,13 @@ DrawingContext::DrawingContext(std::unique_ptr<Impl> impl) : impl_(std::move(imp
 DrawingContext::~DrawingContext() = default;
 
 void DrawingContext::setFont(const Font& font) {
-  impl_->font = font.impl().font;
+  impl_->selectFont(font.impl().font);
 }
 void DrawingContext::withFont(const Font& font, const std::function<void()>& draw) {
   const QFont before = impl_->font;
-  impl_->font = font.impl().font;
+  impl_->selectFont(font.impl().font);
   draw();
-  impl_->font = before;
+  impl_->selectFont(before);
 }
 
 void DrawingContext::setTextColor(Color color) {
@@ -98,7 +137,12 @@ void DrawingContext::text(Point origin, const std::string& text) {
   }
   p.setFont(impl_->font);
   p.setPen(impl_->textColor);
-  p.drawText(QPoint(origin.x, origin.y + metrics.ascent()), q);
+  const QPoint baseLine(origin.x, origin.y + metrics.ascent());
+  if (DrawsAtWholePixels(p)) {
+    if (!impl_->rawFont) impl_->rawFont = QRawFont::fromFont(p.font());  // as the device sets it
+    if (DrawAtWholePixels(p, *impl_->rawFont, baseLine, q)) return;
+  }
+  p.drawText(baseLine, q);
 }
 
 void DrawingContext::textClipped(Rect clip, Point origin, const std::string& text) {

@@ -1,6 +1,9 @@
 #include "platform/testing.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 
@@ -126,6 +129,11 @@ int Script::fireTimers() {
 
 void Script::deliverPostedMessages() {
   QCoreApplication::sendPostedEvents(nullptr, qt::MessageEvent::kType);
+}
+
+int ForkForToolkit() {
+  QThreadPool::globalInstance()->waitForDone();
+  return ::fork();
 }
 
 }  // namespace platform::testing

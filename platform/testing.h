@@ -110,6 +110,10 @@ struct ControlPlace {
 };
 std::vector<ControlPlace> ControlPlaces(Dialog& dialog);
 
+// fork() for a test whose child goes on with the toolkit: the toolkit's worker threads are ended
+// first, since a forked child has none of its parent's threads and would wait for them forever.
+int ForkForToolkit();
+
 // The captions of the program's visible top-level windows that the window manager lists.
 std::vector<std::string> VisibleWindowCaptions();
 // A close request to the top-level window that holds `window`, as the window manager sends it

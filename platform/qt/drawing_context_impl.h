@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QRawFont>
 #include <memory>
+#include <optional>
 
 #include "platform/drawing_context.h"
 
@@ -14,9 +16,17 @@ struct DrawingContext::Impl {
   // Paints into `device`, owning the painter.
   explicit Impl(std::unique_ptr<QPainter> own)
       : owned(std::move(own)), painter(*owned), font(painter.font()) {}
+  // Selects `f` for the text that follows.
+  void selectFont(const QFont& f) {
+    if (f == font) return;
+    font = f;
+    rawFont.reset();
+  }
+
   std::unique_ptr<QPainter> owned;
   QPainter& painter;
   QFont font;
+  std::optional<QRawFont> rawFont;  // the font's glyphs, taken when first drawn
   QColor textColor = Qt::black;
   QColor backColor = Qt::white;
   bool opaque = true;

@@ -67,8 +67,8 @@ TEST(Pictures, TheIconComesInEveryDesktopSizeAndEachProgramHasItsOwn) {
     const platform::Bitmap icon = aids::ProgramIconOfSize(aids::IconOf::Pathwik, pixels);
     EXPECT_EQ(icon.pixelSize(), (platform::Size{pixels, pixels}));
   }
-  EXPECT_EQ(aids::ProgramIconSizes(aids::IconOf::Fendal).size(),
-            std::size(platform::kDesktopIconSizes));
+  EXPECT_EQ(aids::ProgramIconSizes(aids::IconOf::Fendal, platform::kWindowIconSizes).size(),
+            std::size(platform::kWindowIconSizes));
   const platform::Bitmap expenses = aids::ProgramIcon(aids::IconOf::Fendal);
   const platform::Bitmap trips = aids::ProgramIcon(aids::IconOf::Pathwik);
   EXPECT_GT(AgainstEnlarged(aids::ProgramIcon(aids::IconOf::Fendal, 2), trips).meanPerChannel,

@@ -18,6 +18,7 @@
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "fendal/fendal_app.h"
+#include "platform/testing.h"
 #include "tests/fendal/book_fixture.h"
 #include "tests/support/other_process_lock.h"
 
@@ -73,7 +74,7 @@ TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
     TempFolder folder;
     WriteBook(1);
     const std::string before = folder.read("DATA.dat");
-    const pid_t program = ::fork();
+    const pid_t program = platform::testing::ForkForToolkit();
     if (program == 0) {
       ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
       // An instance lock of its own: no other copy on the machine makes it the second one.
@@ -94,7 +95,7 @@ TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
 TEST(SystemEnd, AnEntryTypedBeforeSigtermIsSaved) {
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
-  const pid_t program = ::fork();
+  const pid_t program = platform::testing::ForkForToolkit();
   if (program == 0) {
     BookFixture book(1);
     book.script().onDialog("DETAIL_DLG", [](platform::Dialog& d) {
@@ -200,7 +201,7 @@ void RunSpreadEnd(const SpreadEndCase& c) {
 class SpreadAtTheSystemEnd : public ::testing::TestWithParam<SpreadEndCase> {};
 
 TEST_P(SpreadAtTheSystemEnd, StoresWhatPassesAndKeepsTheRestAsItWasWithNoBox) {
-  const pid_t child = ::fork();
+  const pid_t child = platform::testing::ForkForToolkit();
   if (child == 0) RunSpreadEnd(GetParam());
   EXPECT_EQ(ExitCode(child), 0);
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -70,6 +73,37 @@ TEST(DrawingContext, ClippedTextStaysInsideItsRectangle) {
   for (int x = 20; x < 60; ++x) {
     for (int y = 0; y < 20; ++y) ASSERT_EQ(b.pixel(x, y), kWhite) << x << "," << y;
   }
+}
+
+// The pixels of the columns [left, right) of `b`.
+std::vector<Color> Columns(const Bitmap& b, int left, int right) {
+  std::vector<Color> pixels;
+  for (int x = left; x < right; ++x) {
+    for (int y = 0; y < b.height(); ++y) pixels.push_back(b.pixel(x, y));
+  }
+  return pixels;
+}
+
+// Each glyph sits on a whole pixel, so that a glyph looks the same wherever it falls, though the
+// face's advances are fractions of a pixel.
+TEST(DrawingContext, TextSetsEveryGlyphOnAWholePixel) {
+  Bitmap b(120, 24);
+  {
+    DrawingContext dc(b);
+    dc.setFont(Font({.face = "MS Sans Serif", .height = 14}));
+    dc.setOpaque(false);
+    dc.text({2, 2}, "0  0  0  0  0");
+  }
+  std::vector<std::pair<int, int>> inked;  // the runs of columns with ink, one for each glyph
+  for (int x = 0; x < b.width(); ++x) {
+    bool ink = false;
+    for (int y = 0; y < b.height(); ++y) ink = ink || b.pixel(x, y) != kWhite;
+    if (ink && (inked.empty() || inked.back().second != x)) inked.push_back({x, x});
+    if (ink) inked.back().second = x + 1;
+  }
+  ASSERT_EQ(inked.size(), 5u);
+  const std::vector<Color> first = Columns(b, inked[0].first, inked[0].second);
+  for (auto [left, right] : inked) EXPECT_EQ(Columns(b, left, right), first) << left;
 }
 
 TEST(DrawingContext, FontsFallBackAndMeasure) {
