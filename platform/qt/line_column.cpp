@@ -112,6 +112,9 @@ void LineColumn::paintEvent(QPaintEvent*) {
   const qreal width = std::max<qreal>(viewport()->width() - 2 * kMargin, widest_);
   const qreal left = kMargin - horizontalScrollBar()->value();
   const int ascent = fontMetrics().ascent();
+  // On the screen's own pixels each glyph is set at a whole pixel, so that it is rendered once
+  // wherever it falls; a scaled drawing keeps the exact places.
+  const bool wholePixels = painter.deviceTransform().type() <= QTransform::TxTranslate;
   QList<quint32> indexes;
   QList<QPointF> positions;
   for (int k = verticalScrollBar()->value(), y = kMargin;
@@ -128,7 +131,7 @@ void LineColumn::paintEvent(QPaintEvent*) {
     for (QChar c : text) {
       const Glyph& g = glyph(c);
       indexes.push_back(g.index);
-      positions.push_back(QPointF(x, y + ascent));
+      positions.push_back(QPointF(wholePixels ? std::round(x) : x, y + ascent));
       x += g.advance;
     }
   }
