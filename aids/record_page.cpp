@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "aids/calculator_dialog.h"
 #include "aids/calendar_dialog.h"
 #include "aids/display_filter.h"
 #include "aids/help_dialog.h"
@@ -112,6 +113,15 @@ bool RecordPage::leavePageCheck() {
   platform::Beep();
   return platform::MessageBox(this, incompleteQuestion_, "WARNING", platform::Icon::Information,
                               platform::Buttons::YesNo) == platform::Answer::Yes;
+}
+
+void RecordPage::command(int id, int notifyCode) {
+  if (notifyCode == platform::notify::Clicked && id == page::Record) return record();
+  if (notifyCode == platform::notify::Clicked && id == page::Calculator) {
+    OpenCalculator(this);
+    return;
+  }
+  core::DetailSpread::command(id, notifyCode);
 }
 
 void RecordPage::record() {

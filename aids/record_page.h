@@ -47,6 +47,8 @@ class RecordPage : public core::DetailSpread {
 
   void setUp() override;
   void rightClick(int id, platform::Point screen) override;
+  // Record and Calculator; the engine's commands otherwise.
+  void command(int id, int notifyCode) override;
 
  protected:
   bool storePage() override;
@@ -68,14 +70,14 @@ class RecordPage : public core::DetailSpread {
   // The help number of control `id`.
   virtual int helpNumberOf(int id) const = 0;
 
-  // Record: stores the page (asking the leave-page question when an entry fails its check, so
-  // that an entry of the book is never dropped without the user being told; No keeps the page as
-  // typed), recomputes the totals, beeps twice and shows the page.
-  void record();
   // Whether a page shows an amount other than the one its record holds (absent and empty equal).
   bool amountChanged() const;
 
  private:
+  // Record: stores the page (asking the leave-page question when an entry fails its check, so
+  // that an entry of the book is never dropped without the user being told; No keeps the page as
+  // typed), recomputes the totals, beeps twice and shows the page.
+  void record();
   void setUpColours();
   void nameFields();
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "aids/calculator_dialog.h"
 #include "aids/call_dialog.h"
 #include "aids/categories_dialog.h"
 #include "aids/category_field.h"
@@ -128,11 +127,6 @@ void ExpenseRecordPage::call(int page) {
 
 void ExpenseRecordPage::command(int id, int notifyCode) {
   switch (id) {
-    case aids::page::Record:
-      return record();
-    case aids::page::Calculator:
-      aids::OpenCalculator(this);
-      return;
     case detail::Categories:
       return aids::EditCategories(*this, dataFile().records());
     case detail::CallLeft:

@@ -1,6 +1,5 @@
 #include "pathwik/trip_record_page.h"
 
-#include "aids/calculator_dialog.h"
 #include "aids/filters_dialog.h"
 #include "aids/help_button.h"
 #include "core/trip_record.h"
@@ -92,11 +91,6 @@ void TripRecordPage::applyRegularEntry(int page) {
 void TripRecordPage::command(int id, int notifyCode) {
   if (notifyCode != platform::notify::Clicked) return aids::RecordPage::command(id, notifyCode);
   switch (id) {
-    case aids::page::Record:
-      return record();
-    case aids::page::Calculator:
-      aids::OpenCalculator(this);
-      return;
     case detail::RegularTrips:
       return EditRegularEntries(this, aids_.regularEntries);
     case detail::RegularLeft:
