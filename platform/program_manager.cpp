@@ -6,13 +6,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 
 #include "platform/ansi.h"
 #include "platform/bitmap.h"
-#include "platform/disk.h"
 #include "platform/drives.h"
 #include "platform/file.h"
+#include "platform/user_data_folder.h"
 
 namespace platform {
 namespace {
@@ -23,35 +22,22 @@ void Log(const std::string& line) {
   if (commandLog) commandLog->push_back(line);
 }
 
-std::string XdgFolder(const char* variable, const char* fallback) {
-  const char* value = std::getenv(variable);
-  if (value && *value == '/') return value;
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : "") + fallback;
-}
-
 std::string ApplicationsFolder() {
-  return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/applications";
+  return UserDataFolder() + "/applications";
 }
 std::string DirectoriesFolder() {
-  return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/desktop-directories";
+  return UserDataFolder() + "/desktop-directories";
 }
 std::string IconThemeFolder() {
-  return XdgFolder("XDG_DATA_HOME", "/.local/share") + "/icons/hicolor";
+  return UserDataFolder() + "/icons/hicolor";
 }
 std::string MergeFolder() {
-  return XdgFolder("XDG_CONFIG_HOME", "/.config") + "/menus/applications-merged";
+  return UserConfigFolder() + "/menus/applications-merged";
 }
 
 // Creates the folder and any missing folders above it; true when it exists and can be written.
 bool WritableFolder(const std::string& folder) {
-  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    std::string level = folder.substr(0, slash);
-    // A level made meanwhile by someone else serves as well as one made here.
-    if (!DirectoryExists(level) && !CreateDirectory(level) && !DirectoryExists(level)) return false;
-    if (slash == std::string::npos) break;
-  }
-  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+  return CreateFolders(folder) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 // A value of type string or localestring: the escapes of the Desktop Entry format, so that no

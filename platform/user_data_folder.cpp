@@ -9,11 +9,24 @@
 
 namespace platform {
 
-std::string UserDataFolder() {
-  const char* value = std::getenv("XDG_DATA_HOME");
+namespace {
+
+// The folder an XDG variable names when it holds an absolute path, else `fallback` in the home.
+std::string XdgFolder(const char* variable, const char* fallback) {
+  const char* value = std::getenv(variable);
   if (value != nullptr && *value == '/') return value;
   const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : "") + "/.local/share";
+  return std::string(home != nullptr ? home : "") + fallback;
+}
+
+}  // namespace
+
+std::string UserDataFolder() {
+  return XdgFolder("XDG_DATA_HOME", "/.local/share");
+}
+
+std::string UserConfigFolder() {
+  return XdgFolder("XDG_CONFIG_HOME", "/.config");
 }
 
 std::string UserProgramsFolder() {

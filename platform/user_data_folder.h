@@ -7,6 +7,8 @@
 namespace platform {
 
 std::string UserDataFolder();
+// The user's own configuration folder ($XDG_CONFIG_HOME, by default ~/.config).
+std::string UserConfigFolder();
 std::string UserProgramsFolder();
 // Makes `link` a symbolic link to `program`, replacing an earlier link but never a file; false when
 // it could not.
