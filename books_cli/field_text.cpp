@@ -5,6 +5,7 @@
 
 #include "core/amount_field.h"
 #include "core/amount_text.h"
+#include "core/expense_record.h"
 #include "platform/ansi.h"
 
 namespace books_cli {
@@ -121,9 +122,7 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
 }
 
 bool IsPhoneText(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](unsigned char c) {
-    return std::isdigit(c) || c == '(' || c == ')' || c == '-';
-  });
+  return std::all_of(text.begin(), text.end(), core::IsPhoneCharacter);
 }
 
 }  // namespace

@@ -10,4 +10,8 @@ bool IsAcceptableExpense(const BookRecord& record) {
   return true;
 }
 
+bool IsPhoneCharacter(char c) {
+  return (c >= '0' && c <= '9') || c == '(' || c == ')' || c == '-';
+}
+
 }  // namespace core

@@ -19,5 +19,7 @@ constexpr int kExpenseFieldCount = 9;
 
 // Acceptable: a date with a category and a cost, or a wholly blank page (no date and nothing else).
 bool IsAcceptableExpense(const BookRecord& record);
+// The characters the phone field takes: digits, parentheses and hyphens.
+bool IsPhoneCharacter(char c);
 
 }  // namespace core

@@ -26,10 +26,6 @@ using core::kRight;
 namespace spread = core::spread;
 namespace command = core::command;
 
-bool IsPhoneCharacter(char c) {
-  return (c >= '0' && c <= '9') || c == '(' || c == ')' || c == '-';
-}
-
 // The nine fields of an entry, in field order.
 std::vector<core::DetailField> ExpenseFields() {
   return {{detail::LeftDate, detail::RightDate, FieldKind::Date},
@@ -40,7 +36,7 @@ std::vector<core::DetailField> ExpenseFields() {
           {detail::LeftTotal, detail::RightTotal, FieldKind::Text},
           {detail::LeftOdometer, detail::RightOdometer, FieldKind::Amount},
           {detail::LeftPlace, detail::RightPlace, FieldKind::Text},
-          {detail::LeftPhone, detail::RightPhone, FieldKind::Text, IsPhoneCharacter}};
+          {detail::LeftPhone, detail::RightPhone, FieldKind::Text, core::IsPhoneCharacter}};
 }
 
 constexpr aids::FieldLook kFieldLooks[] = {
