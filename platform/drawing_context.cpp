@@ -14,6 +14,7 @@
 #include "platform/qt/drawing_context_impl.h"
 #include "platform/qt/font_impl.h"
 #include "platform/qt/text.h"
+#include "platform/qt/whole_pixels.h"
 
 namespace platform {
 
@@ -51,17 +52,6 @@ QRect StraightLineRect(Point from, Point to) {
   }
   const int low = std::min(from.y, to.y);
   return QRect(QPoint(from.x, low), QPoint(from.x, std::max(low, std::max(from.y, to.y) - 1)));
-}
-
-// Text drawn on the raster, where each pixel of the drawing is a pixel of the device, is set as the
-// old faces were, each glyph at a whole pixel, so that the rasteriser renders each glyph of a face
-// once instead of at every fraction of a pixel it falls on. A printer's page and a scaled drawing
-// keep the toolkit's own setting.
-bool DrawsAtWholePixels(QPainter& p) {
-  const QTransform t = p.deviceTransform();
-  return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) &&
-         t.dy() == std::round(t.dy()) && p.paintEngine() != nullptr &&
-         p.paintEngine()->type() == QPaintEngine::Raster;
 }
 
 // Draws `text` from `baseLine` with each glyph moved to the whole pixel nearest to where the
@@ -138,7 +128,7 @@ void DrawingContext::text(Point origin, const std::string& text) {
   p.setFont(impl_->font);
   p.setPen(impl_->textColor);
   const QPoint baseLine(origin.x, origin.y + metrics.ascent());
-  if (DrawsAtWholePixels(p)) {
+  if (qt::DrawsAtWholePixels(p)) {
     if (!impl_->rawFont) impl_->rawFont = QRawFont::fromFont(p.font());  // as the device sets it
     if (DrawAtWholePixels(p, *impl_->rawFont, baseLine, q)) return;
   }

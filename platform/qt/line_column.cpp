@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/whole_pixels.h"
+
 namespace platform::qt {
 
 namespace {
@@ -112,9 +114,7 @@ void LineColumn::paintEvent(QPaintEvent*) {
   const qreal width = std::max<qreal>(viewport()->width() - 2 * kMargin, widest_);
   const qreal left = kMargin - horizontalScrollBar()->value();
   const int ascent = fontMetrics().ascent();
-  // On the screen's own pixels each glyph is set at a whole pixel, so that it is rendered once
-  // wherever it falls; a scaled drawing keeps the exact places.
-  const bool wholePixels = painter.deviceTransform().type() <= QTransform::TxTranslate;
+  const bool wholePixels = DrawsAtWholePixels(painter);
   QList<quint32> indexes;
   QList<QPointF> positions;
   for (int k = verticalScrollBar()->value(), y = kMargin;
