@@ -3,9 +3,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -15,6 +14,8 @@
 #include "platform/bitmap.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "platform/module_loader.h"
+#include "platform/modules/printing.h"
 #include "platform/print_testing.h"
 #include "platform/qt/drawing_context_impl.h"
 #include "platform/qt/script_state.h"
@@ -32,14 +33,9 @@ std::optional<testing::TestPrinter> testPrinter;
 constexpr const char* kPdfCaption = "Save Printout As";
 constexpr const char* kPdfPattern = "*.pdf";
 constexpr int kFallbackScreenDpi = 96;
-
-// The spooler's default queue, or any queue when none is the default; null when there is none.
-QPrinterInfo DefaultQueue() {
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (!info.isNull()) return info;
-  const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-  return all.isEmpty() ? QPrinterInfo() : all.front();
-}
+// Without the printing module the reports still lay out, on this page at the screen's resolution;
+// a job on it fails.
+constexpr QPageSize::PageSizeId kPageWithoutModule = QPageSize::A4;
 
 // The abort dialog: the document's name and a Cancel button, shown while the pages are made.
 class AbortDialog {
@@ -86,39 +82,21 @@ class DisabledOwner {
 };
 
 // A machine without printers writes the job to the PDF file the user names; false when none.
-bool NameOutputFile(QPrinter& printer, Window* owner) {
+bool NameOutputFile(modules::PrintDevice& printer, Window* owner) {
   if (testPrinter && !testPrinter->fileFromDialog) {
-    printer.setOutputFileName(qt::ToQt(testPrinter->pdfFile));
+    printer.setOutputFile(qt::ToQt(testPrinter->pdfFile));
     return true;
   }
   const std::optional<std::string> name = SaveFileDialog(owner, kPdfCaption, kPdfPattern);
   if (!name || name->empty()) return false;
-  printer.setOutputFileName(qt::ToQt(*name));
+  printer.setOutputFile(qt::ToQt(*name));
   return true;
 }
 
-PrintFailure FailureOfState(const QPrinter& printer) {
-  switch (printer.printerState()) {
-    case QPrinter::Error:
-      return PrintFailure::Error;
-    case QPrinter::Aborted:
-      return PrintFailure::AbortedInManager;
-    default:
-      return PrintFailure::None;
-  }
-}
-
-// A queue that has gone since the printer was made, or that the spooler has stopped, takes no job.
-bool QueueTakesJobs(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat) return true;
-  const QPrinterInfo queue = QPrinterInfo::printerInfo(printer.printerName());
-  return !queue.isNull() && queue.state() != QPrinter::Error;
-}
-
-PrintFailure PrintPages(QPrinter& printer, int pageCount, const PageDrawer& drawPage,
+PrintFailure PrintPages(modules::PrintDevice& printer, int pageCount, const PageDrawer& drawPage,
                         AbortDialog& abort) {
   QPainter painter;
-  if (!QueueTakesJobs(printer) || !painter.begin(&printer)) return PrintFailure::Error;
+  if (!printer.takesJobs() || !painter.begin(&printer.paintDevice())) return PrintFailure::Error;
   const int cancelAfter = testPrinter ? testPrinter->cancelAfterPage : 0;
   for (int page = 1; page <= std::max(pageCount, 1); ++page) {
     if (page > 1 && !printer.newPage()) {
@@ -140,20 +118,36 @@ PrintFailure PrintPages(QPrinter& printer, int pageCount, const PageDrawer& draw
     }
   }
   const bool ended = painter.end();
-  const PrintFailure state = FailureOfState(printer);
+  const PrintFailure state = printer.jobFailure();
   if (state != PrintFailure::None) return state;
   return ended ? PrintFailure::None : PrintFailure::Error;
+}
+
+PrintFailure PrintOn(modules::PrintDevice& printer, const std::string& document, Window* owner,
+                     int pageCount, const PageDrawer& drawPage) {
+  printer.setDocument(qt::ToQt(document), QStringLiteral("Car Books"));
+  if (printer.printsToFile() && !NameOutputFile(printer, owner)) return PrintFailure::Canceled;
+  const DisabledOwner disabled(owner);
+  AbortDialog abort(document, owner);
+  return PrintPages(printer, pageCount, drawPage, abort);
+}
+
+// The printing module's default printer; null when the module cannot be loaded.
+std::unique_ptr<modules::PrintDevice> DefaultPrinter() {
+  auto* printing = LoadModule<modules::Printing>(modules::kPrintingFile, modules::kPrintingEntry);
+  return printing != nullptr ? printing->defaultPrinter(testPrinter.has_value()) : nullptr;
 }
 
 }  // namespace
 
 struct Printer::Impl {
-  Impl() : printer(QPrinter::HighResolution), measureSurface(1, 1), measuring(measureSurface) {}
-  QPrinter printer;
-  bool toFile = false;
+  Impl() : device(DefaultPrinter()), measureSurface(1, 1), measuring(measureSurface) {}
+  std::unique_ptr<modules::PrintDevice> device;  // null without the printing module
   bool fixedOrientation = false;
   Bitmap measureSurface;
   DrawingContext measuring;
+
+  QSize pageWithoutModule() const { return QPageSize(kPageWithoutModule).sizePixels(ScreenDpiY()); }
 };
 
 std::string PrintFailureText(const std::string& document, PrintFailure failure) {
@@ -182,21 +176,13 @@ std::string PrintFailureText(const std::string& document, PrintFailure failure) 
 }
 
 Printer::Printer() : impl_(std::make_unique<Impl>()) {
-  QPrinter& printer = impl_->printer;
-  const QPrinterInfo queue = testPrinter ? QPrinterInfo() : DefaultQueue();
-  if (queue.isNull()) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    impl_->toFile = true;
-  } else {
-    printer.setPrinterName(queue.printerName());
-  }
-  if (testPrinter) impl_->fixedOrientation = testPrinter->fixedOrientation;
+  impl_->fixedOrientation = !impl_->device || (testPrinter && testPrinter->fixedOrientation);
 }
 
 Printer::~Printer() = default;
 
 bool Printer::printsToFile() const {
-  return impl_->toFile;
+  return impl_->device && impl_->device->printsToFile();
 }
 
 bool Printer::canChangeOrientation() const {
@@ -204,24 +190,23 @@ bool Printer::canChangeOrientation() const {
 }
 
 void Printer::setPortrait(bool portrait) {
-  if (!canChangeOrientation()) return;
-  impl_->printer.setPageOrientation(portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  if (canChangeOrientation()) impl_->device->setPortrait(portrait);
 }
 
 bool Printer::isPortrait() const {
-  return impl_->printer.pageLayout().orientation() == QPageLayout::Portrait;
+  return !impl_->device || impl_->device->isPortrait();
 }
 
 int Printer::pageWidth() const {
-  return impl_->printer.width();
+  return impl_->device ? impl_->device->pageWidth() : impl_->pageWithoutModule().width();
 }
 
 int Printer::pageHeight() const {
-  return impl_->printer.height();
+  return impl_->device ? impl_->device->pageHeight() : impl_->pageWithoutModule().height();
 }
 
 int Printer::dpiY() const {
-  return impl_->printer.logicalDpiY();
+  return impl_->device ? impl_->device->dpiY() : ScreenDpiY();
 }
 
 DrawingContext& Printer::measuringContext() {
@@ -236,15 +221,11 @@ int ScreenDpiY() {
 
 PrintFailure RunPrintJob(Printer& printer, const std::string& document, Window* owner,
                          int pageCount, const PageDrawer& drawPage) {
-  QPrinter& q = printer.impl().printer;
-  q.setDocName(qt::ToQt(document));
-  q.setCreator(QStringLiteral("Car Books"));
-  PrintFailure failure = PrintFailure::Canceled;
-  if (!printer.printsToFile() || NameOutputFile(q, owner)) {
-    const DisabledOwner disabled(owner);
-    AbortDialog abort(document, owner);
-    failure = PrintPages(q, pageCount, drawPage, abort);
-  }
+  modules::PrintDevice* device = printer.impl().device.get();
+  // Without the printing module no job starts, and the user is told as of a printer that failed.
+  const PrintFailure failure = device != nullptr
+                                   ? PrintOn(*device, document, owner, pageCount, drawPage)
+                                   : PrintFailure::Error;
   if (failure != PrintFailure::None) {
     MessageBox(owner, PrintFailureText(document, failure), kPrintErrorCaption, Icon::Stop,
                Buttons::Ok);

@@ -1,12 +1,13 @@
 #include "platform/serial_port.h"
 
-#include <QSerialPort>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "platform/file.h"
+#include "platform/module_loader.h"
+#include "platform/modules/serial_line.h"
 
 namespace platform {
 namespace {
@@ -76,30 +77,21 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   }
 }
 
-struct LineSettings {
-  qint32 baud;
-  QSerialPort::Parity parity;
-  QSerialPort::DataBits dataBits;
-  QSerialPort::StopBits stopBits;
-};
+using modules::LineSettings;
+using modules::Parity;
 
 // "12,n,8,1" as the MODE command reads it.
 std::optional<LineSettings> ParseMode(const std::string& mode) {
-  static const std::map<std::string, qint32> kBauds{{"11", 110},  {"15", 150},  {"30", 300},
-                                                    {"60", 600},  {"12", 1200}, {"24", 2400},
-                                                    {"48", 4800}, {"96", 9600}, {"19", 19200}};
-  static const std::map<std::string, QSerialPort::Parity> kParities{
-      {"N", QSerialPort::NoParity},
-      {"E", QSerialPort::EvenParity},
-      {"O", QSerialPort::OddParity},
-      {"M", QSerialPort::MarkParity},
-      {"S", QSerialPort::SpaceParity}};
-  static const std::map<std::string, QSerialPort::DataBits> kDataBits{{"5", QSerialPort::Data5},
-                                                                      {"6", QSerialPort::Data6},
-                                                                      {"7", QSerialPort::Data7},
-                                                                      {"8", QSerialPort::Data8}};
-  static const std::map<std::string, QSerialPort::StopBits> kStopBits{{"1", QSerialPort::OneStop},
-                                                                      {"2", QSerialPort::TwoStop}};
+  static const std::map<std::string, int> kBauds{{"11", 110},  {"15", 150},  {"30", 300},
+                                                 {"60", 600},  {"12", 1200}, {"24", 2400},
+                                                 {"48", 4800}, {"96", 9600}, {"19", 19200}};
+  static const std::map<std::string, Parity> kParities{{"N", Parity::None},
+                                                       {"E", Parity::Even},
+                                                       {"O", Parity::Odd},
+                                                       {"M", Parity::Mark},
+                                                       {"S", Parity::Space}};
+  static const std::map<std::string, int> kDataBits{{"5", 5}, {"6", 6}, {"7", 7}, {"8", 8}};
+  static const std::map<std::string, int> kStopBits{{"1", 1}, {"2", 2}};
   const std::vector<std::string> parts = Split(Upper(mode), ',');
   if (parts.size() != 4 || !kBauds.contains(parts[0]) || !kParities.contains(parts[1]) ||
       !kDataBits.contains(parts[2]) || !kStopBits.contains(parts[3])) {
@@ -109,12 +101,17 @@ std::optional<LineSettings> ParseMode(const std::string& mode) {
                       kStopBits.at(parts[3])};
 }
 
-constexpr int kWriteWaitMs = 3000;
+// A line of the serial port module; null when the module cannot be loaded.
+std::unique_ptr<modules::SerialLine> MakeLine() {
+  auto* lines = LoadModule<modules::SerialLines>(modules::kSerialFile, modules::kSerialEntry);
+  return lines != nullptr ? lines->makeLine() : nullptr;
+}
 
 }  // namespace
 
 struct SerialPort::Impl {
-  QSerialPort port;
+  // Made on the first open, so that only a program that dials loads the serial port module.
+  std::unique_ptr<modules::SerialLine> line;
   std::string name;  // "COM2" while open
 };
 
@@ -126,23 +123,21 @@ std::string SerialDevice(const std::string& portName) {
 
 SerialPort::SerialPort() : impl_(std::make_unique<Impl>()) {}
 
-SerialPort::~SerialPort() {
-  if (isOpen()) impl_->port.close();
-}
+SerialPort::~SerialPort() = default;
 
 bool SerialPort::open(const std::string& portName, int queueBytes) {
   if (isOpen()) return false;
   const std::string device = SerialDevice(portName);
   if (device.empty()) return false;
-  impl_->port.setPortName(QString::fromLocal8Bit(device.c_str()));
-  impl_->port.setReadBufferSize(queueBytes);
-  if (!impl_->port.open(QIODevice::ReadWrite)) return false;
+  if (!impl_->line) impl_->line = MakeLine();
+  // Without the module the port cannot be opened, as when its device is missing.
+  if (!impl_->line || !impl_->line->open(device, queueBytes)) return false;
   impl_->name = Upper(portName);
   return true;
 }
 
 bool SerialPort::isOpen() const {
-  return impl_->port.isOpen();
+  return impl_->line && impl_->line->isOpen();
 }
 
 bool SerialPort::applySettings(const std::string& settings) {
@@ -151,30 +146,19 @@ bool SerialPort::applySettings(const std::string& settings) {
     return false;
   }
   const std::optional<LineSettings> line = ParseMode(settings.substr(colon + 1));
-  if (!line) return false;
-  QSerialPort& p = impl_->port;
-  return p.setBaudRate(line->baud) && p.setParity(line->parity) && p.setDataBits(line->dataBits) &&
-         p.setStopBits(line->stopBits) && p.setFlowControl(QSerialPort::NoFlowControl);
+  return line && impl_->line->apply(*line);
 }
 
 int SerialPort::write(const std::string& bytes) {
   if (!isOpen() || failWrites) return 0;
-  QSerialPort& p = impl_->port;
-  const qint64 taken = p.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  if (taken <= 0) return 0;
-  while (p.bytesToWrite() > 0) {
-    if (!p.waitForBytesWritten(kWriteWaitMs)) break;
-  }
-  return static_cast<int>(taken - p.bytesToWrite());
+  return impl_->line->write(bytes);
 }
 
 bool SerialPort::close() {
   if (!isOpen()) return true;  // nothing is held
-  QSerialPort& p = impl_->port;
-  p.clearError();
-  p.close();
+  const bool closed = impl_->line->close();
   impl_->name.clear();
-  return !failClose && p.error() == QSerialPort::NoError;
+  return !failClose && closed;
 }
 
 namespace testing {
