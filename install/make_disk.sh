@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the distribution disk: the installer, FILES.DAT, and every program of the suite that has
 # been built, with its guide (resources/help/NAME.html and the files it shows or links to) and its
-# icon in the desktop's sizes, all compressed by mscompress; fendal also gets a starter car.cat.
+# icon in the desktop's sizes and the modules it loads on first use (from the build's modules
+# folder), all compressed by mscompress; fendal also gets a starter car.cat.
 # The installer puts a program's guide beside it, where its Help command looks first, and its
 # icon's pictures too, where its menu entry takes them from. PROGRAMS, when given, names the
 # programs to put on it (default: every one built).
@@ -12,11 +13,6 @@ source=$2
 disk=$3
 wanted=${4:-fendal pathwik}
 
-rm -rf "$disk"
-mkdir -p "$disk"
-cp "$build/install/install" "$disk/install"
-"$build/install/car_cat_tool" "$disk/car.cat"
-
 # The programs asked for that have been built.
 programs=""
 for name in $wanted; do
@@ -26,6 +22,25 @@ set -- $programs
 [ $# -gt 0 ] || { echo "make_disk.sh: no program has been built" >&2; exit 1; }
 
 title_of() { case $1 in fendal) echo "Expense Book" ;; pathwik) echo "Trip Book" ;; esac; }
+# The modules a program loads when it first prints or dials; the installer puts them beside it,
+# where the program looks for them.
+modules_of() {
+  case $1 in
+    fendal) echo "carbooks_printing.so carbooks_serial.so" ;;
+    pathwik) echo "carbooks_printing.so" ;;
+  esac
+}
+for name in "$@"; do
+  for module in $(modules_of "$name"); do
+    [ -f "$build/modules/$module" ] ||
+      { echo "make_disk.sh: $name needs $build/modules/$module, which is not built" >&2; exit 1; }
+  done
+done
+
+rm -rf "$disk"
+mkdir -p "$disk"
+cp "$build/install/install" "$disk/install"
+"$build/install/car_cat_tool" "$disk/car.cat"
 
 # The files of a program's guide, one name a line: the guide itself, then every file that it shows
 # or links to, which lies beside it in the help folder (links to its own anchors and to other
@@ -68,6 +83,10 @@ guide_of() {
         cp "$build/$name/$name.$aid" "$disk/$name.$aid"
         printf '%s.%s_\r\n' "$name" "$aid"
       fi
+    done
+    for module in $(modules_of "$name"); do
+      cp "$build/modules/$module" "$disk/$module"
+      printf '%s_\r\n' "$module"
     done
     [ "$name" = fendal ] && printf 'car.cat_\r\n'
     # The icon's pictures lie beside the program, where the menu entry takes them from.

@@ -1,6 +1,6 @@
-// Each program's guide on the distribution disk: make disk lists it in the program's section of
-// FILES.DAT, the installer puts it beside the program, and the help viewer of the installed
-// program finds it there before the source tree's.
+// Each program's guide and modules on the distribution disk: make disk lists them in the program's
+// section of FILES.DAT, the installer puts them beside the program, and the help viewer of the
+// installed program finds its guide there before the source tree's.
 #include <gtest/gtest.h>
 
 #include "install/install_dialog.h"
@@ -40,29 +40,46 @@ class GuideTest : public InstallTest {
       Write(build / program / program, std::string("the program ") + program);
       fs::permissions(build / program / program, fs::perms::owner_all);
     }
+    fs::create_directories(build / "modules");
+    for (const char* module : kModules)
+      Write(build / "modules" / module, std::string("the module ") + module);
+    ASSERT_EQ(MakeDisk(disk_, ""), 0);
+  }
+
+  // make_disk.sh on the stand-ins' build folder, for `programs` ("" for all).
+  int MakeDisk(const fs::path& disk, const std::string& programs) {
     const std::string command = "sh '" CARBOOKS_SOURCE_DIR "/install/make_disk.sh' '" +
-                                build.string() + "' '" CARBOOKS_SOURCE_DIR "' '" + disk_.string() +
-                                "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+                                (root_ / "build").string() + "' '" CARBOOKS_SOURCE_DIR "' '" +
+                                disk.string() + "' " + programs + " 2>/dev/null";
+    return std::system(command.c_str());
+  }
+
+  void Install() {
+    Script script;
+    script.answer(install::InstalledText("Car Books"), "INFORMATION", platform::Answer::Ok);
+    script.onDialog("MAIN1_DLG", [](Dialog& d) { d.click(1); });
+    script.onDialog("FIRST_MESSAGE", [](Dialog& d) { d.click(install::kFirstTime); });
+    script.onDialog("INSTALL_DLG", [&script](Dialog& d) {
+      d.click(1);
+      for (int i = 0; i < 100 && script.fireTimers() > 0; ++i) {
+      }
+    });
+    install::RunInstaller(source_);
+    ASSERT_EQ(script.boxes().size(), 1u);
+  }
+
+  static constexpr const char* kModules[] = {"carbooks_printing.so", "carbooks_serial.so"};
+  fs::path folderOf(const std::string& program) const {
+    return driveC_ / "CARBOOKS" / (program == "fendal" ? "FENDAL" : "PATHWIK");
   }
 };
 
 TEST_F(GuideTest, EachGuideIsInstalledBesideItsProgramAndHelpFindsItThere) {
-  Script script;
-  script.answer(install::InstalledText("Car Books"), "INFORMATION", platform::Answer::Ok);
-  script.onDialog("MAIN1_DLG", [](Dialog& d) { d.click(1); });
-  script.onDialog("FIRST_MESSAGE", [](Dialog& d) { d.click(install::kFirstTime); });
-  script.onDialog("INSTALL_DLG", [&script](Dialog& d) {
-    d.click(1);
-    for (int i = 0; i < 100 && script.fireTimers() > 0; ++i) {
-    }
-  });
-  install::RunInstaller(source_);
-  ASSERT_EQ(script.boxes().size(), 1u);
+  Install();
   EXPECT_EQ(DesktopEntries().size(), 2u) << "a menu entry for each program";
 
   for (const std::string program : {"fendal", "pathwik"}) {
-    const fs::path folder = driveC_ / "CARBOOKS" / (program == "fendal" ? "FENDAL" : "PATHWIK");
+    const fs::path folder = folderOf(program);
     const std::string guide = program + ".html";
     ASSERT_TRUE(fs::exists(folder / program)) << program;
     EXPECT_EQ(Read(folder / guide), Read(kSourceHelp / guide)) << program;
@@ -73,6 +90,24 @@ TEST_F(GuideTest, EachGuideIsInstalledBesideItsProgramAndHelpFindsItThere) {
     EXPECT_EQ(platform::FindHelpFile(guide, (root_ / "build" / program).string()),
               (kSourceHelp / guide).lexically_normal().string());
   }
+}
+
+// Both programs print; only the expense book dials.
+TEST_F(GuideTest, EachProgramGetsTheModulesItLoadsBesideIt) {
+  Install();
+  EXPECT_EQ(Read(folderOf("fendal") / kModules[0]), "the module carbooks_printing.so");
+  EXPECT_EQ(Read(folderOf("fendal") / kModules[1]), "the module carbooks_serial.so");
+  EXPECT_EQ(Read(folderOf("pathwik") / kModules[0]), "the module carbooks_printing.so");
+  EXPECT_FALSE(fs::exists(folderOf("pathwik") / kModules[1]));
+}
+
+TEST_F(GuideTest, AMissingModuleStopsMakeDiskForTheProgramsThatLoadIt) {
+  fs::remove(root_ / "build" / "modules" / kModules[1]);
+  EXPECT_NE(MakeDisk(root_ / "disk2", "fendal"), 0);
+  EXPECT_FALSE(fs::exists(root_ / "disk2")) << "no disk begun";
+  EXPECT_EQ(MakeDisk(root_ / "disk3", "pathwik"), 0);
+  fs::remove(root_ / "build" / "modules" / kModules[0]);
+  EXPECT_NE(MakeDisk(root_ / "disk4", "pathwik"), 0);
 }
 
 TEST_F(GuideTest, AGuideReferringToAMissingFileStopsMakeDisk) {

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sstream>
+
 #include "install/install_dialog.h"
 #include "install/progress_bar.h"
 #include "install/starter_categories.h"
@@ -53,6 +55,31 @@ class ScriptedInstallerTest : public InstallTest {
   const std::string installed_ = install::InstalledText("Car Books");
   fs::path home() const { return driveC_ / "CARBOOKS"; }
 };
+
+// Our modules that the installed program at `program` loads while it writes its book report (a
+// book of one entry beside it), by the paths the dynamic loader names.
+std::string ModulesLoadedByReport(const fs::path& program) {
+  const fs::path folder = program.parent_path();
+  InstallTest::Write(folder / "entry.csv",
+                     "Entry Date,Note Header,Service/Purchase Description,Category,Cost,Total,"
+                     "Odometer State,Place Name and Address,Phone\n"
+                     "1994-03-01,Oil,Oil change,Service,25.00,25.00,1200.00,Garage,555-1234\n");
+  const std::string command = "cd '" + folder.string() + "' && '" + program.string() +
+                              "' --import-csv entry.csv >/dev/null && LD_DEBUG=files '" +
+                              program.string() + "' --report 2>'" +
+                              (folder / "loader.txt").string() + "' >/dev/null";
+  if (std::system(command.c_str()) != 0) return "the report failed";
+  std::string loaded;
+  std::istringstream lines(InstallTest::Read(folder / "loader.txt"));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t start = line.find("file=");
+    if (start == std::string::npos || line.find("dynamically loaded") == std::string::npos)
+      continue;
+    const fs::path file = line.substr(start + 5, line.find(' ', start) - start - 5);
+    if (file.filename().string().starts_with("carbooks_")) loaded += file.string() + "\n";
+  }
+  return loaded;
+}
 
 class InstallerTest : public ScriptedInstallerTest {
  protected:
@@ -107,6 +134,12 @@ TEST_F(InstallerTest, InstallsTheDiskAndTheMenuEntryStartsTheProgram) {
   EXPECT_EQ(Read(home() / "car.cat"), install::CategoryFile(install::StarterCategories()));
   EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(home() / "fendal")),
             platform::ExpandedSize(disk_ / "fendal_"));
+  // The modules it loads on first use lie beside it, and it loads them from there.
+  for (const char* module : {"carbooks_printing.so", "carbooks_serial.so"})
+    EXPECT_EQ(Read(home() / module), Read(fs::path(CARBOOKS_BINARY_DIR) / "modules" / module))
+        << module;
+  EXPECT_EQ(ModulesLoadedByReport(home() / "fendal"),
+            (home() / "carbooks_printing.so").string() + "\n");
 
   std::map<std::string, std::string> entry = OnlyDesktopEntry();
   EXPECT_EQ(entry["Name"], "Expense Book");
