@@ -20,9 +20,13 @@ std::string ProgramFolder() {
   return error ? std::string() : program.parent_path().string();
 }
 
+// Beside the program; for a program of the build (its programs, tests and benchmarks) also the
+// build's module folder. An installed program loads no code from anywhere but its own folder.
 std::vector<std::string> SearchedFolders() {
   if (!testFolder.empty()) return {testFolder};
-  return {ProgramFolder(), CARBOOKS_MODULE_FOLDER};
+  const std::string program = ProgramFolder();
+  if (program.starts_with(CARBOOKS_BUILD_FOLDER "/")) return {program, CARBOOKS_MODULE_FOLDER};
+  return {program};
 }
 
 // The first place where `file` lies; "" when it lies in none.

@@ -2,8 +2,8 @@
 // Parts of the platform layer that stand on libraries most runs never touch (printing, the serial
 // port) are modules of their own: shared objects loaded on first use, so that a program does not
 // load and relocate those libraries at every start. A module lies beside the program, as the
-// installer puts it, or else in the build's module folder, where the build's own programs, tests
-// and benchmarks find it. A module hands out one object of an interface of the platform layer
+// installer puts it; the build's own programs, tests and benchmarks find it in the build's module
+// folder. A module hands out one object of an interface of the platform layer
 // through a C entry point; it never holds state of the platform layer itself.
 #include <string>
 

@@ -31,7 +31,10 @@ constexpr Fault kFaults[] = {Fault::Missing, Fault::NotASharedObject, Fault::NoE
 class BrokenModuleFolder {
  public:
   BrokenModuleFolder(const std::string& file, Fault fault, const std::string& other) {
-    if (fault == Fault::NotASharedObject) folder_.write(file, "\x7f" "ELF and no more");
+    if (fault == Fault::NotASharedObject)
+      folder_.write(file,
+                    "\x7f"
+                    "ELF and no more");
     if (fault == Fault::NoEntryPoint) fs::copy_file(kBuiltModules / other, folder_.path() / file);
     testing::SetModuleFolder(folder_.path().string());
   }
