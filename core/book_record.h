@@ -62,6 +62,10 @@ class BookRecord : public Streamable {
   explicit BookRecord(RecordArena* arena);
   // Takes the slice apart into the field list.
   void unpack() const;
+  // The length before each text of the slice, low byte first.
+  static std::size_t LengthAt(const char* at) {
+    return static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
+  }
 
   // The fields once taken apart (or for a record built in memory); null while the slice stands.
   mutable std::unique_ptr<FieldList> fields_;
@@ -77,6 +81,19 @@ class BookRecord : public Streamable {
   mutable std::uint16_t cursorIndex_ = 0;
   mutable std::uint32_t cursorOffset_ = 0;
 };
+
+// Texts are read for every entry of a book in a pass over it (a summary, the totals), so the
+// reading is inlined where they are read.
+inline std::string_view BookRecord::text(int i) const {
+  if (!packed_) return field(i);
+  if (i < 0 || i >= count_) return {};
+  if (i < cursorIndex_) cursorIndex_ = 0, cursorOffset_ = 0;
+  const char* at = packed_ + cursorOffset_;
+  for (int k = cursorIndex_; k < i; ++k) at += 2 + LengthAt(at);
+  cursorIndex_ = static_cast<std::uint16_t>(i);
+  cursorOffset_ = static_cast<std::uint32_t>(at - packed_);
+  return {at + 2, LengthAt(at)};
+}
 
 // The run's sequence counter: the next record created or loaded takes its value plus one.
 std::int32_t NextSequenceNumber();

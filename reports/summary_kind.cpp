@@ -6,9 +6,10 @@ std::unique_ptr<SummaryTable> Summarize(const core::RecordCollection& records,
                                         const SummaryKind& kind) {
   auto table = std::make_unique<SummaryTable>();
   for (const core::RecordPtr& record : records) {
-    const std::string_view value = kind.valueOf(*record);
-    table->add(kind.keyOf(*record), kind.centsOf(value),
-               [&kind, value] { return kind.shownValueOf(value); });
+    // The value's field is found from the key's.
+    const std::string_view key = record->text(kind.keyField).substr(0, kind.keyLength);
+    const std::string_view value = record->text(kind.valueField);
+    table->add(key, kind.centsOf(value), [&kind, value] { return kind.shownValueOf(value); });
   }
   table->finish();
   return table;

@@ -11,21 +11,14 @@ namespace {
 constexpr int kPercentWidth = 4;
 }  // namespace
 
-SummaryLine* SummaryTable::countEntry(std::string_view key, std::int64_t cents) {
-  ++totalCount_;
-  totalSum_ += cents;
-  if (SummaryLine* found = lineOfKey_.find(key)) {
-    ++found->count;
-    found->sum += cents;
-    return nullptr;
-  }
+SummaryLine& SummaryTable::addLine(std::string_view key, std::int64_t cents) {
   auto line = std::make_unique<SummaryLine>();
   line->key = key;
   line->countText = "1";
   line->sum = cents;
   line->count = 1;
-  SummaryLine* added = line.get();
-  lineOfKey_.insert(added);
+  SummaryLine& added = *line;
+  lineOfKey_.insert(&added);
   append(std::move(line));
   return added;
 }

@@ -43,10 +43,10 @@ void SummaryWindow::fillColumns() {
   setText(summary::TotalSum, table_->totalSumText());
   std::string keys, counts, sums, percents;
   for (const auto& line : *table_) {
-    keys += line->key + "\r\n";
-    counts += line->countText + "\r\n";
-    sums += line->sumText + "\r\n";
-    percents += line->percentText + "\r\n";
+    keys.append(line->key).append("\r\n");
+    counts.append(line->countText).append("\r\n");
+    sums.append(line->sumText).append("\r\n");
+    percents.append(line->percentText).append("\r\n");
   }
   setText(summary::Keys, keys);
   setText(summary::Counts, counts);
