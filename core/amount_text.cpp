@@ -121,29 +121,6 @@ bool ReadPlainAmount(std::string_view text, bool commasAfterPoint, PlainAmount& 
   return true;
 }
 
-// The form FormatAmount writes, "1,234.56": digits and commas, the point, two decimals; a whole
-// part of at most 12 characters, which cannot overflow. Read the same as a plain amount, with no
-// third decimal to round.
-bool ReadFormattedForm(std::string_view text, std::int64_t& cents) {
-  constexpr std::size_t kLongest = 15;
-  const std::size_t n = text.size();
-  if (n < 3 || n > kLongest || text[n - 3] != '.') return false;
-  const unsigned tens = static_cast<unsigned char>(text[n - 2]) - '0';
-  const unsigned units = static_cast<unsigned char>(text[n - 1]) - '0';
-  if (tens > 9 || units > 9) return false;
-  std::int64_t whole = 0;
-  for (const char *at = text.data(), *point = at + n - 3; at != point; ++at) {
-    const unsigned digit = static_cast<unsigned char>(*at) - '0';
-    if (digit < 10) {
-      whole = whole * 10 + digit;
-    } else if (*at != ',') {
-      return false;
-    }
-  }
-  cents = std::min<std::int64_t>(whole * 100 + tens * 10 + units, kMaxAmountCents);
-  return true;
-}
-
 std::int32_t CappedCents(const PlainAmount& amount, std::int64_t cents) {
   const auto capped = static_cast<std::int32_t>(std::min<std::int64_t>(cents, kMaxAmountCents));
   return amount.negative ? -capped : capped;
@@ -216,7 +193,7 @@ bool ReadDecimal(const std::string& text, long double& value) {
 
 // Rounded half away from zero on the third decimal.
 std::int32_t AmountToCents(std::string_view text) {
-  if (std::int64_t cents; ReadFormattedForm(text, cents)) return static_cast<std::int32_t>(cents);
+  if (std::int64_t cents; ReadFormattedCents(text, cents)) return static_cast<std::int32_t>(cents);
   return OtherAmountToCents(text);
 }
 
@@ -231,7 +208,7 @@ namespace {
 }  // namespace
 
 std::int32_t FormattedAmountCents(std::string_view text) {
-  if (std::int64_t cents; ReadFormattedForm(text, cents)) return static_cast<std::int32_t>(cents);
+  if (std::int64_t cents; ReadFormattedCents(text, cents)) return static_cast<std::int32_t>(cents);
   return OtherFormattedAmountCents(text);
 }
 

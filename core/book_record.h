@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/field_list.h"
 #include "core/streamable.h"
@@ -43,6 +44,8 @@ class BookRecord : public Streamable {
   // The same text as it lies, without taking the record apart; valid until the record changes.
   std::string_view text(int i) const;
   bool isEmpty(int i) const { return text(i).empty(); }
+  // The texts of fields `first` and `later` (first < later) in one walk over the record.
+  std::pair<std::string_view, std::string_view> texts(int first, int later) const;
 
   void appendField(std::string text);
   // A text of the same length as the one it replaces in the slice takes its place there, so that
@@ -93,6 +96,15 @@ inline std::string_view BookRecord::text(int i) const {
   cursorIndex_ = static_cast<std::uint16_t>(i);
   cursorOffset_ = static_cast<std::uint32_t>(at - packed_);
   return {at + 2, LengthAt(at)};
+}
+
+inline std::pair<std::string_view, std::string_view> BookRecord::texts(int first, int later) const {
+  if (!packed_ || first < 0 || first > later || later >= count_) return {text(first), text(later)};
+  const char* at = packed_;
+  for (int k = 0; k < first; ++k) at += 2 + LengthAt(at);
+  const std::string_view a(at + 2, LengthAt(at));
+  for (int k = first; k < later; ++k) at += 2 + LengthAt(at);
+  return {a, std::string_view(at + 2, LengthAt(at))};
 }
 
 // The run's sequence counter: the next record created or loaded takes its value plus one.

@@ -1,15 +1,18 @@
 #include "reports/summary_kind.h"
 
+#include "core/amount_text.h"
+
 namespace reports {
 
 std::unique_ptr<SummaryTable> Summarize(const core::RecordCollection& records,
                                         const SummaryKind& kind) {
   auto table = std::make_unique<SummaryTable>();
   for (const core::RecordPtr& record : records) {
-    // The value's field is found from the key's.
-    const std::string_view key = record->text(kind.keyField).substr(0, kind.keyLength);
-    const std::string_view value = record->text(kind.valueField);
-    table->add(key, kind.centsOf(value), [&kind, value] { return kind.shownValueOf(value); });
+    const auto [field, value] = record->texts(kind.keyField, kind.valueField);
+    const std::string_view key = field.substr(0, kind.keyLength);
+    std::int64_t cents;
+    if (!core::ReadFormattedCents(value, cents)) cents = kind.centsOf(value);
+    table->add(key, cents, [&kind, value] { return kind.shownValueOf(value); });
   }
   table->finish();
   return table;

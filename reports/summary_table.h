@@ -54,6 +54,8 @@ class SummaryTable : public core::Collection<std::unique_ptr<SummaryLine>> {
   int totalCount() const { return totalCount_; }
 
  private:
+  // The lines in the byte order of their keys.
+  void sortByKey();
   // The line of a key met for the first time, with its first entry.
   SummaryLine& addLine(std::string_view key, std::int64_t cents);
 

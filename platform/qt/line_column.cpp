@@ -32,10 +32,13 @@ LineColumn::LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar)
 
 void LineColumn::setText(const QString& text) {
   text_ = text;
-  starts_.assign(1, 0);
-  ends_.clear();
   const QChar* chars = text_.constData();
   const qsizetype n = text_.size();
+  const auto breaks = static_cast<std::size_t>(std::count(chars, chars + n, QChar('\n')));
+  starts_.reserve(breaks + 1);
+  ends_.reserve(breaks + 1);
+  starts_.assign(1, 0);
+  ends_.clear();
   for (qsizetype at = 0; at < n; ++at) {
     if (chars[at] != '\r' && chars[at] != '\n') continue;
     ends_.push_back(static_cast<int>(at));
