@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/qt/whole_pixels.h"
 
@@ -16,7 +17,6 @@ namespace platform::qt {
 namespace {
 // The space between the frame and the text, as a multi-line edit leaves it.
 constexpr int kMargin = 4;
-constexpr int kCachedCharacters = 256;
 }  // namespace
 
 LineColumn::LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar)
@@ -32,16 +32,6 @@ LineColumn::LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar)
 
 void LineColumn::setText(const QString& text) {
   text_ = text;
-  starts_.assign(1, 0);
-  ends_.clear();
-  const qsizetype n = text_.size();
-  for (qsizetype at = 0; at < n; ++at) {
-    if (text_[at] != '\r' && text_[at] != '\n') continue;
-    ends_.push_back(static_cast<int>(at));
-    if (text_[at] == '\r' && at + 1 < n && text_[at + 1] == '\n') ++at;
-    starts_.push_back(static_cast<int>(at + 1));
-  }
-  ends_.push_back(static_cast<int>(n));
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   layOut();
@@ -54,10 +44,9 @@ QStringView LineColumn::line(int index) const {
 
 // The characters of a column are few and recur on every line: each is looked up in the font
 // once. A character beyond U+00FF is looked up where it is met.
-const LineColumn::Glyph& LineColumn::glyph(QChar c) {
+const LineColumn::Glyph& LineColumn::lookUp(QChar c) {
   const bool cached = c.unicode() < kCachedCharacters;
-  Glyph& g = cached ? glyphs_[c.unicode()] : other_;
-  if (cached && g.advance >= 0) return g;
+  Glyph& g = cached ? (*glyphs_)[c.unicode()] : other_;
   const QList<quint32> indexes = rawFont_.glyphIndexesForString(QString(c));
   g.index = indexes.size() == 1 ? indexes.front() : 0;
   g.advance = g.index != 0 ? rawFont_.advancesForGlyphIndexes(indexes).front().x()
@@ -81,9 +70,39 @@ qreal LineColumn::textWidth(QStringView line) {
   return width >= 0 ? width : QFontMetricsF(font()).horizontalAdvance(line.toString());
 }
 
+// The text is split into its lines and each line measured in one pass over its characters.
 void LineColumn::layOut() {
-  widths_.resize(starts_.size());
-  for (int k = 0; k < lineCount(); ++k) widths_[static_cast<std::size_t>(k)] = textWidth(line(k));
+  const auto* chars = reinterpret_cast<const char16_t*>(text_.utf16());
+  const qsizetype n = text_.size();
+  const auto lines = static_cast<std::size_t>(std::count(chars, chars + n, u'\n')) + 1;
+  for (auto* list : {&starts_, &ends_}) {
+    list->clear();
+    list->reserve(lines);
+  }
+  widths_.clear();
+  widths_.reserve(lines);
+  qsizetype start = 0;
+  qreal width = 0;
+  bool ownGlyphs = true;
+  const auto endLine = [&](qsizetype end) {
+    starts_.push_back(static_cast<int>(start));
+    ends_.push_back(static_cast<int>(end));
+    widths_.push_back(ownGlyphs ? width : textWidth(QStringView(chars + start, end - start)));
+  };
+  for (qsizetype at = 0; at < n; ++at) {
+    if (chars[at] == u'\r' || chars[at] == u'\n') {
+      endLine(at);
+      if (chars[at] == u'\r' && at + 1 < n && chars[at + 1] == u'\n') ++at;
+      start = at + 1;
+      width = 0;
+      ownGlyphs = true;
+      continue;
+    }
+    const Glyph& g = glyph(QChar(chars[at]));
+    ownGlyphs = ownGlyphs && g.index != 0;
+    width += g.advance;
+  }
+  endLine(n);
   widest_ = *std::max_element(widths_.begin(), widths_.end());
   updateScrollBars();
   viewport()->update();
@@ -92,7 +111,14 @@ void LineColumn::layOut() {
 void LineColumn::measure() {
   lineHeight_ = std::max(1, fontMetrics().lineSpacing());
   rawFont_ = QRawFont::fromFont(font());
-  glyphs_.assign(kCachedCharacters, Glyph{});
+  glyphs_ = &GlyphsOf(font());
+}
+
+std::vector<LineColumn::Glyph>& LineColumn::GlyphsOf(const QFont& font) {
+  static std::map<QString, std::vector<Glyph>> glyphsOfFont;
+  std::vector<Glyph>& glyphs = glyphsOfFont[font.key()];
+  if (glyphs.empty()) glyphs.assign(kCachedCharacters, Glyph{});
+  return glyphs;
 }
 
 void LineColumn::updateScrollBars() {
