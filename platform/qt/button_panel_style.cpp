@@ -19,8 +19,8 @@ constexpr std::size_t kMaxNarrowPanels = 64;
 // painter is moved or scaled at most, and the panel is not empty.
 bool DrawnThroughImage(const QStyleOption& option, const QPainter& painter) {
   const int type = painter.deviceTransform().type() | painter.worldTransform().type();
-  return !option.rect.isEmpty() &&
-         (type <= QTransform::TxTranslate || painter.deviceTransform().type() == QTransform::TxScale);
+  return !option.rect.isEmpty() && (type <= QTransform::TxTranslate ||
+                                    painter.deviceTransform().type() == QTransform::TxScale);
 }
 
 // The pixel ratio of Fusion's panel images when it is a whole number, or 0.
@@ -31,7 +31,8 @@ int WholePixelRatio() {
 
 }  // namespace
 
-ButtonPanelStyle::ButtonPanelStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+ButtonPanelStyle::ButtonPanelStyle()
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void ButtonPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                      QPainter* painter, const QWidget* widget) const {
@@ -64,8 +65,7 @@ QImage ButtonPanelStyle::widened(const QStyleOptionButton& button, const QWidget
   return panel;
 }
 
-bool ButtonPanelStyle::NarrowPanel::drawsLike(const QStyleOptionButton& button,
-                                              int atRatio) const {
+bool ButtonPanelStyle::NarrowPanel::drawsLike(const QStyleOptionButton& button, int atRatio) const {
   // Buttons seldom share a palette object, so their palettes are compared by content.
   return height == button.rect.height() && ratio == atRatio && state == button.state &&
          features == button.features && direction == button.direction &&
