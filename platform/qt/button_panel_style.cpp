@@ -38,21 +38,26 @@ void ButtonPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
                                      QPainter* painter, const QWidget* widget) const {
   const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
   const int ratio = WholePixelRatio();
-  if (element != PE_PanelButtonCommand || button == nullptr ||
-      (button->features & QStyleOptionButton::Flat) || button->rect.width() < kNarrowWidth ||
-      ratio == 0 || !DrawnThroughImage(*button, *painter)) {
+  QImage panel;
+  if (element == PE_PanelButtonCommand && button != nullptr &&
+      !(button->features & QStyleOptionButton::Flat) && button->rect.width() >= kNarrowWidth &&
+      ratio != 0 && DrawnThroughImage(*button, *painter)) {
+    panel = widened(*button, widget, ratio);
+  }
+  if (panel.isNull()) {  // not one of those panels, or no memory for so large a one
     QProxyStyle::drawPrimitive(element, option, painter, widget);
     return;
   }
-  painter->drawPixmap(button->rect.topLeft(), QPixmap::fromImage(widened(*button, widget, ratio)));
+  painter->drawPixmap(button->rect.topLeft(), QPixmap::fromImage(std::move(panel)));
 }
 
 QImage ButtonPanelStyle::widened(const QStyleOptionButton& button, const QWidget* widget,
                                  int ratio) const {
   const QImage& from = narrow(button, widget, ratio);
   const int side = kSideColumns * ratio;
-  const int middle = side;
+  const int middle = side;  // the first column after the left side
   QImage panel(button.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  if (panel.isNull() || from.isNull()) return {};
   panel.setDevicePixelRatio(ratio);
   const int width = panel.width();
   for (int y = 0; y < panel.height(); ++y) {

@@ -10,6 +10,7 @@
 #include <QStyleFactory>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The panels must be Fusion's to the pixel: every case draws one panel through both styles and
 // compares the pictures. The screen's pixel ratio is the application's, so these tests run again
@@ -53,7 +54,8 @@ struct Kind {
 const Kind kPush{"push", QStyleOptionButton::None};
 const Kind kDefault{"default", QStyleOptionButton::DefaultButton};
 const Kind kAutoDefault{"auto default", QStyleOptionButton::AutoDefaultButton};
-const Kind kFlatDefault{"flat default", QStyleOptionButton::Flat | QStyleOptionButton::DefaultButton};
+const Kind kFlatDefault{"flat default",
+                        QStyleOptionButton::Flat | QStyleOptionButton::DefaultButton};
 
 const Kind kKinds[] = {
     kPush, kDefault, kAutoDefault, {"flat", QStyleOptionButton::Flat}, kFlatDefault,
@@ -165,17 +167,17 @@ TEST_F(ButtonPanelStyleTest, PanelsAreFusionsOwnPixelForPixel) {
   const Target screen{"the screen", qApp->devicePixelRatio(), QTransform()};
   const int n = ButtonPanelStyle::kNarrowWidth;
   const int widths[] = {n - 1, n, n + 1, 16, 43, 49, 51, 63, 66, 67, 160};
-  const int heights[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 19, 22, 23, 24, 25, 26, 30, 64};
+  const int heights[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                         12, 13, 16, 19, 22, 23, 24, 25, 26, 30, 64};
   for (const Palettes& palette : ThePalettes(*fusion)) {
     for (const Look& look : kLooks) {
       for (const Kind& kind : kKinds) {
         for (int height : heights) {
           for (int width : widths) {
-            const QStyleOptionButton option =
-                Button({width, height}, look, kind, palette.palette);
+            const QStyleOptionButton option = Button({width, height}, look, kind, palette.palette);
             const std::string what = std::string(kind.name) + " button " + look.name + " " +
-                                     std::to_string(width) + "x" + std::to_string(height) +
-                                     " in " + palette.name;
+                                     std::to_string(width) + "x" + std::to_string(height) + " in " +
+                                     palette.name;
             if (!expectFusions(ours, option, {width, height}, screen, false, what)) return;
           }
         }
