@@ -1,12 +1,13 @@
 // Opening the summary window on a full book of 16380 entries in 500 categories, beside opening it
-// on an empty book, each book saved and read back as the program reads it at start-up: the window
-// is built, shown, painted and closed. The table costs a hash look-up per entry and the columns
-// draw only the lines in sight, so the full book must not cost much more than the window itself.
-// The trip book's summary by month (30 years of months) the same way. And a chart of 500 items,
-// paged and painted, beside a chart of 13 items: a page draws its twelve slots whatever the
-// number of items.
+// on an empty book in the same iterations, each book saved and read back as the program reads it
+// at start-up: the window is built, shown, painted and closed. The table costs a hash look-up per
+// entry and the columns draw only the lines in sight, so the full book must not cost much more than
+// the window itself. The trip book's summary by month (30 years of months) the same way. And a
+// chart of 500 items, paged and painted, beside a chart of 13 items: a page draws its twelve slots
+// whatever the number of items.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -94,8 +95,23 @@ core::DataFile& Book(bool trips, int entries) {
   return *book->saved.book;
 }
 
-void OpenSummaries(benchmark::State& state, core::DataFile& book,
-                   const reports::SummaryKind& kind) {
+// One summary of `book` opened: built, filled, shown, painted and closed. The window goes with
+// the object at once; closed, it would wait for a message loop that the benchmark does not run.
+double OpenOnce(platform::Window& bookWindow, core::DataFile& book,
+                const reports::SummaryKind& kind) {
+  const auto begin = std::chrono::steady_clock::now();
+  {
+    reports::SummaryWindow summary(bookWindow, book.records(), kind);
+    summary.open();
+    platform::Application::processEvents();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// Each iteration opens the summary of the empty book and then that of the book of state.range(0)
+// entries, so that both meet the machine alike; the time is the full book's, and vs_empty the
+// ratio of the two over the run.
+void OpenSummaries(benchmark::State& state, bool trips, const reports::SummaryKind& kind) {
   platform::testing::Script script;
   platform::DialogTemplate bookTemplate;
   bookTemplate.name = "BOOK";
@@ -103,27 +119,31 @@ void OpenSummaries(benchmark::State& state, core::DataFile& book,
   bookTemplate.cy = 268;
   platform::Dialog bookWindow(bookTemplate);
   bookWindow.createModeless(nullptr);
-  if (book.count() != state.range(0)) state.SkipWithError("the book did not load whole");
-  // The window goes with the object at once; closed, it would wait for a message loop that the
-  // benchmark does not run.
+  core::DataFile& empty = Book(trips, 0);
+  core::DataFile& full = Book(trips, static_cast<int>(state.range(0)));
+  if (full.count() != state.range(0)) state.SkipWithError("the book did not load whole");
+  double emptySeconds = 0, fullSeconds = 0;
   for (auto _ : state) {
-    reports::SummaryWindow summary(bookWindow, book.records(), kind);
-    summary.open();
-    platform::Application::processEvents();
+    emptySeconds += OpenOnce(bookWindow, empty, kind);
+    const double seconds = OpenOnce(bookWindow, full, kind);
+    fullSeconds += seconds;
+    state.SetIterationTime(seconds);
   }
+  state.counters["vs_empty"] = fullSeconds / emptySeconds;
+  state.counters["empty_ms"] = 1000 * emptySeconds / static_cast<double>(state.iterations());
 }
 
 void BM_OpenSummary(benchmark::State& state) {
   App();
-  OpenSummaries(state, Book(false, static_cast<int>(state.range(0))), fendal::ExpenseSummary());
+  OpenSummaries(state, false, fendal::ExpenseSummary());
 }
-BENCHMARK(BM_OpenSummary)->Arg(0)->Arg(500)->Arg(16380)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSummary)->Arg(500)->Arg(16380)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenTripSummary(benchmark::State& state) {
   App();
-  OpenSummaries(state, Book(true, static_cast<int>(state.range(0))), pathwik::TripSummary());
+  OpenSummaries(state, true, pathwik::TripSummary());
 }
-BENCHMARK(BM_OpenTripSummary)->Arg(0)->Arg(16380)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTripSummary)->Arg(16380)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PageAndPaintChart(benchmark::State& state) {
   App();

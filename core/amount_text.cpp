@@ -137,6 +137,13 @@ std::int32_t GeneralAmountToCents(std::string_view text) {
   return static_cast<std::int32_t>(number.negative ? -cents : cents);
 }
 
+// Any text but the formatted form, kept apart so that the formatted form is read without them.
+[[gnu::noinline]] std::int32_t OtherAmountToCents(std::string_view text) {
+  PlainAmount a;
+  if (!ReadPlainAmount(text, true, a)) return GeneralAmountToCents(text);
+  return CappedCents(a, a.whole * 100 + (a.decimals + 5) / 10);
+}
+
 }  // namespace
 
 void FormatAmount(std::string& text) {
@@ -186,17 +193,23 @@ bool ReadDecimal(const std::string& text, long double& value) {
 
 // Rounded half away from zero on the third decimal.
 std::int32_t AmountToCents(std::string_view text) {
-  PlainAmount a;
-  if (!ReadPlainAmount(text, true, a)) return GeneralAmountToCents(text);
-  return CappedCents(a, a.whole * 100 + (a.decimals + 5) / 10);
+  if (std::int64_t cents; ReadFormattedCents(text, cents)) return static_cast<std::int32_t>(cents);
+  return OtherAmountToCents(text);
 }
 
 // FormatAmount cuts the decimals after the second, so nothing is rounded; a "," after the point
 // would change which digits it keeps, and that text goes the long way.
-std::int32_t FormattedAmountCents(std::string_view text) {
+namespace {
+[[gnu::noinline]] std::int32_t OtherFormattedAmountCents(std::string_view text) {
   PlainAmount a;
   if (!ReadPlainAmount(text, false, a)) return AmountToCents(FormattedAmount(std::string(text)));
   return CappedCents(a, a.whole * 100 + a.decimals / 10);
+}
+}  // namespace
+
+std::int32_t FormattedAmountCents(std::string_view text) {
+  if (std::int64_t cents; ReadFormattedCents(text, cents)) return static_cast<std::int32_t>(cents);
+  return OtherFormattedAmountCents(text);
 }
 
 std::string CentsToAmount(std::int64_t cents) {

@@ -1,5 +1,6 @@
 #pragma once
 // Amounts are text with "," groups and two decimals (1,234.50), computed as counts of cents.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,33 @@ std::int32_t AmountToCents(std::string_view text);
 // building the shown text.
 std::int32_t FormattedAmountCents(std::string_view text);
 std::string CentsToAmount(std::int64_t cents);
+
+// Reads a text in the form FormatAmount writes ("1,234.56": digits and commas, the point, two
+// decimals; a whole part of at most 12 characters, which cannot overflow) as cents, capped at
+// the largest amount. False for any other text. AmountToCents and FormattedAmountCents read this
+// form as it does, with no third decimal to round; inlined for passes over a whole book.
+inline bool ReadFormattedCents(std::string_view text, std::int64_t& cents) {
+  constexpr std::size_t kLongest = 15;
+  const std::size_t n = text.size();
+  if (n < 3 || n > kLongest) return false;
+  const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+  const unsigned char* point = at + n - 3;
+  const unsigned tens = point[1] - 0u - '0';
+  const unsigned units = point[2] - 0u - '0';
+  if ((*point != '.') | (tens > 9) | (units > 9)) return false;
+  std::uint64_t whole = 0;
+  for (; at != point; ++at) {
+    const unsigned digit = *at - 0u - '0';
+    if (digit < 10) {
+      whole = whole * 10 + digit;
+    } else if (*at != ',') {
+      return false;
+    }
+  }
+  cents = static_cast<std::int64_t>(
+      std::min<std::uint64_t>(whole * 100 + tens * 10 + units, kMaxAmountCents));
+  return true;
+}
 
 // The text CentsToAmount gives, built in place without taking memory: for a pass over a whole
 // book that reads and writes one amount per entry.

@@ -14,10 +14,6 @@ const std::string kAbsent;
 // The slice of a record with no fields.
 constexpr char kNoTexts[] = "";
 
-std::size_t LengthAt(const char* at) {
-  return static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
-}
-
 }  // namespace
 
 std::int32_t NextSequenceNumber() {
@@ -48,17 +44,6 @@ const FieldList& BookRecord::fields() const {
 const std::string& BookRecord::field(int i) const {
   unpack();
   return i >= 0 && i < fields_->count() ? fields_->at(i) : kAbsent;
-}
-
-std::string_view BookRecord::text(int i) const {
-  if (!packed_) return field(i);
-  if (i < 0 || i >= count_) return {};
-  if (i < cursorIndex_) cursorIndex_ = 0, cursorOffset_ = 0;
-  const char* at = packed_ + cursorOffset_;
-  for (int k = cursorIndex_; k < i; ++k) at += 2 + LengthAt(at);
-  cursorIndex_ = static_cast<std::uint16_t>(i);
-  cursorOffset_ = static_cast<std::uint32_t>(at - packed_);
-  return {at + 2, LengthAt(at)};
 }
 
 void BookRecord::appendField(std::string text) {

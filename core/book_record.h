@@ -9,6 +9,7 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/field_list.h"
 #include "core/streamable.h"
@@ -43,6 +44,8 @@ class BookRecord : public Streamable {
   // The same text as it lies, without taking the record apart; valid until the record changes.
   std::string_view text(int i) const;
   bool isEmpty(int i) const { return text(i).empty(); }
+  // The texts of fields `first` and `later` (first < later) in one walk over the record.
+  std::pair<std::string_view, std::string_view> texts(int first, int later) const;
 
   void appendField(std::string text);
   // A text of the same length as the one it replaces in the slice takes its place there, so that
@@ -62,6 +65,10 @@ class BookRecord : public Streamable {
   explicit BookRecord(RecordArena* arena);
   // Takes the slice apart into the field list.
   void unpack() const;
+  // The length before each text of the slice, low byte first.
+  static std::size_t LengthAt(const char* at) {
+    return static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
+  }
 
   // The fields once taken apart (or for a record built in memory); null while the slice stands.
   mutable std::unique_ptr<FieldList> fields_;
@@ -77,6 +84,28 @@ class BookRecord : public Streamable {
   mutable std::uint16_t cursorIndex_ = 0;
   mutable std::uint32_t cursorOffset_ = 0;
 };
+
+// Texts are read for every entry of a book in a pass over it (a summary, the totals), so the
+// reading is inlined where they are read.
+inline std::string_view BookRecord::text(int i) const {
+  if (!packed_) return field(i);
+  if (i < 0 || i >= count_) return {};
+  if (i < cursorIndex_) cursorIndex_ = 0, cursorOffset_ = 0;
+  const char* at = packed_ + cursorOffset_;
+  for (int k = cursorIndex_; k < i; ++k) at += 2 + LengthAt(at);
+  cursorIndex_ = static_cast<std::uint16_t>(i);
+  cursorOffset_ = static_cast<std::uint32_t>(at - packed_);
+  return {at + 2, LengthAt(at)};
+}
+
+inline std::pair<std::string_view, std::string_view> BookRecord::texts(int first, int later) const {
+  if (!packed_ || first < 0 || first > later || later >= count_) return {text(first), text(later)};
+  const char* at = packed_;
+  for (int k = 0; k < first; ++k) at += 2 + LengthAt(at);
+  const std::string_view a(at + 2, LengthAt(at));
+  for (int k = first; k < later; ++k) at += 2 + LengthAt(at);
+  return {a, std::string_view(at + 2, LengthAt(at))};
+}
 
 // The run's sequence counter: the next record created or loaded takes its value plus one.
 std::int32_t NextSequenceNumber();

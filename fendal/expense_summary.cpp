@@ -11,11 +11,10 @@ constexpr std::size_t kKeyLength = 14;
 
 reports::SummaryKind ExpenseSummary() {
   reports::SummaryKind kind;
-  kind.keyOf = [](const core::BookRecord& entry) {
-    return entry.text(core::kExpenseCategory).substr(0, kKeyLength);
-  };
+  kind.keyField = core::kExpenseCategory;
+  kind.keyLength = kKeyLength;
   // The cost as FormatAmount shows it.
-  kind.valueOf = [](const core::BookRecord& entry) { return entry.text(core::kExpenseCost); };
+  kind.valueField = core::kExpenseCost;
   kind.centsOf = core::FormattedAmountCents;
   kind.shownValueOf = [](std::string_view cost) {
     return core::FormattedAmount(std::string(cost));

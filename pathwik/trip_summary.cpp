@@ -12,11 +12,10 @@ constexpr std::size_t kMonthKeyLength = 7;
 
 reports::SummaryKind TripSummary() {
   reports::SummaryKind kind;
-  kind.keyOf = [](const core::BookRecord& trip) {
-    return trip.text(core::kTripDate).substr(0, kMonthKeyLength);
-  };
+  kind.keyField = core::kTripDate;
+  kind.keyLength = kMonthKeyLength;
   // The distance as stored; the table reads it as hundredths like a cost.
-  kind.valueOf = [](const core::BookRecord& trip) { return trip.text(core::kTripDistance); };
+  kind.valueField = core::kTripDistance;
   kind.centsOf = core::AmountToCents;
   kind.shownValueOf = [](std::string_view distance) { return std::string(distance); };
   kind.templateName = "SUMMARY_DLG";

@@ -13,10 +13,13 @@
 namespace reports {
 
 struct SummaryKind {
-  // The key and the value text of an entry, as views of the entry's own texts.
-  std::string_view (*keyOf)(const core::BookRecord&) = nullptr;
-  std::string_view (*valueOf)(const core::BookRecord&) = nullptr;
-  // How a value text counts, in hundredths, and how a line of that one entry shows it.
+  // An entry's key is the start of one of its fields, up to keyLength characters, and its value
+  // text another field that comes after it.
+  int keyField = 0;
+  std::size_t keyLength = 0;
+  int valueField = 0;
+  // How a value text counts, in hundredths (as the formatted form reads, for a text in that
+  // form), and how a line of that one entry shows it.
   std::int32_t (*centsOf)(std::string_view) = nullptr;
   std::string (*shownValueOf)(std::string_view) = nullptr;
 

@@ -33,7 +33,14 @@ class SummaryTable : public core::Collection<std::unique_ptr<SummaryLine>> {
   // line asks for `shownValue()`, the text that a line of one entry shows as its sum.
   template <typename ShownValue>
   void add(std::string_view key, std::int64_t cents, ShownValue shownValue) {
-    if (SummaryLine* line = countEntry(key, cents)) line->sumText = shownValue();
+    ++totalCount_;
+    totalSum_ += cents;
+    if (SummaryLine* found = lineOfKey_.find(key)) {
+      ++found->count;
+      found->sum += cents;
+      return;
+    }
+    addLine(key, cents).sumText = shownValue();
   }
   // Counts one entry whose value text is shown as it stands.
   void add(std::string_view key, const std::string& valueText);
@@ -47,8 +54,10 @@ class SummaryTable : public core::Collection<std::unique_ptr<SummaryLine>> {
   int totalCount() const { return totalCount_; }
 
  private:
-  // The entry counted into its key's line; the line when it is new, else null.
-  SummaryLine* countEntry(std::string_view key, std::int64_t cents);
+  // The lines in the byte order of their keys.
+  void sortByKey();
+  // The line of a key met for the first time, with its first entry.
+  SummaryLine& addLine(std::string_view key, std::int64_t cents);
 
   std::string totalSumText_ = "0.00";
   std::int64_t totalSum_ = 0;

@@ -10,6 +10,16 @@ namespace {
 constexpr int kChartLabelLength = 12;
 // A sum of exactly 0 still gets a slot of its own.
 constexpr double kZeroSum = 0.001;
+// One of the texts of every line, each ended by CR LF, as a column shows them.
+std::string ColumnText(const SummaryTable& table, std::string SummaryLine::*text) {
+  std::size_t size = 0;
+  for (const auto& line : table) size += ((*line).*text).size() + 2;
+  std::string column;
+  column.reserve(size);
+  for (const auto& line : table) column.append((*line).*text).append("\r\n");
+  return column;
+}
+
 }  // namespace
 
 SummaryWindow::SummaryWindow(platform::Window& book, const core::RecordCollection& records,
@@ -41,17 +51,10 @@ void SummaryWindow::setUp() {
 void SummaryWindow::fillColumns() {
   setText(summary::TotalCount, table_->totalCountText());
   setText(summary::TotalSum, table_->totalSumText());
-  std::string keys, counts, sums, percents;
-  for (const auto& line : *table_) {
-    keys += line->key + "\r\n";
-    counts += line->countText + "\r\n";
-    sums += line->sumText + "\r\n";
-    percents += line->percentText + "\r\n";
-  }
-  setText(summary::Keys, keys);
-  setText(summary::Counts, counts);
-  setText(summary::Sums, sums);
-  setText(summary::Percents, percents);
+  setText(summary::Keys, ColumnText(*table_, &SummaryLine::key));
+  setText(summary::Counts, ColumnText(*table_, &SummaryLine::countText));
+  setText(summary::Sums, ColumnText(*table_, &SummaryLine::sumText));
+  setText(summary::Percents, ColumnText(*table_, &SummaryLine::percentText));
 }
 
 void SummaryWindow::command(int id, int notifyCode) {

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/qt/whole_pixels.h"
 
@@ -16,7 +17,6 @@ namespace platform::qt {
 namespace {
 // The space between the frame and the text, as a multi-line edit leaves it.
 constexpr int kMargin = 4;
-constexpr int kCachedCharacters = 256;
 }  // namespace
 
 LineColumn::LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar)
@@ -32,13 +32,17 @@ LineColumn::LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar)
 
 void LineColumn::setText(const QString& text) {
   text_ = text;
+  const QChar* chars = text_.constData();
+  const qsizetype n = text_.size();
+  const auto breaks = static_cast<std::size_t>(std::count(chars, chars + n, QChar('\n')));
+  starts_.reserve(breaks + 1);
+  ends_.reserve(breaks + 1);
   starts_.assign(1, 0);
   ends_.clear();
-  const qsizetype n = text_.size();
   for (qsizetype at = 0; at < n; ++at) {
-    if (text_[at] != '\r' && text_[at] != '\n') continue;
+    if (chars[at] != '\r' && chars[at] != '\n') continue;
     ends_.push_back(static_cast<int>(at));
-    if (text_[at] == '\r' && at + 1 < n && text_[at + 1] == '\n') ++at;
+    if (chars[at] == '\r' && at + 1 < n && chars[at + 1] == '\n') ++at;
     starts_.push_back(static_cast<int>(at + 1));
   }
   ends_.push_back(static_cast<int>(n));
@@ -54,10 +58,9 @@ QStringView LineColumn::line(int index) const {
 
 // The characters of a column are few and recur on every line: each is looked up in the font
 // once. A character beyond U+00FF is looked up where it is met.
-const LineColumn::Glyph& LineColumn::glyph(QChar c) {
+const LineColumn::Glyph& LineColumn::lookUp(QChar c) {
   const bool cached = c.unicode() < kCachedCharacters;
-  Glyph& g = cached ? glyphs_[c.unicode()] : other_;
-  if (cached && g.advance >= 0) return g;
+  Glyph& g = cached ? (*glyphs_)[c.unicode()] : other_;
   const QList<quint32> indexes = rawFont_.glyphIndexesForString(QString(c));
   g.index = indexes.size() == 1 ? indexes.front() : 0;
   g.advance = g.index != 0 ? rawFont_.advancesForGlyphIndexes(indexes).front().x()
@@ -92,7 +95,14 @@ void LineColumn::layOut() {
 void LineColumn::measure() {
   lineHeight_ = std::max(1, fontMetrics().lineSpacing());
   rawFont_ = QRawFont::fromFont(font());
-  glyphs_.assign(kCachedCharacters, Glyph{});
+  glyphs_ = &GlyphsOf(font());
+}
+
+std::vector<LineColumn::Glyph>& LineColumn::GlyphsOf(const QFont& font) {
+  static std::map<QString, std::vector<Glyph>> glyphsOfFont;
+  std::vector<Glyph>& glyphs = glyphsOfFont[font.key()];
+  if (glyphs.empty()) glyphs.assign(kCachedCharacters, Glyph{});
+  return glyphs;
 }
 
 void LineColumn::updateScrollBars() {

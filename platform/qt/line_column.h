@@ -33,7 +33,14 @@ class LineColumn : public QAbstractScrollArea {
     quint32 index = 0;
     qreal advance = -1;
   };
-  const Glyph& glyph(QChar c);
+  const Glyph& glyph(QChar c) {
+    if (c.unicode() < kCachedCharacters) {
+      const Glyph& g = (*glyphs_)[c.unicode()];
+      if (g.advance >= 0) return g;
+    }
+    return lookUp(c);
+  }
+  const Glyph& lookUp(QChar c);
   qreal glyphsWidth(QStringView line);
   qreal textWidth(QStringView line);
   void measure();
@@ -49,9 +56,12 @@ class LineColumn : public QAbstractScrollArea {
   std::vector<qreal> widths_;  // of each line, in pixels
   qreal widest_ = 0;
   int lineHeight_ = 1;
-  // The glyphs of the characters U+0000 to U+00FF, looked up when first met.
+  static constexpr char16_t kCachedCharacters = 256;
+  // The glyphs of the characters U+0000 to U+00FF, looked up when first met; every column in
+  // the same font shares them for the rest of the run.
+  static std::vector<Glyph>& GlyphsOf(const QFont& font);
   QRawFont rawFont_;
-  std::vector<Glyph> glyphs_;
+  std::vector<Glyph>* glyphs_ = nullptr;
   Glyph other_;
 };
 

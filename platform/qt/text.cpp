@@ -1,14 +1,29 @@
 #include "platform/qt/text.h"
 
+#include <array>
+
 #include "platform/ansi.h"
 
 namespace platform::qt {
 
+namespace {
+// The character of every byte, every one of them inside the 16-bit range.
+const std::array<char16_t, 256>& CharacterOfByte() {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> characters{};
+    for (int byte = 0; byte < 256; ++byte)
+      characters[byte] = static_cast<char16_t>(AnsiToUnicode(static_cast<unsigned char>(byte)));
+    return characters;
+  }();
+  return table;
+}
+}  // namespace
+
 QString ToQt(const std::string& ansi) {
   QString out(static_cast<qsizetype>(ansi.size()), Qt::Uninitialized);
+  const std::array<char16_t, 256>& characterOf = CharacterOfByte();
   QChar* at = out.data();
-  for (char c : ansi)
-    *at++ = QChar(static_cast<char16_t>(AnsiToUnicode(static_cast<unsigned char>(c))));
+  for (char c : ansi) *at++ = QChar(characterOf[static_cast<unsigned char>(c)]);
   return out;
 }
 

@@ -92,7 +92,13 @@ TEST(AmountToCents, PlainTextsReadAsTheGeneralWayReadsThem) {
                                     "1.999",
                                     "+5",
                                     "-,5",
-                                    "0-5"};
+                                    "0-5",
+                                    "12,345,678.90",
+                                    "999999999999.99",
+                                    "9999999999999.99",
+                                    "0,,,5.55",
+                                    ",.05",
+                                    "1234567.8"};
   std::vector<std::string> shorter = {""};
   for (int length = 1; length <= 6; ++length) {
     std::vector<std::string> longer;

@@ -448,4 +448,31 @@ TEST_F(DataFileTest, RunningTotalsOverABookAsReadAreThoseOfTheBookBuiltInMemory)
 }
 
 }  // namespace
+// Two texts read in one walk are the texts read one by one, for a record still a slice of its
+// file and for one taken apart, fields out of range and out of order included.
+TEST_F(DataFileTest, TwoTextsInOneWalkAreTheTextsOneByOne) {
+  {
+    auto book = Book();
+    for (const char* category : {"Fuel", "", "Oil change"}) {
+      auto record = std::make_unique<BookRecord>(kTripFieldCount);
+      for (const char* text : {"1998/01/01", "T", category, "12.50", ""}) record->appendField(text);
+      book->addRecord(std::move(record));
+    }
+    ASSERT_EQ(book->save(), SaveOutcome::Saved);
+  }
+  auto book = Loaded();
+  const std::pair<int, int> fields[] = {{2, 3}, {0, 4}, {3, 3}, {4, 5}, {-1, 2}, {3, 1}};
+  for (int taken = 0; taken < 2; ++taken) {
+    for (int i = 0; i < book->count(); ++i) {
+      const BookRecord& record = book->recordAt(i);
+      if (taken == 1) (void)record.fields();  // takes the slice apart
+      for (const auto& [first, later] : fields) {
+        const auto [a, b] = record.texts(first, later);
+        EXPECT_EQ(a, record.text(first)) << i << ": " << first << ", " << later;
+        EXPECT_EQ(b, record.text(later)) << i << ": " << first << ", " << later;
+      }
+    }
+  }
+}
+
 }  // namespace core

@@ -40,7 +40,19 @@ TEST(SummaryTable, KeysInByteOrderOneLineEach) {
 // the table grows.
 TEST(SummaryTable, ManyKeysEachFindTheirOwnLine) {
   SummaryTable table;
-  std::vector<std::string> keys = {"", "a", "ab", "abc", "abcd", "A key longer than sixteen"};
+  // Keys alike in their first sixteen bytes, and a key that ends in a zero byte, are ordered by
+  // their whole bytes.
+  std::vector<std::string> keys = {"",
+                                   "a",
+                                   "ab",
+                                   "abc",
+                                   "abcd",
+                                   "A key longer than sixteen",
+                                   "A key longer than",
+                                   "A key longer thaN sixteen",
+                                   "A key longer than sixteen\xe9",
+                                   std::string("abcd\0", 5),
+                                   "\xe9t\xe9"};
   for (int i = 0; i < 3000; ++i) keys.push_back("Category " + std::to_string(i));
   for (int round = 0; round < 2; ++round) {
     for (const std::string& key : keys) table.add(key, "1.00");
