@@ -32,20 +32,6 @@ LineColumn::LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar)
 
 void LineColumn::setText(const QString& text) {
   text_ = text;
-  const QChar* chars = text_.constData();
-  const qsizetype n = text_.size();
-  const auto breaks = static_cast<std::size_t>(std::count(chars, chars + n, QChar('\n')));
-  starts_.reserve(breaks + 1);
-  ends_.reserve(breaks + 1);
-  starts_.assign(1, 0);
-  ends_.clear();
-  for (qsizetype at = 0; at < n; ++at) {
-    if (chars[at] != '\r' && chars[at] != '\n') continue;
-    ends_.push_back(static_cast<int>(at));
-    if (chars[at] == '\r' && at + 1 < n && chars[at + 1] == '\n') ++at;
-    starts_.push_back(static_cast<int>(at + 1));
-  }
-  ends_.push_back(static_cast<int>(n));
   verticalScrollBar()->setValue(0);
   horizontalScrollBar()->setValue(0);
   layOut();
@@ -84,9 +70,39 @@ qreal LineColumn::textWidth(QStringView line) {
   return width >= 0 ? width : QFontMetricsF(font()).horizontalAdvance(line.toString());
 }
 
+// The text is split into its lines and each line measured in one pass over its characters.
 void LineColumn::layOut() {
-  widths_.resize(starts_.size());
-  for (int k = 0; k < lineCount(); ++k) widths_[static_cast<std::size_t>(k)] = textWidth(line(k));
+  const auto* chars = reinterpret_cast<const char16_t*>(text_.utf16());
+  const qsizetype n = text_.size();
+  const auto lines = static_cast<std::size_t>(std::count(chars, chars + n, u'\n')) + 1;
+  for (auto* list : {&starts_, &ends_}) {
+    list->clear();
+    list->reserve(lines);
+  }
+  widths_.clear();
+  widths_.reserve(lines);
+  qsizetype start = 0;
+  qreal width = 0;
+  bool ownGlyphs = true;
+  const auto endLine = [&](qsizetype end) {
+    starts_.push_back(static_cast<int>(start));
+    ends_.push_back(static_cast<int>(end));
+    widths_.push_back(ownGlyphs ? width : textWidth(QStringView(chars + start, end - start)));
+  };
+  for (qsizetype at = 0; at < n; ++at) {
+    if (chars[at] == u'\r' || chars[at] == u'\n') {
+      endLine(at);
+      if (chars[at] == u'\r' && at + 1 < n && chars[at + 1] == u'\n') ++at;
+      start = at + 1;
+      width = 0;
+      ownGlyphs = true;
+      continue;
+    }
+    const Glyph& g = glyph(QChar(chars[at]));
+    ownGlyphs = ownGlyphs && g.index != 0;
+    width += g.advance;
+  }
+  endLine(n);
   widest_ = *std::max_element(widths_.begin(), widths_.end());
   updateScrollBars();
   viewport()->update();
