@@ -8,7 +8,6 @@
 #include <QPalette>
 #include <QSessionManager>
 #include <QSocketNotifier>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include <cstdlib>
 
 #include "platform/qt/accessibility.h"
+#include "platform/qt/button_panel_style.h"
 
 namespace platform {
 
@@ -120,7 +120,7 @@ Application::Application(const std::string& name, Display display)
   if (display == Display::None) toolkitHandler = qInstallMessageHandler(QuietNotices);
   impl_->app = std::make_unique<QApplication>(impl_->argc, impl_->argv);
   QApplication::setApplicationName(QString::fromStdString(name));
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(new qt::ButtonPanelStyle);
   QApplication::setPalette(GreyPalette());
   qt::InstallAccessibility();
   // A write into a pipe whose reader has gone fails (and is reported) instead of ending the
