@@ -176,6 +176,19 @@ std::string FormattedAmount(std::string text) {
   return text;
 }
 
+// Only a text that starts with its first significant digit (or is "0." and two decimals) comes
+// out of FormatAmount as its cents are written: FormatAmount keeps zeros that follow a leading
+// comma, and a capped text keeps its own digits.
+std::string ShownAmount(std::string_view text) {
+  const bool significantStart =
+      !text.empty() && ((text[0] >= '1' && text[0] <= '9') || text.substr(0, 2) == "0.");
+  if (std::int64_t cents;
+      significantStart && ReadFormattedCents(text, cents) && cents < kMaxAmountCents) {
+    return CentsToAmount(cents);
+  }
+  return FormattedAmount(std::string(text));
+}
+
 bool ReadDecimal(const std::string& text, long double& value) {
   Decimal number;
   if (!ParseDecimal(text, number)) return false;

@@ -12,6 +12,9 @@ constexpr std::int32_t kMaxAmountCents = 99999999;  // 999,999.99
 // Rewrites an amount text in its shown form: digits grouped by ",", exactly two decimals.
 void FormatAmount(std::string& text);
 std::string FormattedAmount(std::string text);
+// The same shown form of a text that stays where it lies: a text in the form FormatAmount
+// writes (see ReadFormattedCents) is written again from its cents.
+std::string ShownAmount(std::string_view text);
 
 // Reads amount text (commas ignored) as cents, rounded half away from zero. Text that is not a
 // number as a whole gives 0; values beyond 999,999.99 either way give ±99999999.

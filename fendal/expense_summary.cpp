@@ -16,9 +16,7 @@ reports::SummaryKind ExpenseSummary() {
   // The cost as FormatAmount shows it.
   kind.valueField = core::kExpenseCost;
   kind.centsOf = core::FormattedAmountCents;
-  kind.shownValueOf = [](std::string_view cost) {
-    return core::FormattedAmount(std::string(cost));
-  };
+  kind.shownValueOf = core::ShownAmount;
   kind.templateName = "SUMMARY_DLG";
   kind.height = 210;
   kind.keyTitle = "Category";

@@ -15,16 +15,24 @@ constexpr double kLargest = 1e15;
 constexpr double kExactlyWritten = 1e15;
 constexpr int kMostDigitDecimals = 2;
 
+// Written from the last digit backwards.
 std::string DigitsText(double scaled, int decimals, int width) {
-  const std::size_t places = static_cast<std::size_t>(decimals);
-  std::string text = std::to_string(static_cast<long long>(std::fabs(scaled)));
-  if (places > 0) {
-    if (text.size() <= places) text.insert(0, places + 1 - text.size(), '0');
-    text.insert(text.size() - places, 1, '.');
-  }
-  if (std::signbit(scaled)) text.insert(0, 1, '-');  // -0.0 too, as printf writes it
+  char digits[32];
+  char* const end = digits + sizeof digits;
+  char* at = end;
+  auto magnitude = static_cast<unsigned long long>(std::fabs(scaled));
+  for (int place = 0; place < decimals; ++place, magnitude /= 10)
+    *--at = static_cast<char>('0' + magnitude % 10);
+  if (decimals > 0) *--at = '.';
+  do {
+    *--at = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude > 0);
+  if (std::signbit(scaled)) *--at = '-';  // -0.0 too, as printf writes it
+  const auto length = static_cast<std::size_t>(end - at);
   const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
-  if (text.size() < w) text.insert(0, w - text.size(), ' ');
+  std::string text(length < w ? w - length : 0, ' ');
+  text.append(at, length);
   return text;
 }
 
@@ -36,11 +44,12 @@ long long Round(double x) {
 }
 
 std::string FixedText(double value, int decimals, int width) {
-  const double scale = std::pow(10.0, decimals);
+  constexpr double kScales[kMostDigitDecimals + 1] = {1, 10, 100};
+  const bool fewDecimals = decimals >= 0 && decimals <= kMostDigitDecimals;
+  const double scale = fewDecimals ? kScales[decimals] : std::pow(10.0, decimals);
   const double scaled = std::isfinite(value) ? std::round(value * scale) : 0.0;
-  if (decimals >= 0 && decimals <= kMostDigitDecimals && std::fabs(scaled) < kExactlyWritten) {
+  if (fewDecimals && std::fabs(scaled) < kExactlyWritten)
     return DigitsText(scaled, decimals, width);
-  }
   const double rounded = scaled / scale;
   char text[512];
   std::snprintf(text, sizeof text, "%*.*f", width, decimals, rounded);

@@ -6,6 +6,8 @@ namespace reports {
 
 namespace {
 constexpr int kFirstSizePower = 6;
+// A quarter full, a look-up seldom goes past its first slot.
+constexpr std::size_t kSlotsPerKey = 4;
 constexpr int kWordBits = 64;
 }  // namespace
 
@@ -17,7 +19,7 @@ bool SummaryKeyIndex::HasKey(const SummaryLine& line, std::string_view key) {
 }
 
 void SummaryKeyIndex::insert(SummaryLine* line) {
-  if (2 * (filled_ + 1) > slots_.size()) grow();
+  if (kSlotsPerKey * (filled_ + 1) > slots_.size()) grow();
   place({ProbeOf(line->key), line});
   ++filled_;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The line of each key of a summary, found by hashing: an open table of a power-of-two size,
-// never more than half full, probed slot by slot. Every entry of a book looks its key up once, so
-// a slot holds what tells its key apart without reading the line.
+// never more than a quarter full, probed slot by slot. Every entry of a book looks its key up once,
+// so a slot holds what tells its key apart without reading the line.
 #include <cstdint>
 #include <cstring>
 #include <functional>

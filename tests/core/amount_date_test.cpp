@@ -98,7 +98,13 @@ TEST(AmountToCents, PlainTextsReadAsTheGeneralWayReadsThem) {
                                     "9999999999999.99",
                                     "0,,,5.55",
                                     ",.05",
-                                    "1234567.8"};
+                                    "1234567.8",
+                                    "999,999.99",
+                                    "1,000,000.00",
+                                    "00,0.05",
+                                    "0,05.00",
+                                    ",00.00",
+                                    "0,123.45"};
   std::vector<std::string> shorter = {""};
   for (int length = 1; length <= 6; ++length) {
     std::vector<std::string> longer;
@@ -112,6 +118,7 @@ TEST(AmountToCents, PlainTextsReadAsTheGeneralWayReadsThem) {
     ASSERT_EQ(AmountToCents(text), AmountToCents(text + " ")) << "[" << text << "]";
     ASSERT_EQ(FormattedAmountCents(text), AmountToCents(FormattedAmount(text) + " "))
         << "[" << text << "]";
+    ASSERT_EQ(ShownAmount(text), FormattedAmount(text)) << "[" << text << "]";
   }
 }
 
