@@ -144,6 +144,14 @@ std::int32_t GeneralAmountToCents(std::string_view text) {
   return CappedCents(a, a.whole * 100 + (a.decimals + 5) / 10);
 }
 
+// FormatAmount cuts the decimals after the second, so nothing is rounded; a "," after the point
+// would change which digits it keeps, and that text goes the long way.
+[[gnu::noinline]] std::int32_t OtherFormattedAmountCents(std::string_view text) {
+  PlainAmount a;
+  if (!ReadPlainAmount(text, false, a)) return AmountToCents(FormattedAmount(std::string(text)));
+  return CappedCents(a, a.whole * 100 + a.decimals / 10);
+}
+
 }  // namespace
 
 void FormatAmount(std::string& text) {
@@ -209,16 +217,6 @@ std::int32_t AmountToCents(std::string_view text) {
   if (std::int64_t cents; ReadFormattedCents(text, cents)) return static_cast<std::int32_t>(cents);
   return OtherAmountToCents(text);
 }
-
-// FormatAmount cuts the decimals after the second, so nothing is rounded; a "," after the point
-// would change which digits it keeps, and that text goes the long way.
-namespace {
-[[gnu::noinline]] std::int32_t OtherFormattedAmountCents(std::string_view text) {
-  PlainAmount a;
-  if (!ReadPlainAmount(text, false, a)) return AmountToCents(FormattedAmount(std::string(text)));
-  return CappedCents(a, a.whole * 100 + a.decimals / 10);
-}
-}  // namespace
 
 std::int32_t FormattedAmountCents(std::string_view text) {
   if (std::int64_t cents; ReadFormattedCents(text, cents)) return static_cast<std::int32_t>(cents);

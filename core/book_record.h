@@ -85,7 +85,7 @@ class BookRecord : public Streamable {
   mutable std::uint32_t cursorOffset_ = 0;
 };
 
-// Texts are read for every entry of a book in a pass over it (a summary, the totals), so the
+// Texts are read for every entry of a book in a pass over it (the totals, a search), so the
 // reading is inlined where they are read.
 inline std::string_view BookRecord::text(int i) const {
   if (!packed_) return field(i);

@@ -1,7 +1,5 @@
 #include "reports/summary_kind.h"
 
-#include "core/amount_text.h"
-
 namespace reports {
 
 std::unique_ptr<SummaryTable> Summarize(const core::RecordCollection& records,
@@ -10,9 +8,7 @@ std::unique_ptr<SummaryTable> Summarize(const core::RecordCollection& records,
   for (const core::RecordPtr& record : records) {
     const auto [field, value] = record->texts(kind.keyField, kind.valueField);
     const std::string_view key = field.substr(0, kind.keyLength);
-    std::int64_t cents;
-    if (!core::ReadFormattedCents(value, cents)) cents = kind.centsOf(value);
-    table->add(key, cents, [&kind, value] { return kind.shownValueOf(value); });
+    table->add(key, kind.centsOf(value), [&kind, value] { return kind.shownValueOf(value); });
   }
   table->finish();
   return table;

@@ -18,8 +18,7 @@ struct SummaryKind {
   int keyField = 0;
   std::size_t keyLength = 0;
   int valueField = 0;
-  // How a value text counts, in hundredths (as the formatted form reads, for a text in that
-  // form), and how a line of that one entry shows it.
+  // How a value text counts, in hundredths, and how a line of that one entry shows it.
   std::int32_t (*centsOf)(std::string_view) = nullptr;
   std::string (*shownValueOf)(std::string_view) = nullptr;
 
