@@ -2,7 +2,8 @@
 # Builds the distribution disk: the installer, FILES.DAT, and every program of the suite that has
 # been built, with its guide (resources/help/NAME.html and the files it shows or links to) and its
 # icon in the desktop's sizes and the modules it loads on first use (from the build's modules
-# folder), all compressed by mscompress; fendal also gets a starter car.cat.
+# folder), all compressed by mscompress; fendal also gets a starter car.cat. The programs and
+# modules go on the disk without their debugging sections, which a user's machine has no use for.
 # The installer puts a program's guide beside it, where its Help command looks first, and its
 # icon's pictures too, where its menu entry takes them from. PROGRAMS, when given, names the
 # programs to put on it (default: every one built).
@@ -37,9 +38,15 @@ for name in "$@"; do
   done
 done
 
+# Copies a built program or module to the disk without its debugging sections and symbols; a file
+# that is not an ELF object (a test's stand-in) is copied as it is.
+stripped_copy() {
+  if [ "$(head -c 4 "$1" | tail -c 3)" = ELF ]; then strip --strip-unneeded -o "$2" "$1"; else cp "$1" "$2"; fi
+}
+
 rm -rf "$disk"
 mkdir -p "$disk"
-cp "$build/install/install" "$disk/install"
+stripped_copy "$build/install/install" "$disk/install"
 "$build/install/car_cat_tool" "$disk/car.cat"
 
 # The files of a program's guide, one name a line: the guide itself, then every file that it shows
@@ -67,7 +74,7 @@ guide_of() {
   index=0
   for name in "$@"; do
     index=$((index + 1))
-    cp "$build/$name/$name" "$disk/$name"
+    stripped_copy "$build/$name/$name" "$disk/$name"
     upper=$(echo "$name" | tr a-z A-Z)
     if [ "$count" -gt 1 ]; then subdirectory="$upper\\"; else subdirectory=""; fi
     printf 'Car Books\r\n%s\r\n%s\r\n%s\r\n1\r\n%s_\r\n' \
@@ -85,7 +92,7 @@ guide_of() {
       fi
     done
     for module in $(modules_of "$name"); do
-      cp "$build/modules/$module" "$disk/$module"
+      stripped_copy "$build/modules/$module" "$disk/$module"
       printf '%s_\r\n' "$module"
     done
     [ "$name" = fendal ] && printf 'car.cat_\r\n'

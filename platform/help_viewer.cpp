@@ -27,10 +27,9 @@ HelpWindow& TheHelpWindow() {
   return window;
 }
 
-// The source tree this file was compiled from: platform/ is one below its root.
+// The help folder of the source tree the program was built from.
 QString SourceHelpFolder() {
-  const QFileInfo self(QString::fromUtf8(__FILE__));
-  return QDir::cleanPath(self.absolutePath() + "/../resources/help");
+  return QString::fromUtf8(CARBOOKS_SOURCE_HELP_FOLDER);
 }
 
 QStringList Folders(const QString& program) {

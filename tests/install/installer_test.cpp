@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 
 #include "install/install_dialog.h"
@@ -83,24 +84,35 @@ std::string ModulesLoadedByReport(const fs::path& program) {
 
 class InstallerTest : public ScriptedInstallerTest {
  protected:
-  // The disk is built once (compressing the programs takes a while); each test gets a copy.
+  // The disk is built once: under ctest by the fixture that runs before these tests and names
+  // it in CARBOOKS_INSTALL_DISK, otherwise once for this process. Each test gets a copy.
   static void SetUpTestSuite() {
+    if (const char* ready = std::getenv("CARBOOKS_INSTALL_DISK")) {
+      builtDisk_ = ready;
+      return;
+    }
     std::string pattern = (fs::temp_directory_path() / "install_disk.XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    builtDisk_ = pattern;
+    ownDisk_ = pattern;
+    builtDisk_ = ownDisk_ / "disk";
     std::string command = "sh '" CARBOOKS_SOURCE_DIR "/install/make_disk.sh' '" CARBOOKS_BINARY_DIR
                           "' '" CARBOOKS_SOURCE_DIR "' '" +
-                          (builtDisk_ / "disk").string() + "' fendal";
+                          builtDisk_.string() + "' fendal";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
-  static void TearDownTestSuite() { fs::remove_all(builtDisk_); }
+  static void TearDownTestSuite() {
+    if (!ownDisk_.empty()) fs::remove_all(ownDisk_);
+    ownDisk_.clear();
+  }
 
   void SetUp() override {
     InstallTest::SetUp();
-    fs::copy(builtDisk_ / "disk", disk_, fs::copy_options::recursive);
+    ASSERT_TRUE(fs::exists(builtDisk_ / "FILES.DAT")) << builtDisk_;
+    fs::copy(builtDisk_, disk_, fs::copy_options::recursive);
   }
 
   static inline fs::path builtDisk_;
+  static inline fs::path ownDisk_;  // the folder of a disk this process built, removed at the end
 };
 
 // First: the lock stays with the process that took it.
@@ -135,8 +147,9 @@ TEST_F(InstallerTest, InstallsTheDiskAndTheMenuEntryStartsTheProgram) {
   EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(home() / "fendal")),
             platform::ExpandedSize(disk_ / "fendal_"));
   // The modules it loads on first use lie beside it, and it loads them from there.
-  for (const char* module : {"carbooks_printing.so", "carbooks_serial.so"})
-    EXPECT_EQ(Read(home() / module), Read(fs::path(CARBOOKS_BINARY_DIR) / "modules" / module))
+  for (const std::string module : {"carbooks_printing.so", "carbooks_serial.so"})
+    EXPECT_EQ(static_cast<std::int64_t>(fs::file_size(home() / module)),
+              platform::ExpandedSize(disk_ / (module + "_")))
         << module;
   EXPECT_EQ(ModulesLoadedByReport(home() / "fendal"),
             (home() / "carbooks_printing.so").string() + "\n");
