@@ -19,7 +19,8 @@ import zipfile
 import xml.etree.ElementTree as ET
 
 PROGRAMS = {}
-LOCALES = ["C.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"]
+# The locales to try; SPREADSHEET_LOCALES may name fewer, so that each runs as a test of its own.
+LOCALES = os.environ.get("SPREADSHEET_LOCALES", "C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8").split()
 # LibreOffice's CSV filter: comma, double quote, UTF-8, from line 1; the numbers in the dot form
 # (the language English (USA), as a user picks it in the Text Import dialog).
 LO_CSV_IN = "CSV:44,34,76,1,,1033"
@@ -233,4 +234,5 @@ class SpreadsheetClients(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAMS["fendal"], PROGRAMS["pathwik"] = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    # Further arguments name the tests to run (all when none), so that they can run side by side.
+    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
