@@ -99,6 +99,7 @@ std::string UsageText(const CommandLineBook& book) {
          "  --export-csv [BOOK] [-o FILE]  write every entry of BOOK as CSV (UTF-8) to FILE,\n"
          "                                 or to standard output\n"
          "  --import-csv FILE [BOOK]       add the entries of the CSV file FILE to BOOK\n"
+         "                                 (FILE - for standard input)\n"
          "  --report [BOOK]                write the book report to standard output\n"
          "  --help                         show this help and exit\n"
          "  --version                      show the version and exit\n"

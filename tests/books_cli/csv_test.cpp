@@ -61,6 +61,10 @@ TEST(CsvReader, FaultsNameTheirLine) {
   const CsvTable ansi = ReadCsv("a,b\nCaf\xC3\xA9,1\nCaf\xE9,2\n");
   EXPECT_EQ(ansi.error, "the file is not UTF-8 text (save it as UTF-8)");
   EXPECT_EQ(ansi.errorLine, 3);
+  // A NUL byte, inside quotes too, after lines ended by CR alone.
+  const CsvTable nul = ReadCsv(std::string("a,b\r1,2\r\"x\ry\0\",3\r", 17));
+  EXPECT_EQ(nul.error, "the file holds a NUL byte, which no text of the book can keep");
+  EXPECT_EQ(nul.errorLine, 4);
 }
 
 }  // namespace
