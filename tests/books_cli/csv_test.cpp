@@ -11,7 +11,16 @@ namespace {
 TEST(CsvWriter, QuotesOnlyFieldsThatNeedIt) {
   std::string out;
   AppendCsvRow(out, {"plain", "a,b", "say \"hi\"", "two\r\nlines", "", " spaced "});
-  EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\",, spaced \r\n");
+  EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",, spaced \r\n");
+}
+
+// gnumeric keeps the CR of a CR LF inside a field and writes it back as a line break of its own.
+TEST(CsvWriter, WritesEveryLineBreakInsideAFieldAsLineFeed) {
+  std::string out;
+  AppendCsvRow(out, {"a\r\n\r\nb", "c\rd", "e\nf", "\r\n"});
+  EXPECT_EQ(out, "\"a\n\nb\",\"c\nd\",\"e\nf\",\"\n\"\r\n");
+  EXPECT_EQ(ReadCsv(out).rows.at(0).fields,
+            (std::vector<std::string>{"a\r\n\r\nb", "c\r\nd", "e\r\nf", "\r\n"}));
 }
 
 using Rows = std::vector<std::vector<std::string>>;

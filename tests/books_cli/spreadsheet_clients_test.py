@@ -25,7 +25,8 @@ LOCALES = ["C.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8"]
 LO_CSV_IN = "CSV:44,34,76,1,,1033"
 LO_CSV_OUT = "csv:Text - txt - csv (StarCalc):44,34,76,1"
 
-# Each book: its header, and rows of (cell text, kind) with kind "date", "amount" or "text".
+# Each book: its header, and rows of the entries' texts as the book holds them (line breaks CR LF),
+# with the kind of each column: "date", "amount" or "text".
 EXPENSE_HEADER = ["Entry Date", "Note Header", "Service/Purchase Description", "Category", "Cost",
                   "Total", "Odometer State", "Place Name and Address", "Phone"]
 EXPENSES = [
@@ -61,6 +62,12 @@ BOOKS = {
     "fendal": (EXPENSE_HEADER, with_totals(EXPENSES, 4, 5), EXPENSE_KINDS),
     "pathwik": (TRIP_HEADER, with_totals(TRIPS, 3, 4), TRIP_KINDS),
 }
+
+
+def as_exported(rows, kinds):
+    """The rows as the export writes their cells: line breaks inside texts as LF."""
+    return [[cell.replace("\r\n", "\n") if kind == "text" else cell
+             for cell, kind in zip(row, kinds)] for row in rows]
 
 
 def csv_text(header, rows):
@@ -174,11 +181,12 @@ class SpreadsheetClients(unittest.TestCase):
             self.assertEqual(a.read(), b.read(), what)
 
     def test_export_is_the_same_in_every_locale(self):
-        for program, (header, rows, _) in BOOKS.items():
+        for program, (header, rows, kinds) in BOOKS.items():
             book = self.make_book(program)
             for locale in LOCALES:
                 self.assertEqual(self.export(program, book, locale_env(locale, self.root)),
-                                 csv_text(header, rows), program + " " + locale)
+                                 csv_text(header, as_exported(rows, kinds)),
+                                 program + " " + locale)
 
     def test_libreoffice_reads_numbers_and_saves_a_book_again(self):
         for program in BOOKS:
@@ -226,7 +234,7 @@ class SpreadsheetClients(unittest.TestCase):
                                         capture_output=True, timeout=60)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 lines = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
-                self.assertEqual(lines[:-1], [[c for c in r] for r in rows], locale)
+                self.assertEqual(lines[:-1], as_exported(rows, kinds), locale)
                 expected = sum(round(float(r[amount]) * 100) for r in rows)
                 self.assertEqual(lines[-1], ["%d.%02d" % (expected // 100, expected % 100)], locale)
 
