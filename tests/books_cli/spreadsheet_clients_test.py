@@ -35,6 +35,8 @@ EXPENSES = [
     ["1998-01-05", 'The "big" service', "", "Service", "1234.56", "", "12400.00", "", ""],
     ["1998-02-28", "Crème de vidange; 5W-30", "Œil sur l’huile", "Oil", "0.05", "", "", "", ""],
     ["1999-12-31", "", "", "Tyres", "999999.99", "", "999999.00", "Pneus & Cie", "555-0100"],
+    # A refund, and a phone as an old book holds it.
+    ["2000-01-02", "Refund", "", "Tyres", "-15.00", "", "", "", "(555) 123-4567"],
 ]
 EXPENSE_KINDS = ["date", "text", "text", "text", "amount", "amount", "amount", "text", "text"]
 TRIP_HEADER = ["Trip Date", "Trip Name", "Notes", "Distance", "Total"]
