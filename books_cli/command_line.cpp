@@ -107,7 +107,9 @@ std::string UsageText(const CommandLineBook& book) {
          "BOOK is a data file; DATA.dat in the current folder when none is given.\n"
          "The CSV has a header row of the column names, dates as yyyy-mm-dd and amounts\n"
          "with a dot; an import also reads a spreadsheet's re-save (semicolons, a decimal\n"
-         "comma) and adds nothing unless every row is good.\n"
+         "comma) and adds nothing unless every row is good. A text that a spreadsheet\n"
+         "would run as a formula (=, +, -, @ first) is written with an apostrophe in\n"
+         "front, which the import takes off again.\n"
          "\n"
          "Exit status: 0 success, 1 bad data or a file that cannot be read or written,\n"
          "2 bad usage.\n";

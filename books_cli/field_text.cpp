@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "books_cli/spreadsheet_text.h"
 #include "core/amount_field.h"
 #include "core/amount_text.h"
 #include "platform/ansi.h"
@@ -179,14 +180,14 @@ std::string ExportText(const BookColumn& column, const std::string& stored) {
     case ColumnKind::Text:
       break;
   }
-  return platform::AnsiToUtf8(text);
+  return GuardedText(platform::AnsiToUtf8(text));
 }
 
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,
                 std::string& reason) {
   stored.clear();
   std::string ansi;
-  if (!platform::Utf8ToAnsi(cell, ansi)) {
+  if (!platform::Utf8ToAnsi(UnguardedText(cell), ansi)) {
     reason = column.name + " holds a character that the book cannot keep";
     return false;
   }

@@ -29,6 +29,17 @@ TEST(FieldText, ExportsDatesAmountsAndTextsInTheirPlainForms) {
       // A negative amount of an old book is a number like any other.
       {core::kExpenseCost, "-1,500.00", "-1500.00"},
       {core::kExpenseTotal, "-12,345.67", "-12345.67"},
+      // What a spreadsheet would run is led by an apostrophe; an amount never is.
+      {core::kExpenseHeader, "=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+      {core::kExpenseHeader, "-5 W", "'-5 W"},
+      {core::kExpenseCategory, "@home", "'@home"},
+      {core::kExpensePhone, "+44 161", "'+44 161"},
+      {core::kExpenseDescription, "\tx", "'\tx"},
+      {core::kExpenseDescription, "\r\nafter a blank line", "'\r\nafter a blank line"},
+      {core::kExpenseOdometer, "=1+1", "'=1+1"},  // not a number: a text cell
+      {core::kExpenseHeader, "'=x", "''=x"},
+      {core::kExpenseHeader, "'91 model", "'91 model"},
+      {core::kExpenseHeader, "a=b", "a=b"},
   };
   for (const Case& c : cases) EXPECT_EQ(ExportText(Column(c.field), c.stored), c.cell) << c.stored;
 }
@@ -57,6 +68,14 @@ TEST(FieldText, ImportsWhatSpreadsheetsWrite) {
       {core::kExpenseOdometer, "-35,5", "-35.50"},
       // A phone as the books hold them, spaces and all.
       {core::kExpensePhone, "(555) 123-4567", "(555) 123-4567"},
+      {core::kExpensePhone, "'+44 161", "+44 161"},
+      // The apostrophe of the export comes off; a spreadsheet's re-save may have dropped it.
+      {core::kExpenseHeader, "'=HYPERLINK(x)", "=HYPERLINK(x)"},
+      {core::kExpenseHeader, "=HYPERLINK(x)", "=HYPERLINK(x)"},
+      {core::kExpenseHeader, "''=x", "'=x"},
+      {core::kExpenseHeader, "'91 model", "'91 model"},
+      {core::kExpenseDescription, "'\r\nafter", "\r\nafter"},
+      {core::kExpenseCost, "'-5", "-5.00"},
   };
   for (const Case& c : cases) {
     std::string stored;

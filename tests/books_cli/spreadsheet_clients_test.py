@@ -35,8 +35,9 @@ EXPENSES = [
     ["1998-01-05", 'The "big" service', "", "Service", "1234.56", "", "12400.00", "", ""],
     ["1998-02-28", "Crème de vidange; 5W-30", "Œil sur l’huile", "Oil", "0.05", "", "", "", ""],
     ["1999-12-31", "", "", "Tyres", "999999.99", "", "999999.00", "Pneus & Cie", "555-0100"],
-    # A refund, and a phone as an old book holds it.
-    ["2000-01-02", "Refund", "", "Tyres", "-15.00", "", "", "", "(555) 123-4567"],
+    # Texts that a spreadsheet would run, a refund, and a phone as an old book holds it.
+    ["2000-01-02", '=HYPERLINK("http://example.com/","click")', "-5 W\r\n@noon", "+Refund",
+     "-15.00", "", "", "=1+1", "(555) 123-4567"],
 ]
 EXPENSE_KINDS = ["date", "text", "text", "text", "amount", "amount", "amount", "text", "text"]
 TRIP_HEADER = ["Trip Date", "Trip Name", "Notes", "Distance", "Total"]
@@ -44,6 +45,7 @@ TRIPS = [
     ["2001-03-01", "To the coast", "Rain, then sun\r\nstopped twice", "412.30", ""],
     ["2001-03-02", "Back \"home\"", "", "0.70", ""],
     ["2001-03-02", "Zürich – Genève", "", "1000.00", ""],
+    ["2001-03-03", "-5 km detour", "=SUM(1,2)", "5.00", ""],
 ]
 TRIP_KINDS = ["date", "text", "text", "amount", "amount"]
 
@@ -66,9 +68,17 @@ BOOKS = {
 }
 
 
+FORMULA_STARTS = ("=", "+", "-", "@", "\t", "\r")
+
+
+def guarded(text):
+    """A text as the export writes it: an apostrophe before what a spreadsheet would run."""
+    return "'" + text if text.lstrip("'").startswith(FORMULA_STARTS) else text
+
+
 def as_exported(rows, kinds):
-    """The rows as the export writes their cells: line breaks inside texts as LF."""
-    return [[cell.replace("\r\n", "\n") if kind == "text" else cell
+    """The rows as the export writes their cells: texts guarded, line breaks in them as LF."""
+    return [[guarded(cell).replace("\r\n", "\n") if kind == "text" else cell
              for cell, kind in zip(row, kinds)] for row in rows]
 
 
@@ -169,8 +179,11 @@ class SpreadsheetClients(unittest.TestCase):
                     self.assertTrue(cell[0], where)
                     self.assertEqual(float(cell[1]), excel_date(text), where)
                 else:
-                    self.assertEqual(cell[1].replace("\r\n", "\n"), text.replace("\r\n", "\n"),
-                                     where)
+                    # A text, never run: LibreOffice shows the export's apostrophe, gnumeric
+                    # takes it as its own mark of a text.
+                    self.assertFalse(cell[0], where + ": a number: %r" % (cell,))
+                    shown = text.replace("\r\n", "\n")
+                    self.assertIn(cell[1].replace("\r\n", "\n"), {shown, guarded(shown)}, where)
 
     def import_into_new_book(self, program, csv_path, name):
         book = self.folder_for(program, name)
