@@ -22,7 +22,7 @@ BookColumns ExpenseColumns() {
       {"Total", core::kExpenseTotal, K::Total, core::kAmountFieldLimit, false},
       {"Odometer State", core::kExpenseOdometer, K::Amount, core::kAmountFieldLimit, false},
       {"Place Name and Address", core::kExpensePlace, K::Text, core::kLongTextLimit, false, true},
-      {"Phone", core::kExpensePhone, K::Phone, aids::kPhoneLength, false},
+      {"Phone", core::kExpensePhone, K::Text, aids::kPhoneLength, false},
   };
 }
 

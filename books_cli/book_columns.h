@@ -11,7 +11,6 @@ enum class ColumnKind {
   Date,    // stored year/month/day, written yyyy-mm-dd
   Amount,  // amount text, written with a dot and no thousands separators
   Total,   // a running total: written like an amount, recomputed on import
-  Phone,   // digits and ( ) - only
 };
 
 struct BookColumn {

@@ -3,6 +3,7 @@
 #include "books_cli/command_messages.h"
 #include "books_cli/csv_export.h"
 #include "books_cli/csv_import.h"
+#include "books_cli/csv_input.h"
 #include "books_cli/opened_book.h"
 #include "core/collection.h"
 #include "platform/application.h"
@@ -22,17 +23,18 @@ bool SameFile(const std::string& a, const std::string& b) {
   return file(a) == file(b);
 }
 
-// The rows of the CSV file as entries; none, with every fault said, unless all are good.
+// The rows of the CSV input as entries; none, with every fault said, unless all are good.
 bool ReadEntries(const CommandLineBook& book, const std::string& csvFile,
                  std::vector<core::RecordPtr>& entries) {
+  const std::string shown = CsvInputShownName(csvFile);
   std::string text;
-  if (!platform::ReadWholeFile(csvFile, text)) {
-    SayError(book.program, csvFile + " cannot be read");
+  if (!ReadCsvInput(csvFile, text)) {
+    SayError(book.program, shown + " cannot be read");
     return false;
   }
   ImportedRows rows = ImportRows(ReadCsv(text), book.columns, book.acceptable);
   for (const RowFault& fault : rows.faults) {
-    SayError(book.program, csvFile + ":" + std::to_string(fault.line) + ": " + fault.reason);
+    SayError(book.program, shown + ":" + std::to_string(fault.line) + ": " + fault.reason);
   }
   entries = std::move(rows.entries);
   return rows.faults.empty();

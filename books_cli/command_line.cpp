@@ -99,6 +99,7 @@ std::string UsageText(const CommandLineBook& book) {
          "  --export-csv [BOOK] [-o FILE]  write every entry of BOOK as CSV (UTF-8) to FILE,\n"
          "                                 or to standard output\n"
          "  --import-csv FILE [BOOK]       add the entries of the CSV file FILE to BOOK\n"
+         "                                 (FILE - for standard input)\n"
          "  --report [BOOK]                write the book report to standard output\n"
          "  --help                         show this help and exit\n"
          "  --version                      show the version and exit\n"
@@ -106,7 +107,9 @@ std::string UsageText(const CommandLineBook& book) {
          "BOOK is a data file; DATA.dat in the current folder when none is given.\n"
          "The CSV has a header row of the column names, dates as yyyy-mm-dd and amounts\n"
          "with a dot; an import also reads a spreadsheet's re-save (semicolons, a decimal\n"
-         "comma) and adds nothing unless every row is good.\n"
+         "comma) and adds nothing unless every row is good. A text that a spreadsheet\n"
+         "would run as a formula (=, +, -, @ first) is written with an apostrophe in\n"
+         "front, which the import takes off again.\n"
          "\n"
          "Exit status: 0 success, 1 bad data or a file that cannot be read or written,\n"
          "2 bad usage.\n";

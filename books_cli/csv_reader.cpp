@@ -112,8 +112,9 @@ class Reader {
   CsvTable table_;
 };
 
-// The line of the first byte that is not part of a UTF-8 character, or 0 when there is none.
-int FirstNonUtf8Line(std::string_view text) {
+// The first line that holds a NUL byte or a byte that is not part of a UTF-8 character, with
+// the fault; none when every line is text.
+bool FindFirstFault(std::string_view text, CsvTable& table) {
   int line = 1;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -122,26 +123,28 @@ int FirstNonUtf8Line(std::string_view text) {
                        : lead >= 0xE0                ? 3
                        : lead >= 0xC2                ? 2
                                                      : 0;
-    if (length == 0 || i + length > text.size()) return line;
-    for (int k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return line;
+    bool utf8 = length != 0 && i + length <= text.size();
+    for (int k = 1; utf8 && k < length; ++k) {
+      utf8 = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
     }
-    if (lead == '\n') ++line;
+    if (!utf8 || lead == '\0') {
+      table.error = utf8 ? "the file holds a NUL byte, which no text of the book can keep"
+                         : "the file is not UTF-8 text (save it as UTF-8)";
+      table.errorLine = line;
+      return true;
+    }
+    const bool crAlone = lead == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+    if (lead == '\n' || crAlone) ++line;  // lines end as the reader ends them
     i += static_cast<std::size_t>(length);
   }
-  return 0;
+  return false;
 }
 
 }  // namespace
 
 CsvTable ReadCsv(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  if (const int line = FirstNonUtf8Line(text); line != 0) {
-    CsvTable table;
-    table.error = "the file is not UTF-8 text (save it as UTF-8)";
-    table.errorLine = line;
-    return table;
-  }
+  if (CsvTable table; FindFirstFault(text, table)) return table;
   return Reader(text).read();
 }
 

@@ -21,7 +21,8 @@ struct CsvTable {
   int errorLine = 0;
 };
 
-// UTF-8 text only: a file in another character set is a fault at its first line that is not.
+// UTF-8 text only: a file in another character set is a fault at its first line that is not, and
+// so is a NUL byte (no field of a book can hold one; a UTF-16 file is full of them).
 CsvTable ReadCsv(std::string_view text);
 
 }  // namespace books_cli

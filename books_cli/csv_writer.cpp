@@ -13,7 +13,13 @@ void AppendField(std::string& out, const std::string& field) {
     return;
   }
   out += '"';
-  for (char c : field) {
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c == '\r') {
+      if (i + 1 < field.size() && field[i + 1] == '\n') ++i;
+      out += kCsvFieldLineBreak;
+      continue;
+    }
     if (c == '"') out += '"';
     out += c;
   }

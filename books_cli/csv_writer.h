@@ -1,12 +1,15 @@
 #pragma once
 // Rows of comma-separated values as RFC 4180 writes them: a field that holds a comma, a quote or
-// a line break is put in quotes, with its quotes doubled; every row ends with CR LF.
+// a line break is put in quotes, with its quotes doubled; every row ends with CR LF. A line break
+// inside a field (CR LF, CR or LF) is written as LF alone: a spreadsheet that keeps the CR of a
+// CR LF as a character would write it back as a second line break.
 #include <string>
 #include <vector>
 
 namespace books_cli {
 
 inline constexpr const char* kCsvLineEnd = "\r\n";
+inline constexpr char kCsvFieldLineBreak = '\n';
 
 // Appends one row of `fields` (UTF-8 text) to `out`.
 void AppendCsvRow(std::string& out, const std::vector<std::string>& fields);

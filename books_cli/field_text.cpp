@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string_view>
 
+#include "books_cli/spreadsheet_text.h"
 #include "core/amount_field.h"
 #include "core/amount_text.h"
-#include "core/expense_record.h"
 #include "platform/ansi.h"
 
 namespace books_cli {
@@ -13,6 +15,7 @@ namespace {
 
 constexpr char kStoredDateSeparator = '/';
 constexpr char kIsoDateSeparator = '-';
+constexpr char kMinus = '-';
 constexpr int kAmountDecimals = 2;
 
 bool IsDigits(std::string_view text) {
@@ -20,17 +23,26 @@ bool IsDigits(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-// A stored amount without its thousands commas, when it is a plain number; otherwise as stored.
-std::string PlainAmount(const std::string& stored) {
+// The amount without its sign, and whether it had one.
+std::string_view Unsigned(std::string_view amount, bool& negative) {
+  negative = amount.starts_with(kMinus);
+  return negative ? amount.substr(1) : amount;
+}
+
+// A stored amount without its thousands commas (its sign kept), when it is a plain number;
+// otherwise none.
+std::optional<std::string> PlainAmount(const std::string& stored) {
+  bool negative = false;
   std::string plain;
-  for (char c : stored) {
+  for (char c : Unsigned(stored, negative)) {
     if (c != ',') plain += c;
   }
   const std::size_t point = plain.find('.');
   const std::string whole = plain.substr(0, point);
   const bool number = IsDigits(whole) && (point == std::string::npos || plain.size() == point + 1 ||
                                           IsDigits(std::string_view(plain).substr(point + 1)));
-  return number ? plain : stored;
+  if (!number) return std::nullopt;
+  return negative ? kMinus + plain : plain;
 }
 
 int DaysInMonth(int year, int month) {
@@ -80,32 +92,35 @@ bool UngroupedWhole(const std::string& whole, char group, std::string& digits) {
   return last.size() == 3 && IsDigits(last);
 }
 
-// A number with a decimal point or a decimal comma. With both, the later one is the decimal
-// mark and the other groups thousands; with one of them alone followed by exactly three digits
-// (1,234 or 1.234) it could be either, and is refused.
+// A number with a decimal point or a decimal comma, and a minus sign where the book's amount
+// text has one. With both marks, the later one is the decimal mark and the other groups
+// thousands; with one of them alone followed by exactly three digits (1,234 or 1.234) it could be
+// either, and is refused.
 bool ImportAmount(const BookColumn& column, const std::string& cell, const std::string& shown,
                   std::string& stored, std::string& reason) {
   reason = column.name + " " + shown + " is not an amount such as 1234.50";
-  const std::size_t mark = cell.find_last_of(".,");
+  bool negative = false;
+  const std::string number(Unsigned(cell, negative));
+  const std::size_t mark = number.find_last_of(".,");
   char decimal = '.';
   if (mark != std::string::npos) {
-    const char other = cell[mark] == '.' ? ',' : '.';
-    const bool both = cell.find(other) != std::string::npos;
-    const bool lone = cell.find(cell[mark]) == mark;
+    const char other = number[mark] == '.' ? ',' : '.';
+    const bool both = number.find(other) != std::string::npos;
+    const bool lone = number.find(number[mark]) == mark;
     if (both || lone) {
-      decimal = cell[mark];
+      decimal = number[mark];
     } else {
       decimal = other;  // 1,234,567 or 1.234.567: groups only
     }
-    if (!both && lone && cell.size() - mark - 1 == 3) {
+    if (!both && lone && number.size() - mark - 1 == 3) {
       reason = column.name + " " + shown + " is ambiguous: thousands or a decimal mark?";
       return false;
     }
   }
-  const std::size_t point = cell.find(decimal);
-  const std::string fraction = point == std::string::npos ? "" : cell.substr(point + 1);
+  const std::size_t point = number.find(decimal);
+  const std::string fraction = point == std::string::npos ? "" : number.substr(point + 1);
   std::string digits;
-  if (!UngroupedWhole(cell.substr(0, point), decimal == '.' ? ',' : '.', digits)) return false;
+  if (!UngroupedWhole(number.substr(0, point), decimal == '.' ? ',' : '.', digits)) return false;
   if (!fraction.empty() && !IsDigits(fraction)) return false;
   if (fraction.size() > kAmountDecimals) {
     reason = column.name + " " + shown + " has more than two decimals";
@@ -113,16 +128,15 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
   }
   stored = digits + "." + fraction;
   if (!core::AmountFieldValid(stored)) {
-    reason = column.name + " " + shown + " is not in the range " +
-             std::to_string(core::kAmountFieldMin) + " to " + std::to_string(core::kAmountFieldMax);
+    const std::string least = negative ? "-" + std::to_string(core::kAmountFieldMax)
+                                       : std::to_string(core::kAmountFieldMin);
+    reason = column.name + " " + shown + " is not in the range " + least + " to " +
+             std::to_string(core::kAmountFieldMax);
     return false;
   }
+  if (negative) stored.insert(stored.begin(), kMinus);
   core::FormatAmount(stored);
   return true;
-}
-
-bool IsPhoneText(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), core::IsPhoneCharacter);
 }
 
 }  // namespace
@@ -160,20 +174,20 @@ std::string ExportText(const BookColumn& column, const std::string& stored) {
       break;
     case ColumnKind::Amount:
     case ColumnKind::Total:
-      text = PlainAmount(stored);
+      // A number is written as one, its sign too; any other text is a text cell.
+      if (std::optional<std::string> plain = PlainAmount(stored)) return *plain;
       break;
     case ColumnKind::Text:
-    case ColumnKind::Phone:
       break;
   }
-  return platform::AnsiToUtf8(text);
+  return GuardedText(platform::AnsiToUtf8(text));
 }
 
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,
                 std::string& reason) {
   stored.clear();
   std::string ansi;
-  if (!platform::Utf8ToAnsi(cell, ansi)) {
+  if (!platform::Utf8ToAnsi(UnguardedText(cell), ansi)) {
     reason = column.name + " holds a character that the book cannot keep";
     return false;
   }
@@ -187,12 +201,6 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       ansi = TrimSpaces(ansi);
       return ansi.empty() ||
              ImportAmount(column, ansi, ShownCell(TrimSpaces(cell)), stored, reason);
-    case ColumnKind::Phone:
-      if (!IsPhoneText(ansi)) {
-        reason = column.name + " " + ShownCell(cell) + " may hold only digits and ( ) -";
-        return false;
-      }
-      break;
     case ColumnKind::Text:
       if (!column.multiLine && ansi.find_first_of("\r\n") != std::string::npos) {
         reason = column.name + " cannot hold a line break";

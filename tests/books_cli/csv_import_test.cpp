@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "books_cli/csv_export.h"
+#include "core/expense_record.h"
 #include "core/trip_record.h"
 
 namespace books_cli {
@@ -61,6 +63,38 @@ TEST(CsvImport, EveryBadRowIsToldAndNoneIsKept) {
                               "6: Distance 12km is not an amount such as 1234.50",
                               "7: a value in a column that the header does not name",
                           }));
+}
+
+// Whatever an entry of an old book holds that the entry page would not let be typed (a space in
+// a phone, a negative cost) or that a spreadsheet would run, its export imports back as it was.
+TEST(CsvImport, ABooksOwnExportImportsBackAsItWas) {
+  const std::vector<std::vector<std::string>> entries = {
+      {"1998/01/05", "=HYPERLINK(\"http://x\",\"y\")", "\r\nafter a blank line\r\n-5 W", "+Fuel",
+       "-1,500.00", "", "12,345.00", "@home\r\nroad", "(555) 123-4567"},
+      {"1998/01/06", "'=already guarded", "\tTabbed", "Oil", "0.50", "", "", "'91 model", ""},
+      {"1998/01/07", "-", "", "=cmd|' /C calc'!A0", "2.00", "", "", "", "-123"},
+  };
+  core::RecordCollection book;
+  for (const std::vector<std::string>& fields : entries) {
+    auto record = std::make_unique<core::BookRecord>(core::kExpenseFieldCount);
+    for (const std::string& text : fields) record->appendField(text);
+    book.addRecord(std::move(record), 1);
+  }
+  const std::string csv = ExportCsv(book, ExpenseColumns());
+  EXPECT_NE(csv.find(",\"'=HYPERLINK("), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",'=cmd|"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",-1500.00,"), std::string::npos) << csv;
+
+  const ImportedRows rows = ImportRows(ReadCsv(csv), ExpenseColumns(), core::IsAcceptableExpense);
+  ASSERT_TRUE(rows.faults.empty()) << rows.faults.front().reason;
+  ASSERT_EQ(rows.entries.size(), entries.size());
+  for (std::size_t r = 0; r < entries.size(); ++r) {
+    for (int f = 0; f < core::kExpenseFieldCount; ++f) {
+      if (f == core::kExpenseTotal) continue;  // recomputed
+      EXPECT_EQ(rows.entries[r]->field(f), entries[r][static_cast<std::size_t>(f)])
+          << "entry " << r << " field " << f;
+    }
+  }
 }
 
 }  // namespace

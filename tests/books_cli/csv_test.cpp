@@ -11,7 +11,16 @@ namespace {
 TEST(CsvWriter, QuotesOnlyFieldsThatNeedIt) {
   std::string out;
   AppendCsvRow(out, {"plain", "a,b", "say \"hi\"", "two\r\nlines", "", " spaced "});
-  EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\",, spaced \r\n");
+  EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",, spaced \r\n");
+}
+
+// gnumeric keeps the CR of a CR LF inside a field and writes it back as a line break of its own.
+TEST(CsvWriter, WritesEveryLineBreakInsideAFieldAsLineFeed) {
+  std::string out;
+  AppendCsvRow(out, {"a\r\n\r\nb", "c\rd", "e\nf", "\r\n"});
+  EXPECT_EQ(out, "\"a\n\nb\",\"c\nd\",\"e\nf\",\"\n\"\r\n");
+  EXPECT_EQ(ReadCsv(out).rows.at(0).fields,
+            (std::vector<std::string>{"a\r\n\r\nb", "c\r\nd", "e\r\nf", "\r\n"}));
 }
 
 using Rows = std::vector<std::vector<std::string>>;
@@ -61,6 +70,10 @@ TEST(CsvReader, FaultsNameTheirLine) {
   const CsvTable ansi = ReadCsv("a,b\nCaf\xC3\xA9,1\nCaf\xE9,2\n");
   EXPECT_EQ(ansi.error, "the file is not UTF-8 text (save it as UTF-8)");
   EXPECT_EQ(ansi.errorLine, 3);
+  // A NUL byte, inside quotes too, after lines ended by CR alone.
+  const CsvTable nul = ReadCsv(std::string("a,b\r1,2\r\"x\ry\0\",3\r", 17));
+  EXPECT_EQ(nul.error, "the file holds a NUL byte, which no text of the book can keep");
+  EXPECT_EQ(nul.errorLine, 4);
 }
 
 }  // namespace

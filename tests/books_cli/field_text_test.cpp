@@ -26,6 +26,20 @@ TEST(FieldText, ExportsDatesAmountsAndTextsInTheirPlainForms) {
       {core::kExpenseOdometer, "abc", "abc"},  // not a number: as stored
       {core::kExpenseCost, "", ""},
       {core::kExpenseHeader, "Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},
+      // A negative amount of an old book is a number like any other.
+      {core::kExpenseCost, "-1,500.00", "-1500.00"},
+      {core::kExpenseTotal, "-12,345.67", "-12345.67"},
+      // What a spreadsheet would run is led by an apostrophe; an amount never is.
+      {core::kExpenseHeader, "=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+      {core::kExpenseHeader, "-5 W", "'-5 W"},
+      {core::kExpenseCategory, "@home", "'@home"},
+      {core::kExpensePhone, "+44 161", "'+44 161"},
+      {core::kExpenseDescription, "\tx", "'\tx"},
+      {core::kExpenseDescription, "\r\nafter a blank line", "'\r\nafter a blank line"},
+      {core::kExpenseOdometer, "=1+1", "'=1+1"},  // not a number: a text cell
+      {core::kExpenseHeader, "'=x", "''=x"},
+      {core::kExpenseHeader, "'91 model", "'91 model"},
+      {core::kExpenseHeader, "a=b", "a=b"},
   };
   for (const Case& c : cases) EXPECT_EQ(ExportText(Column(c.field), c.stored), c.cell) << c.stored;
 }
@@ -50,6 +64,18 @@ TEST(FieldText, ImportsWhatSpreadsheetsWrite) {
       {core::kExpenseTotal, "anything", ""},  // recomputed
       {core::kExpensePhone, "(0161)496-0000", "(0161)496-0000"},
       {core::kExpenseHeader, "Caf\xC3\xA9", "Caf\xE9"},
+      {core::kExpenseCost, "-1500.00", "-1,500.00"},
+      {core::kExpenseOdometer, "-35,5", "-35.50"},
+      // A phone as the books hold them, spaces and all.
+      {core::kExpensePhone, "(555) 123-4567", "(555) 123-4567"},
+      {core::kExpensePhone, "'+44 161", "+44 161"},
+      // The apostrophe of the export comes off; a spreadsheet's re-save may have dropped it.
+      {core::kExpenseHeader, "'=HYPERLINK(x)", "=HYPERLINK(x)"},
+      {core::kExpenseHeader, "=HYPERLINK(x)", "=HYPERLINK(x)"},
+      {core::kExpenseHeader, "''=x", "'=x"},
+      {core::kExpenseHeader, "'91 model", "'91 model"},
+      {core::kExpenseDescription, "'\r\nafter", "\r\nafter"},
+      {core::kExpenseCost, "'-5", "-5.00"},
   };
   for (const Case& c : cases) {
     std::string stored;
@@ -72,12 +98,15 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
       {core::kExpenseDate, "1998-02-01 10:00",
        "the date 1998-02-01 10:00 is not a date in the form yyyy-mm-dd"},
       {core::kExpenseCost, "1,234", "Cost 1,234 is ambiguous: thousands or a decimal mark?"},
-      {core::kExpenseCost, "-5.00", "Cost -5.00 is not an amount such as 1234.50"},
+      {core::kExpenseCost, "--5.00", "Cost --5.00 is not an amount such as 1234.50"},
+      {core::kExpenseCost, "5-", "Cost 5- is not an amount such as 1234.50"},
+      {core::kExpenseCost, "-1000000", "Cost -1000000 is not in the range -999999 to 999999"},
       {core::kExpenseCost, "12 EUR", "Cost 12 EUR is not an amount such as 1234.50"},
       {core::kExpenseCost, "1.555", "Cost 1.555 is ambiguous: thousands or a decimal mark?"},
       {core::kExpenseCost, "1.5555", "Cost 1.5555 has more than two decimals"},
       {core::kExpenseOdometer, "1000000", "Odometer State 1000000 is not in the range 0 to 999999"},
-      {core::kExpensePhone, "+44 161", "Phone +44 161 may hold only digits and ( ) -"},
+      {core::kExpensePhone, std::string(30, '5'), "Phone is longer than 29 characters"},
+      {core::kExpensePhone, "1\n2", "Phone cannot hold a line break"},
       {core::kExpenseCategory, std::string(25, 'x'), "Category is longer than 24 characters"},
       {core::kExpenseHeader, "two\r\nlines", "Note Header cannot hold a line break"},
       {core::kExpenseHeader, "\xE2\x9C\x93",

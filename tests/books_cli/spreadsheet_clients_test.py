@@ -26,7 +26,8 @@ LOCALES = os.environ.get("SPREADSHEET_LOCALES", "C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8
 LO_CSV_IN = "CSV:44,34,76,1,,1033"
 LO_CSV_OUT = "csv:Text - txt - csv (StarCalc):44,34,76,1"
 
-# Each book: its header, and rows of (cell text, kind) with kind "date", "amount" or "text".
+# Each book: its header, and rows of the entries' texts as the book holds them (line breaks CR LF),
+# with the kind of each column: "date", "amount" or "text".
 EXPENSE_HEADER = ["Entry Date", "Note Header", "Service/Purchase Description", "Category", "Cost",
                   "Total", "Odometer State", "Place Name and Address", "Phone"]
 EXPENSES = [
@@ -35,6 +36,9 @@ EXPENSES = [
     ["1998-01-05", 'The "big" service', "", "Service", "1234.56", "", "12400.00", "", ""],
     ["1998-02-28", "Crème de vidange; 5W-30", "Œil sur l’huile", "Oil", "0.05", "", "", "", ""],
     ["1999-12-31", "", "", "Tyres", "999999.99", "", "999999.00", "Pneus & Cie", "555-0100"],
+    # Texts that a spreadsheet would run, a refund, and a phone as an old book holds it.
+    ["2000-01-02", '=HYPERLINK("http://example.com/","click")', "-5 W\r\n@noon", "+Refund",
+     "-15.00", "", "", "=1+1", "(555) 123-4567"],
 ]
 EXPENSE_KINDS = ["date", "text", "text", "text", "amount", "amount", "amount", "text", "text"]
 TRIP_HEADER = ["Trip Date", "Trip Name", "Notes", "Distance", "Total"]
@@ -42,6 +46,7 @@ TRIPS = [
     ["2001-03-01", "To the coast", "Rain, then sun\r\nstopped twice", "412.30", ""],
     ["2001-03-02", "Back \"home\"", "", "0.70", ""],
     ["2001-03-02", "Zürich – Genève", "", "1000.00", ""],
+    ["2001-03-03", "-5 km detour", "=SUM(1,2)", "5.00", ""],
 ]
 TRIP_KINDS = ["date", "text", "text", "amount", "amount"]
 
@@ -62,6 +67,20 @@ BOOKS = {
     "fendal": (EXPENSE_HEADER, with_totals(EXPENSES, 4, 5), EXPENSE_KINDS),
     "pathwik": (TRIP_HEADER, with_totals(TRIPS, 3, 4), TRIP_KINDS),
 }
+
+
+FORMULA_STARTS = ("=", "+", "-", "@", "\t", "\r")
+
+
+def guarded(text):
+    """A text as the export writes it: an apostrophe before what a spreadsheet would run."""
+    return "'" + text if text.lstrip("'").startswith(FORMULA_STARTS) else text
+
+
+def as_exported(rows, kinds):
+    """The rows as the export writes their cells: texts guarded, line breaks in them as LF."""
+    return [[guarded(cell).replace("\r\n", "\n") if kind == "text" else cell
+             for cell, kind in zip(row, kinds)] for row in rows]
 
 
 def csv_text(header, rows):
@@ -161,8 +180,11 @@ class SpreadsheetClients(unittest.TestCase):
                     self.assertTrue(cell[0], where)
                     self.assertEqual(float(cell[1]), excel_date(text), where)
                 else:
-                    self.assertEqual(cell[1].replace("\r\n", "\n"), text.replace("\r\n", "\n"),
-                                     where)
+                    # A text, never run: LibreOffice shows the export's apostrophe, gnumeric
+                    # takes it as its own mark of a text.
+                    self.assertFalse(cell[0], where + ": a number: %r" % (cell,))
+                    shown = text.replace("\r\n", "\n")
+                    self.assertIn(cell[1].replace("\r\n", "\n"), {shown, guarded(shown)}, where)
 
     def import_into_new_book(self, program, csv_path, name):
         book = self.folder_for(program, name)
@@ -175,11 +197,12 @@ class SpreadsheetClients(unittest.TestCase):
             self.assertEqual(a.read(), b.read(), what)
 
     def test_export_is_the_same_in_every_locale(self):
-        for program, (header, rows, _) in BOOKS.items():
+        for program, (header, rows, kinds) in BOOKS.items():
             book = self.make_book(program)
             for locale in LOCALES:
                 self.assertEqual(self.export(program, book, locale_env(locale, self.root)),
-                                 csv_text(header, rows), program + " " + locale)
+                                 csv_text(header, as_exported(rows, kinds)),
+                                 program + " " + locale)
 
     def test_libreoffice_reads_numbers_and_saves_a_book_again(self):
         for program in BOOKS:
@@ -227,7 +250,7 @@ class SpreadsheetClients(unittest.TestCase):
                                         capture_output=True, timeout=60)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 lines = list(csv.reader(io.StringIO(result.stdout.decode("utf-8"), newline="")))
-                self.assertEqual(lines[:-1], [[c for c in r] for r in rows], locale)
+                self.assertEqual(lines[:-1], as_exported(rows, kinds), locale)
                 expected = sum(round(float(r[amount]) * 100) for r in rows)
                 self.assertEqual(lines[-1], ["%d.%02d" % (expected // 100, expected % 100)], locale)
 

@@ -93,7 +93,7 @@ TEST(CommandLine, ImportStartsANewBookAndExportGivesItBack) {
   const std::string csv =
       "Entry Date,Note Header,Service/Purchase Description,Category,Cost,Total,Odometer State,"
       "Place Name and Address,Phone\r\n"
-      "1998-01-05,\"Fuel, full\",\"two\r\nlines \"\"q\"\"\",Fuel,35.50,35.50,12345.00,"
+      "1998-01-05,\"Fuel, full\",\"two\nlines \"\"q\"\"\",Fuel,35.50,35.50,12345.00,"
       "Caf\xC3\xA9,(0161)496-0000\r\n";
   folder.write("rows.csv", csv);
   ASSERT_EQ(Fendal(folder, {"--import-csv", "rows.csv", "new.dat"}).status, 0);
