@@ -74,6 +74,7 @@ LoadOutcome DataFile::load() {
   records_.reset();
   openingOnly_ = false;
   keepAside_ = false;
+  keptAs_.clear();
   backupOrphaned_ = false;
   // A new, empty book has nothing to convert either, whatever the previous file held.
   conversionPending_ = false;
@@ -228,25 +229,29 @@ bool DataFile::saveForClosing(Closing closing) {
 
 // The save proper: the hidden records back into the book, files that must not be replaced kept
 // aside, stale temporaries of a stopped run removed; the book written whole beside the data file,
-// the old one given the backup name, the new one renamed over it, the folder flushed.
+// the old one given the backup name, the new one renamed over it, the folder flushed. What a
+// failure leaves behind (a file kept aside, a backup kept) is found again by the retry.
 bool DataFile::writeToDisk() {
   completeLoading();
   state_ = kSaving;
   if (hidden_) hidden_->returnAll(records());
   const std::string file = target();
-  const bool keptAside = keepUnloadedFile(file);
+  if (!keepUnloadedFile(file)) return false;
   keepOrphanedBackup(file);
   platform::RemoveStaleTemporaries(file);
   platform::RemoveStaleTemporaries(BackupName(file));
   std::string temporary;
   // A file kept aside is no version of this book: the backup keeps the last one that was.
   const bool replaced = platform::WriteBeside(file, bookWriter(), temporary) &&
-                        (keptAside || backUp(file)) && platform::RenameFile(temporary, file);
+                        (keepAside_ || backUp(file)) && platform::RenameFile(temporary, file);
   if (!replaced) {
     if (!temporary.empty()) (void)platform::DeleteFile(temporary);  // else the next save removes it
     return false;
   }
   if (!platform::FlushFolderOf(file)) return false;
+  // Only a save that is whole changes what the next one does.
+  keepAside_ = false;
+  keptAs_.clear();
   conversionPending_ = false;  // the file now holds the new format
   state_ = kIdle;
   return true;
@@ -290,10 +295,12 @@ bool DataFile::backUp(const std::string& file) {
   return platform::LinkFileOver(file, backup) || platform::CopyFile(file, backup);
 }
 
-// A file that was not read whole gets a name of its own before the book replaces it; true when
-// it was kept.
+// A file that was not read whole gets a name of its own before the book replaces it; false when
+// it could not be kept, and so must not be replaced. A retry finds it where a failed try kept it.
 bool DataFile::keepUnloadedFile(const std::string& file) {
-  if (!keepAside_ || platform::KindOfFile(file) == FileKind::None) return false;
+  if (!keepAside_) return true;
+  if (!keptAs_.empty() && platform::KindOfFile(keptAs_) != FileKind::None) return true;
+  if (platform::KindOfFile(file) == FileKind::None) return true;
   const std::string kept = UnusedKeepName(file, ".bad");
   // A second name or a copy leaves the data file's name in place; a file that cannot be read or
   // linked can only be moved.
@@ -301,7 +308,7 @@ bool DataFile::keepUnloadedFile(const std::string& file) {
       !platform::RenameFile(file, kept)) {
     return false;
   }
-  keepAside_ = false;
+  keptAs_ = kept;
   reporter_->tell(DataFileNotice::KeptAside, kept);
   return true;
 }

@@ -73,7 +73,8 @@ class DataFile {
   // The save at the end of the run; false when the program should stay open. Attended, a failed
   // save asks whether to stay; leaving then writes the book beside its file. Unattended, nothing
   // is asked: a book that cannot be saved (or whose new format nobody allowed) is written
-  // beside its file, which stays as it was.
+  // beside its file, which stays as it was. A failed save changes nothing that a retry relies on:
+  // the retry does what the first try would have done.
   [[nodiscard]] bool saveForClosing(Closing closing);
   // Switches to another file, going back to the current one when the new one cannot be loaded.
   [[nodiscard]] LoadOutcome open(const std::string& newName);
@@ -129,8 +130,11 @@ class DataFile {
   bool conversionPending_ = false;
   bool reservedBlockFirst_ = false;
   // The file under fileName_ holds a book that was not read whole (damaged, unreadable, or of
-  // another kind): the next save keeps it aside before writing, so that it is never lost.
+  // another kind): a save keeps it aside before writing, so that it is never lost, and gives it
+  // no place as a backup. Set until a save has put the book in its place.
   bool keepAside_ = false;
+  // Where a try of the save kept that file, so that a retry after a failure keeps no second copy.
+  std::string keptAs_;
   // The data file was missing while its backup exists: the next save keeps the backup aside.
   bool backupOrphaned_ = false;
   // A folder stands at the backup name; said once.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -257,6 +258,55 @@ TEST_F(DataFileSafetyTest, ASaveStoppedAtAnyStepLosesNothing) {
     if (!saved.empty()) break;
   }
   EXPECT_GT(steps, 4);  // created, written, flushed, backup copied, renamed, folder flushed
+}
+
+// A damaged book whose whole version is its backup: a save that fails at any of its steps, and
+// then the retry, keep the damaged file aside once and leave the backup as it was.
+TEST_F(DataFileSafetyTest, ARetryKeepsTheBackupOfADamagedBook) {
+  {
+    Script script;
+    script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
+    auto book = Loaded();
+    for (const char* date : {"1998/01/01", "1999/01/01", "2000/01/01"})
+      ASSERT_GE(book->addRecord(Entry(date)), 0);
+    ASSERT_EQ(book->save(), SaveOutcome::Saved);
+  }
+  const std::string whole = folder.read("DATA.dat");
+  // The third entry cut short (a new book keeps its reserved block at the end).
+  const std::string damaged = whole.substr(0, whole.size() - 12 - 4);
+  const std::string bad = folder.file("DATA.dat.bad");
+  for (const bool hardLinks : {true, false}) {
+    for (int stop = 0;; ++stop) {
+      SCOPED_TRACE(std::string(hardLinks ? "hard links, " : "no hard links, ") + "stopped after " +
+                   std::to_string(stop));
+      for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+      folder.write("DATA.dat", damaged);
+      folder.write("DATA.$$$", whole);
+      Script script;
+      script.answer(text::kCorrupted, "ERROR", Answer::Ok)
+          .answer(text::kKeptBefore + bad + ".", "INFO", Answer::Ok)
+          .answer(text::kSaveError, "ERROR", Answer::Ok);
+      auto book = Loaded();
+      ASSERT_EQ(loaded_, LoadOutcome::Damaged);
+      ASSERT_EQ(book->count(), 2);
+      faults::SimulateNoHardLinks(!hardLinks);
+      faults::StopAfterSteps(stop);
+      const bool firstTrySaved = book->save() == SaveOutcome::Saved;
+      faults::StopAfterSteps(-1);
+      if (!firstTrySaved) {
+        EXPECT_EQ(book->save(), SaveOutcome::Saved);
+      }
+      faults::ClearFileFaults();
+      EXPECT_EQ(folder.read("DATA.$$$"), whole);
+      EXPECT_EQ(folder.read("DATA.dat.bad"), damaged);
+      EXPECT_FALSE(folder.exists("DATA.dat.bad2"));
+      EXPECT_EQ(Reloaded(), 2);
+      const auto kept = std::count_if(script.boxes().begin(), script.boxes().end(),
+                                      [](const auto& box) { return box.caption == "INFO"; });
+      EXPECT_EQ(kept, 1);
+      if (firstTrySaved) break;
+    }
+  }
 }
 
 TEST_F(DataFileSafetyTest, ADirectSaveWritesTheHiddenEntriesToo) {
