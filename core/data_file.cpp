@@ -28,6 +28,12 @@ std::string UnusedKeepName(const std::string& fileName, const std::string& suffi
   return name;
 }
 
+// Only a file can hold a book; where nothing is, a new one can be written.
+bool HoldsFileOrNothing(const std::string& name) {
+  const FileKind kind = platform::KindOfFile(name);
+  return kind == FileKind::Regular || kind == FileKind::None;
+}
+
 }  // namespace
 
 DataFile::DataFile(std::string bookKind, int fieldCount)
@@ -141,13 +147,15 @@ void DataFile::completeLoading() {
 }
 
 // The file could not be opened: an empty book under its name. A file that is there but cannot
-// be read is kept at the save; so is the backup of a file that is missing.
+// be read is kept at the save; so is the backup of a file that is missing. A folder at the name
+// is the user's, not a damaged book: the load fails, and no save touches it.
 LoadOutcome DataFile::startNewBook() {
   reporter_->tell(DataFileNotice::CannotOpen, {});
-  state_ = kIdle;
   records();
   const std::string file = target();
-  if (platform::KindOfFile(file) != FileKind::None) {
+  if (!HoldsFileOrNothing(file)) return LoadOutcome::Unreadable;
+  state_ = kIdle;
+  if (platform::KindOfFile(file) == FileKind::Regular) {
     keepAside_ = true;
     return LoadOutcome::Unreadable;
   }
@@ -236,7 +244,7 @@ bool DataFile::writeToDisk() {
   state_ = kSaving;
   if (hidden_) hidden_->returnAll(records());
   const std::string file = target();
-  if (!keepUnloadedFile(file)) return false;
+  if (!HoldsFileOrNothing(file) || !keepUnloadedFile(file)) return false;
   keepOrphanedBackup(file);
   platform::RemoveStaleTemporaries(file);
   platform::RemoveStaleTemporaries(BackupName(file));

@@ -4,7 +4,8 @@
 // holds a complete book at every instant: the new book is written whole beside it and renamed
 // over it, after the old one got its second name as the backup. Files that a save would replace
 // without their content having been read (damaged, of another kind, unreadable, the backup of a
-// missing file) are first kept under names that saves never use.
+// missing file) are first kept under names that saves never use. Only a file can hold a book: a
+// folder (or anything else) at the data file's name is left as it is, and no book is saved there.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,7 +23,8 @@ using ReservedBlock = std::array<std::uint8_t, 10>;
 enum class LoadOutcome {
   Loaded,
   Missing,        // no such file: a new, empty book under that name
-  Unreadable,     // the file exists but cannot be read: an empty book, the file kept at the save
+  Unreadable,     // the file exists but cannot be read: an empty book, the file kept at the save;
+                  // a folder at the name fails the load and every save
   Damaged,        // the identifier or the records could not be read: what was read, file kept
   OtherKind,      // another program's book: an empty book, the file kept at the save
   TwoDigitYears,  // an old-format book, converted on load; the save asks before writing it

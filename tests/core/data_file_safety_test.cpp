@@ -179,6 +179,21 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
              {text::kNoBackupBefore + t.folder.file("DATA.$$$") + ".", "WARNING"}};
        },
        [](auto& t) { EXPECT_EQ(t.Reloaded(), 2); }},
+      {"a folder at the data file's name",
+       [](auto& t) {
+         fs::remove(t.folder.path() / "DATA.dat");
+         fs::create_directory(t.folder.path() / "DATA.dat");
+         t.folder.write("DATA.dat/letters.txt", "the user's own");
+       },
+       {},
+       LoadOutcome::Unreadable,
+       SaveOutcome::Failed,
+       saveError,
+       [](auto& t) {
+         EXPECT_EQ(t.folder.read("DATA.dat/letters.txt"), "the user's own");
+         EXPECT_FALSE(t.folder.exists("DATA.dat.bad"));
+         EXPECT_EQ(t.folder.read("DATA.$$$"), kOlder);
+       }},
       {"private book, no hard links",
        [](auto& t) {
          fs::permissions(t.folder.path() / "DATA.dat",

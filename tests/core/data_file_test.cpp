@@ -253,6 +253,14 @@ TEST_F(DataFileTest, OpenUpperCasesTheNameAndFallsBack) {
   EXPECT_EQ(book->open(folder.file("broken.dat")), LoadOutcome::Damaged);
   EXPECT_EQ(book->fileName(), longFolder + "/CARS.DAT");
   EXPECT_EQ(book->state(), DataFile::kIdle);
+
+  // So is a folder: it holds no book, and none is made in its place.
+  std::filesystem::create_directory(folder.file("TRIPS.DAT"));
+  script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
+  EXPECT_EQ(book->open(folder.file("trips.dat")), LoadOutcome::Unreadable);
+  EXPECT_EQ(book->fileName(), longFolder + "/CARS.DAT");
+  EXPECT_EQ(book->state(), DataFile::kIdle);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.file("TRIPS.DAT")));
 }
 
 TEST_F(DataFileTest, BackupNames) {
