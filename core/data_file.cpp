@@ -223,8 +223,12 @@ bool DataFile::saveForClosing(Closing closing) {
   if (closing == Closing::Attended) {
     if (save() != SaveOutcome::Failed) return true;
     if (reporter_->ask(DataFileQuestion::KeepOpenAfterFailedSave)) return false;
-    if (writeBeside()) reporter_->tell(DataFileNotice::WrittenBeside, UnsavedName(target()));
-    return true;
+    if (writeBeside()) {
+      reporter_->tell(DataFileNotice::WrittenBeside, UnsavedName(target()));
+      return true;
+    }
+    // Leaving now would lose the changes without a word: the user is told and asked again.
+    return !reporter_->ask(DataFileQuestion::KeepOpenWithNothingWritten);
   }
   // Nobody answers: no box is shown, and a book in the old format keeps its file as it was.
   DataFileReporter* reporter = std::exchange(reporter_, &quiet_);

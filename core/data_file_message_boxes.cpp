@@ -50,6 +50,23 @@ Box BoxOf(DataFileNotice notice, const std::string& detail) {
   return {};
 }
 
+struct Question {
+  const char* text;
+  const char* caption;
+};
+
+Question QuestionOf(DataFileQuestion question) {
+  switch (question) {
+    case DataFileQuestion::SaveInNewFormat:
+      return {text::kSaveNewFormat, text::kSaveNewFormatCaption};
+    case DataFileQuestion::KeepOpenAfterFailedSave:
+      return {text::kKeepOpen, text::kKeepOpenCaption};
+    case DataFileQuestion::KeepOpenWithNothingWritten:
+      return {text::kKeepOpenNothingWritten, text::kKeepOpenCaption};
+  }
+  return {};
+}
+
 }  // namespace
 
 void DataFileMessageBoxes::tell(DataFileNotice notice, const std::string& detail) {
@@ -58,10 +75,9 @@ void DataFileMessageBoxes::tell(DataFileNotice notice, const std::string& detail
 }
 
 bool DataFileMessageBoxes::ask(DataFileQuestion question) {
-  const bool newFormat = question == DataFileQuestion::SaveInNewFormat;
-  return platform::MessageBox(owner_, newFormat ? text::kSaveNewFormat : text::kKeepOpen,
-                              newFormat ? text::kSaveNewFormatCaption : text::kKeepOpenCaption,
-                              Icon::Question, Buttons::YesNo) == platform::Answer::Yes;
+  const auto [questionText, caption] = QuestionOf(question);
+  return platform::MessageBox(owner_, questionText, caption, Icon::Question, Buttons::YesNo) ==
+         platform::Answer::Yes;
 }
 
 }  // namespace core

@@ -38,6 +38,10 @@ inline constexpr const char* kKeepOpen =
     "beside "
     "the data file where that is possible.";
 inline constexpr const char* kKeepOpenCaption = "Question";
+inline constexpr const char* kKeepOpenNothingWritten =
+    "The book could not be written beside the data file either!\rKeep the program open, so that "
+    "you can make room on the disk or make the folder writable, and then leave again?\rNo leaves "
+    "now, and the changes that could not be saved are lost.";
 inline constexpr const char* kBookFullBefore = "The book is full: it holds ";
 inline constexpr const char* kBookFullAfter =
     " entries, the most that one book can hold.\rThe new entry is not added. Use Load to start "

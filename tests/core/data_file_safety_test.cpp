@@ -400,13 +400,21 @@ TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {
   struct Case {
     const char* what;
     Closing closing;
+    bool readOnlyFolder;  // else only the rename over the data file fails
     Answer keepOpen;
+    Answer keepOpenWithNothingWritten;
     bool closes;
     bool unsaved;  // the book written beside its data file
   } cases[] = {
-      {"attended, the user stays", Closing::Attended, Answer::Yes, false, false},
-      {"attended, the user leaves", Closing::Attended, Answer::No, true, true},
-      {"unattended", Closing::Unattended, Answer::No, true, true},
+      {"attended, the user stays", Closing::Attended, false, Answer::Yes, Answer::No, false, false},
+      {"attended, the user leaves", Closing::Attended, false, Answer::No, Answer::No, true, true},
+      {"unattended", Closing::Unattended, false, Answer::No, Answer::No, true, true},
+      {"nothing written, the user stays after all", Closing::Attended, true, Answer::No,
+       Answer::Yes, false, false},
+      {"nothing written, the user leaves", Closing::Attended, true, Answer::No, Answer::No, true,
+       false},
+      {"nothing written, unattended", Closing::Unattended, true, Answer::No, Answer::No, true,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -415,10 +423,16 @@ TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {
     Script script;
     script.answer(text::kSaveError, "ERROR", Answer::Ok)
         .answer(text::kKeepOpen, text::kKeepOpenCaption, c.keepOpen)
-        .answer(text::kWrittenBefore + folder.file("DATA.dat.unsaved") + ".", "INFO", Answer::Ok);
+        .answer(text::kWrittenBefore + folder.file("DATA.dat.unsaved") + ".", "INFO", Answer::Ok)
+        .answer(text::kKeepOpenNothingWritten, text::kKeepOpenCaption,
+                c.keepOpenWithNothingWritten);
     auto book = Loaded();
     ASSERT_GE(book->addRecord(Entry("2000/01/01")), 0);
-    faults::FailNthRename(2);  // after the backup's, the new book's rename over the data file
+    if (c.readOnlyFolder) {
+      faults::SimulateReadOnlyFolders(true);
+    } else {
+      faults::FailNthRename(2);  // after the backup's, the new book's rename over the data file
+    }
     EXPECT_EQ(book->saveForClosing(c.closing), c.closes);
     faults::ClearFileFaults();
     EXPECT_EQ(folder.read("DATA.dat"), kOld);
@@ -427,6 +441,12 @@ TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {
       EXPECT_NE(folder.read("DATA.dat.unsaved").find("2000/01/01"), std::string::npos);
     }
     EXPECT_EQ(script.boxes().empty(), c.closing == Closing::Unattended);
+    // What was said last: where the book went, or that it went nowhere.
+    if (c.closing == Closing::Attended && c.keepOpen == Answer::No) {
+      EXPECT_EQ(script.boxes().back().text,
+                c.unsaved ? text::kWrittenBefore + folder.file("DATA.dat.unsaved") + "."
+                          : std::string(text::kKeepOpenNothingWritten));
+    }
   }
 }
 
