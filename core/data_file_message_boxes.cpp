@@ -22,8 +22,8 @@ Box BoxOf(DataFileNotice notice, const std::string& detail) {
     case DataFileNotice::CannotOpen:
       return {text::kCannotOpen, "WARNING", Icon::Information, false};
     case DataFileNotice::OtherKind:
-      return {text::kOtherKindBefore + detail + text::kOtherKindAfter, "ERROR", Icon::Exclamation,
-              true};
+      return {text::kOtherKindBefore + detail + text::kOtherKindAfter + text::kOtherKindKept,
+              "ERROR", Icon::Exclamation, true};
     case DataFileNotice::DamagedHeader:
       return {text::kCorrupted, "ERROR", Icon::Exclamation, true};
     case DataFileNotice::DamagedRecords:

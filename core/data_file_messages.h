@@ -9,6 +9,9 @@ inline constexpr const char* kCorrupted =
     "Data file corrupted or in the wrong format!\rFile not loaded.";
 inline constexpr const char* kOtherKindBefore = "You are trying to open a data file created by ";
 inline constexpr const char* kOtherKindAfter = ". A new file (with the same name) is created.";
+// ... and the refused file is not lost with it.
+inline constexpr const char* kOtherKindKept =
+    "\rThe file that was there is kept: the save gives it its name followed by \".bad\".";
 inline constexpr const char* kWillConvert =
     "Data file will be converted to a new format !\rYou will be able to abort changes at the exit "
     "of the program.";

@@ -132,8 +132,8 @@ TEST_F(DataFileTest, AnotherKindOfBookIsRefusedAndKeptAside) {
   std::string trips =
       Bytes({kReserved, "20 FE 0D 50 61 74 68 77 69 6B 20 52 6F 61 64 73 00 00", kOneRecordBook});
   folder.write("DATA.dat", trips);
-  const std::string message =
-      std::string(text::kOtherKindBefore) + "Pathwik Roads" + text::kOtherKindAfter;
+  const std::string message = std::string(text::kOtherKindBefore) + "Pathwik Roads" +
+                              text::kOtherKindAfter + text::kOtherKindKept;
   Script script;
   script.answer(message, "ERROR", Answer::Ok)
       .answer(text::kKeptBefore + folder.file("DATA.dat.bad") + ".", "INFO", Answer::Ok);
