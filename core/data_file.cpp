@@ -28,6 +28,12 @@ std::string UnusedKeepName(const std::string& fileName, const std::string& suffi
   return name;
 }
 
+// Only a file can hold a book; where nothing is, a new one can be written.
+bool HoldsFileOrNothing(const std::string& name) {
+  const FileKind kind = platform::KindOfFile(name);
+  return kind == FileKind::Regular || kind == FileKind::None;
+}
+
 }  // namespace
 
 DataFile::DataFile(std::string bookKind, int fieldCount)
@@ -74,6 +80,7 @@ LoadOutcome DataFile::load() {
   records_.reset();
   openingOnly_ = false;
   keepAside_ = false;
+  keptAs_.clear();
   backupOrphaned_ = false;
   // A new, empty book has nothing to convert either, whatever the previous file held.
   conversionPending_ = false;
@@ -140,13 +147,15 @@ void DataFile::completeLoading() {
 }
 
 // The file could not be opened: an empty book under its name. A file that is there but cannot
-// be read is kept at the save; so is the backup of a file that is missing.
+// be read is kept at the save; so is the backup of a file that is missing. A folder at the name
+// is the user's, not a damaged book: the load fails, and no save touches it.
 LoadOutcome DataFile::startNewBook() {
   reporter_->tell(DataFileNotice::CannotOpen, {});
-  state_ = kIdle;
   records();
   const std::string file = target();
-  if (platform::KindOfFile(file) != FileKind::None) {
+  if (!HoldsFileOrNothing(file)) return LoadOutcome::Unreadable;
+  state_ = kIdle;
+  if (platform::KindOfFile(file) == FileKind::Regular) {
     keepAside_ = true;
     return LoadOutcome::Unreadable;
   }
@@ -214,8 +223,12 @@ bool DataFile::saveForClosing(Closing closing) {
   if (closing == Closing::Attended) {
     if (save() != SaveOutcome::Failed) return true;
     if (reporter_->ask(DataFileQuestion::KeepOpenAfterFailedSave)) return false;
-    if (writeBeside()) reporter_->tell(DataFileNotice::WrittenBeside, UnsavedName(target()));
-    return true;
+    if (writeBeside()) {
+      reporter_->tell(DataFileNotice::WrittenBeside, UnsavedName(target()));
+      return true;
+    }
+    // Leaving now would lose the changes without a word: the user is told and asked again.
+    return !reporter_->ask(DataFileQuestion::KeepOpenWithNothingWritten);
   }
   // Nobody answers: no box is shown, and a book in the old format keeps its file as it was.
   DataFileReporter* reporter = std::exchange(reporter_, &quiet_);
@@ -228,25 +241,29 @@ bool DataFile::saveForClosing(Closing closing) {
 
 // The save proper: the hidden records back into the book, files that must not be replaced kept
 // aside, stale temporaries of a stopped run removed; the book written whole beside the data file,
-// the old one given the backup name, the new one renamed over it, the folder flushed.
+// the old one given the backup name, the new one renamed over it, the folder flushed. What a
+// failure leaves behind (a file kept aside, a backup kept) is found again by the retry.
 bool DataFile::writeToDisk() {
   completeLoading();
   state_ = kSaving;
   if (hidden_) hidden_->returnAll(records());
   const std::string file = target();
-  const bool keptAside = keepUnloadedFile(file);
+  if (!HoldsFileOrNothing(file) || !keepUnloadedFile(file)) return false;
   keepOrphanedBackup(file);
   platform::RemoveStaleTemporaries(file);
   platform::RemoveStaleTemporaries(BackupName(file));
   std::string temporary;
   // A file kept aside is no version of this book: the backup keeps the last one that was.
   const bool replaced = platform::WriteBeside(file, bookWriter(), temporary) &&
-                        (keptAside || backUp(file)) && platform::RenameFile(temporary, file);
+                        (keepAside_ || backUp(file)) && platform::RenameFile(temporary, file);
   if (!replaced) {
     if (!temporary.empty()) (void)platform::DeleteFile(temporary);  // else the next save removes it
     return false;
   }
   if (!platform::FlushFolderOf(file)) return false;
+  // Only a save that is whole changes what the next one does.
+  keepAside_ = false;
+  keptAs_.clear();
   conversionPending_ = false;  // the file now holds the new format
   state_ = kIdle;
   return true;
@@ -290,10 +307,12 @@ bool DataFile::backUp(const std::string& file) {
   return platform::LinkFileOver(file, backup) || platform::CopyFile(file, backup);
 }
 
-// A file that was not read whole gets a name of its own before the book replaces it; true when
-// it was kept.
+// A file that was not read whole gets a name of its own before the book replaces it; false when
+// it could not be kept, and so must not be replaced. A retry finds it where a failed try kept it.
 bool DataFile::keepUnloadedFile(const std::string& file) {
-  if (!keepAside_ || platform::KindOfFile(file) == FileKind::None) return false;
+  if (!keepAside_) return true;
+  if (!keptAs_.empty() && platform::KindOfFile(keptAs_) != FileKind::None) return true;
+  if (platform::KindOfFile(file) == FileKind::None) return true;
   const std::string kept = UnusedKeepName(file, ".bad");
   // A second name or a copy leaves the data file's name in place; a file that cannot be read or
   // linked can only be moved.
@@ -301,7 +320,7 @@ bool DataFile::keepUnloadedFile(const std::string& file) {
       !platform::RenameFile(file, kept)) {
     return false;
   }
-  keepAside_ = false;
+  keptAs_ = kept;
   reporter_->tell(DataFileNotice::KeptAside, kept);
   return true;
 }

@@ -4,7 +4,8 @@
 // holds a complete book at every instant: the new book is written whole beside it and renamed
 // over it, after the old one got its second name as the backup. Files that a save would replace
 // without their content having been read (damaged, of another kind, unreadable, the backup of a
-// missing file) are first kept under names that saves never use.
+// missing file) are first kept under names that saves never use. Only a file can hold a book: a
+// folder (or anything else) at the data file's name is left as it is, and no book is saved there.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,7 +23,8 @@ using ReservedBlock = std::array<std::uint8_t, 10>;
 enum class LoadOutcome {
   Loaded,
   Missing,        // no such file: a new, empty book under that name
-  Unreadable,     // the file exists but cannot be read: an empty book, the file kept at the save
+  Unreadable,     // the file exists but cannot be read: an empty book, the file kept at the save;
+                  // a folder at the name fails the load and every save
   Damaged,        // the identifier or the records could not be read: what was read, file kept
   OtherKind,      // another program's book: an empty book, the file kept at the save
   TwoDigitYears,  // an old-format book, converted on load; the save asks before writing it
@@ -73,7 +75,8 @@ class DataFile {
   // The save at the end of the run; false when the program should stay open. Attended, a failed
   // save asks whether to stay; leaving then writes the book beside its file. Unattended, nothing
   // is asked: a book that cannot be saved (or whose new format nobody allowed) is written
-  // beside its file, which stays as it was.
+  // beside its file, which stays as it was. A failed save changes nothing that a retry relies on:
+  // the retry does what the first try would have done.
   [[nodiscard]] bool saveForClosing(Closing closing);
   // Switches to another file, going back to the current one when the new one cannot be loaded.
   [[nodiscard]] LoadOutcome open(const std::string& newName);
@@ -129,8 +132,11 @@ class DataFile {
   bool conversionPending_ = false;
   bool reservedBlockFirst_ = false;
   // The file under fileName_ holds a book that was not read whole (damaged, unreadable, or of
-  // another kind): the next save keeps it aside before writing, so that it is never lost.
+  // another kind): a save keeps it aside before writing, so that it is never lost, and gives it
+  // no place as a backup. Set until a save has put the book in its place.
   bool keepAside_ = false;
+  // Where a try of the save kept that file, so that a retry after a failure keeps no second copy.
+  std::string keptAs_;
   // The data file was missing while its backup exists: the next save keeps the backup aside.
   bool backupOrphaned_ = false;
   // A folder stands at the backup name; said once.

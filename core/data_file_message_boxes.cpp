@@ -22,8 +22,8 @@ Box BoxOf(DataFileNotice notice, const std::string& detail) {
     case DataFileNotice::CannotOpen:
       return {text::kCannotOpen, "WARNING", Icon::Information, false};
     case DataFileNotice::OtherKind:
-      return {text::kOtherKindBefore + detail + text::kOtherKindAfter, "ERROR", Icon::Exclamation,
-              true};
+      return {text::kOtherKindBefore + detail + text::kOtherKindAfter + text::kOtherKindKept,
+              "ERROR", Icon::Exclamation, true};
     case DataFileNotice::DamagedHeader:
       return {text::kCorrupted, "ERROR", Icon::Exclamation, true};
     case DataFileNotice::DamagedRecords:
@@ -50,6 +50,23 @@ Box BoxOf(DataFileNotice notice, const std::string& detail) {
   return {};
 }
 
+struct Question {
+  const char* text;
+  const char* caption;
+};
+
+Question QuestionOf(DataFileQuestion question) {
+  switch (question) {
+    case DataFileQuestion::SaveInNewFormat:
+      return {text::kSaveNewFormat, text::kSaveNewFormatCaption};
+    case DataFileQuestion::KeepOpenAfterFailedSave:
+      return {text::kKeepOpen, text::kKeepOpenCaption};
+    case DataFileQuestion::KeepOpenWithNothingWritten:
+      return {text::kKeepOpenNothingWritten, text::kKeepOpenCaption};
+  }
+  return {};
+}
+
 }  // namespace
 
 void DataFileMessageBoxes::tell(DataFileNotice notice, const std::string& detail) {
@@ -58,10 +75,9 @@ void DataFileMessageBoxes::tell(DataFileNotice notice, const std::string& detail
 }
 
 bool DataFileMessageBoxes::ask(DataFileQuestion question) {
-  const bool newFormat = question == DataFileQuestion::SaveInNewFormat;
-  return platform::MessageBox(owner_, newFormat ? text::kSaveNewFormat : text::kKeepOpen,
-                              newFormat ? text::kSaveNewFormatCaption : text::kKeepOpenCaption,
-                              Icon::Question, Buttons::YesNo) == platform::Answer::Yes;
+  const auto [questionText, caption] = QuestionOf(question);
+  return platform::MessageBox(owner_, questionText, caption, Icon::Question, Buttons::YesNo) ==
+         platform::Answer::Yes;
 }
 
 }  // namespace core

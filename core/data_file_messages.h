@@ -9,6 +9,9 @@ inline constexpr const char* kCorrupted =
     "Data file corrupted or in the wrong format!\rFile not loaded.";
 inline constexpr const char* kOtherKindBefore = "You are trying to open a data file created by ";
 inline constexpr const char* kOtherKindAfter = ". A new file (with the same name) is created.";
+// ... and the refused file is not lost with it.
+inline constexpr const char* kOtherKindKept =
+    "\rThe file that was there is kept: the save gives it its name followed by \".bad\".";
 inline constexpr const char* kWillConvert =
     "Data file will be converted to a new format !\rYou will be able to abort changes at the exit "
     "of the program.";
@@ -38,6 +41,10 @@ inline constexpr const char* kKeepOpen =
     "beside "
     "the data file where that is possible.";
 inline constexpr const char* kKeepOpenCaption = "Question";
+inline constexpr const char* kKeepOpenNothingWritten =
+    "The book could not be written beside the data file either!\rKeep the program open, so that "
+    "you can make room on the disk or make the folder writable, and then leave again?\rNo leaves "
+    "now, and the changes that could not be saved are lost.";
 inline constexpr const char* kBookFullBefore = "The book is full: it holds ";
 inline constexpr const char* kBookFullAfter =
     " entries, the most that one book can hold.\rThe new entry is not added. Use Load to start "

@@ -24,6 +24,9 @@ enum class DataFileNotice {
 enum class DataFileQuestion {
   SaveInNewFormat,          // yes: write the current format; no: keep the file as it was
   KeepOpenAfterFailedSave,  // yes: the program stays; no: it leaves
+  // Not even the book beside its data file could be written. Yes: the program stays; no: it
+  // leaves, and the changes are lost.
+  KeepOpenWithNothingWritten,
 };
 
 class DataFileReporter {

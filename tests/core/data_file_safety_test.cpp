@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -178,6 +179,21 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
              {text::kNoBackupBefore + t.folder.file("DATA.$$$") + ".", "WARNING"}};
        },
        [](auto& t) { EXPECT_EQ(t.Reloaded(), 2); }},
+      {"a folder at the data file's name",
+       [](auto& t) {
+         fs::remove(t.folder.path() / "DATA.dat");
+         fs::create_directory(t.folder.path() / "DATA.dat");
+         t.folder.write("DATA.dat/letters.txt", "the user's own");
+       },
+       {},
+       LoadOutcome::Unreadable,
+       SaveOutcome::Failed,
+       saveError,
+       [](auto& t) {
+         EXPECT_EQ(t.folder.read("DATA.dat/letters.txt"), "the user's own");
+         EXPECT_FALSE(t.folder.exists("DATA.dat.bad"));
+         EXPECT_EQ(t.folder.read("DATA.$$$"), kOlder);
+       }},
       {"private book, no hard links",
        [](auto& t) {
          fs::permissions(t.folder.path() / "DATA.dat",
@@ -259,6 +275,55 @@ TEST_F(DataFileSafetyTest, ASaveStoppedAtAnyStepLosesNothing) {
   EXPECT_GT(steps, 4);  // created, written, flushed, backup copied, renamed, folder flushed
 }
 
+// A damaged book whose whole version is its backup: a save that fails at any of its steps, and
+// then the retry, keep the damaged file aside once and leave the backup as it was.
+TEST_F(DataFileSafetyTest, ARetryKeepsTheBackupOfADamagedBook) {
+  {
+    Script script;
+    script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
+    auto book = Loaded();
+    for (const char* date : {"1998/01/01", "1999/01/01", "2000/01/01"})
+      ASSERT_GE(book->addRecord(Entry(date)), 0);
+    ASSERT_EQ(book->save(), SaveOutcome::Saved);
+  }
+  const std::string whole = folder.read("DATA.dat");
+  // The third entry cut short (a new book keeps its reserved block at the end).
+  const std::string damaged = whole.substr(0, whole.size() - 12 - 4);
+  const std::string bad = folder.file("DATA.dat.bad");
+  for (const bool hardLinks : {true, false}) {
+    for (int stop = 0;; ++stop) {
+      SCOPED_TRACE(std::string(hardLinks ? "hard links, " : "no hard links, ") + "stopped after " +
+                   std::to_string(stop));
+      for (const auto& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry.path());
+      folder.write("DATA.dat", damaged);
+      folder.write("DATA.$$$", whole);
+      Script script;
+      script.answer(text::kCorrupted, "ERROR", Answer::Ok)
+          .answer(text::kKeptBefore + bad + ".", "INFO", Answer::Ok)
+          .answer(text::kSaveError, "ERROR", Answer::Ok);
+      auto book = Loaded();
+      ASSERT_EQ(loaded_, LoadOutcome::Damaged);
+      ASSERT_EQ(book->count(), 2);
+      faults::SimulateNoHardLinks(!hardLinks);
+      faults::StopAfterSteps(stop);
+      const bool firstTrySaved = book->save() == SaveOutcome::Saved;
+      faults::StopAfterSteps(-1);
+      if (!firstTrySaved) {
+        EXPECT_EQ(book->save(), SaveOutcome::Saved);
+      }
+      faults::ClearFileFaults();
+      EXPECT_EQ(folder.read("DATA.$$$"), whole);
+      EXPECT_EQ(folder.read("DATA.dat.bad"), damaged);
+      EXPECT_FALSE(folder.exists("DATA.dat.bad2"));
+      EXPECT_EQ(Reloaded(), 2);
+      const auto kept = std::count_if(script.boxes().begin(), script.boxes().end(),
+                                      [](const auto& box) { return box.caption == "INFO"; });
+      EXPECT_EQ(kept, 1);
+      if (firstTrySaved) break;
+    }
+  }
+}
+
 TEST_F(DataFileSafetyTest, ADirectSaveWritesTheHiddenEntriesToo) {
   folder.write("DATA.dat", kOld);
   Script script;
@@ -335,13 +400,21 @@ TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {
   struct Case {
     const char* what;
     Closing closing;
+    bool readOnlyFolder;  // else only the rename over the data file fails
     Answer keepOpen;
+    Answer keepOpenWithNothingWritten;
     bool closes;
     bool unsaved;  // the book written beside its data file
   } cases[] = {
-      {"attended, the user stays", Closing::Attended, Answer::Yes, false, false},
-      {"attended, the user leaves", Closing::Attended, Answer::No, true, true},
-      {"unattended", Closing::Unattended, Answer::No, true, true},
+      {"attended, the user stays", Closing::Attended, false, Answer::Yes, Answer::No, false, false},
+      {"attended, the user leaves", Closing::Attended, false, Answer::No, Answer::No, true, true},
+      {"unattended", Closing::Unattended, false, Answer::No, Answer::No, true, true},
+      {"nothing written, the user stays after all", Closing::Attended, true, Answer::No,
+       Answer::Yes, false, false},
+      {"nothing written, the user leaves", Closing::Attended, true, Answer::No, Answer::No, true,
+       false},
+      {"nothing written, unattended", Closing::Unattended, true, Answer::No, Answer::No, true,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -350,10 +423,16 @@ TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {
     Script script;
     script.answer(text::kSaveError, "ERROR", Answer::Ok)
         .answer(text::kKeepOpen, text::kKeepOpenCaption, c.keepOpen)
-        .answer(text::kWrittenBefore + folder.file("DATA.dat.unsaved") + ".", "INFO", Answer::Ok);
+        .answer(text::kWrittenBefore + folder.file("DATA.dat.unsaved") + ".", "INFO", Answer::Ok)
+        .answer(text::kKeepOpenNothingWritten, text::kKeepOpenCaption,
+                c.keepOpenWithNothingWritten);
     auto book = Loaded();
     ASSERT_GE(book->addRecord(Entry("2000/01/01")), 0);
-    faults::FailNthRename(2);  // after the backup's, the new book's rename over the data file
+    if (c.readOnlyFolder) {
+      faults::SimulateReadOnlyFolders(true);
+    } else {
+      faults::FailNthRename(2);  // after the backup's, the new book's rename over the data file
+    }
     EXPECT_EQ(book->saveForClosing(c.closing), c.closes);
     faults::ClearFileFaults();
     EXPECT_EQ(folder.read("DATA.dat"), kOld);
@@ -362,6 +441,12 @@ TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {
       EXPECT_NE(folder.read("DATA.dat.unsaved").find("2000/01/01"), std::string::npos);
     }
     EXPECT_EQ(script.boxes().empty(), c.closing == Closing::Unattended);
+    // What was said last: where the book went, or that it went nowhere.
+    if (c.closing == Closing::Attended && c.keepOpen == Answer::No) {
+      EXPECT_EQ(script.boxes().back().text,
+                c.unsaved ? text::kWrittenBefore + folder.file("DATA.dat.unsaved") + "."
+                          : std::string(text::kKeepOpenNothingWritten));
+    }
   }
 }
 

@@ -132,8 +132,8 @@ TEST_F(DataFileTest, AnotherKindOfBookIsRefusedAndKeptAside) {
   std::string trips =
       Bytes({kReserved, "20 FE 0D 50 61 74 68 77 69 6B 20 52 6F 61 64 73 00 00", kOneRecordBook});
   folder.write("DATA.dat", trips);
-  const std::string message =
-      std::string(text::kOtherKindBefore) + "Pathwik Roads" + text::kOtherKindAfter;
+  const std::string message = std::string(text::kOtherKindBefore) + "Pathwik Roads" +
+                              text::kOtherKindAfter + text::kOtherKindKept;
   Script script;
   script.answer(message, "ERROR", Answer::Ok)
       .answer(text::kKeptBefore + folder.file("DATA.dat.bad") + ".", "INFO", Answer::Ok);
@@ -253,6 +253,14 @@ TEST_F(DataFileTest, OpenUpperCasesTheNameAndFallsBack) {
   EXPECT_EQ(book->open(folder.file("broken.dat")), LoadOutcome::Damaged);
   EXPECT_EQ(book->fileName(), longFolder + "/CARS.DAT");
   EXPECT_EQ(book->state(), DataFile::kIdle);
+
+  // So is a folder: it holds no book, and none is made in its place.
+  std::filesystem::create_directory(folder.file("TRIPS.DAT"));
+  script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
+  EXPECT_EQ(book->open(folder.file("trips.dat")), LoadOutcome::Unreadable);
+  EXPECT_EQ(book->fileName(), longFolder + "/CARS.DAT");
+  EXPECT_EQ(book->state(), DataFile::kIdle);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.file("TRIPS.DAT")));
 }
 
 TEST_F(DataFileTest, BackupNames) {

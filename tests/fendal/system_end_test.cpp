@@ -277,6 +277,30 @@ TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
   }
 }
 
+// A read-only folder takes neither the book nor the copy beside it: leaving is asked once more.
+TEST(SystemEnd, ABookThatGoesNowhereIsNotLeftWithoutAWord) {
+  BookFixture book(2);
+  const std::string before = book.folder().read("DATA.dat");
+  book.script()
+      .answer(text::kSaveError, "ERROR", Answer::Ok)
+      .answer(text::kKeepOpen, text::kKeepOpenCaption, Answer::No)
+      .answer(text::kKeepOpenNothingWritten, text::kKeepOpenCaption, Answer::Yes);
+  book.window().dataFile().removeAndDestroy(0);
+  platform::testing::SimulateReadOnlyFolders(true);
+  book.window().click(core::command::Exit);
+  platform::testing::ClearFileFaults();
+  EXPECT_FALSE(book.frame().isClosed());
+  EXPECT_EQ(book.script().boxes().back().text, text::kKeepOpenNothingWritten);
+  EXPECT_EQ(book.folder().read("DATA.dat"), before);
+  EXPECT_FALSE(book.folder().exists("DATA.dat.unsaved"));
+  // The folder is writable again: the next Exit saves the deletion.
+  book.window().click(core::command::Exit);
+  EXPECT_TRUE(book.frame().isClosed());
+  core::DataFile saved("Fendal Registry", 1);
+  EXPECT_EQ(saved.load(), core::LoadOutcome::Loaded);
+  EXPECT_EQ(saved.count(), 1);
+}
+
 TEST(SystemEnd, ABookOpenInAnotherCopyIsNotOpened) {
   TempFolder folder;
   WriteBook(1);

@@ -118,7 +118,8 @@ TEST(PathwikBook, AnExpenseBookIsRefusedAndKeptAside) {
   {
     platform::testing::Script script;
     script.answer(std::string(core::data_file_messages::kOtherKindBefore) + "Fendal Registry" +
-                      core::data_file_messages::kOtherKindAfter,
+                      core::data_file_messages::kOtherKindAfter +
+                      core::data_file_messages::kOtherKindKept,
                   "ERROR", Answer::Ok);
     core::DataFile trips(kBookKind, 1);
     core::DataFileMessageBoxes messages(nullptr);
