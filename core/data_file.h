@@ -137,6 +137,9 @@ class DataFile {
   bool noBackupTold_ = false;
   // The last load found the book locked by another copy: nothing may be saved under its name.
   bool openElsewhere_ = false;
+  // The book's file system keeps no locks, so another copy could open the book as well; said once.
+  bool locksKept_ = true;
+  bool noLocksTold_ = false;
   bool openingOnly_ = false;
   platform::FileLock lock_;
   QuietReporter quiet_;
