@@ -29,7 +29,7 @@ bool noLocksSimulated = false;
 struct HeldLock {
   int fd = -1;
   int holders = 0;
-  pid_t process = ::getpid();
+  pid_t process = -1;
 };
 
 std::map<std::string, HeldLock>& HeldLocks() {
@@ -70,7 +70,7 @@ Outcome Lock(const std::string& lockName) {
       ++it->second.holders;
       return Outcome::Taken;
     }
-    ::close(it->second.fd);  // the parent's
+    ::close(it->second.fd);  // this child's copy of its parent's descriptor locks nothing
     held.erase(it);
   }
   for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
@@ -79,7 +79,7 @@ Outcome Lock(const std::string& lockName) {
     if (fd < 0) return OpenFailure(lockName, errno);
     const Outcome outcome = LockOpenFile(fd);
     if (outcome == Outcome::Taken && NamesOpenFile(lockName, fd)) {
-      held[lockName] = {fd, 1};
+      held[lockName] = {fd, 1, ::getpid()};
       return outcome;
     }
     ::close(fd);
