@@ -24,8 +24,10 @@ fail() {
 out=$(cd "$build/tests/platform" &&
   QT_QPA_PLATFORM=offscreen ./platform_tests --gtest_filter='FileLock.TwoUsersOnASharedFolder' 2>&1) ||
   { echo "$out"; fail "the lock's test of two users failed"; }
-grep -q '\[  PASSED  \] 1 test' <<<"$out" && ! grep -q 'SKIPPED' <<<"$out" ||
-  { echo "$out"; fail "the lock's test of two users did not run"; }
+if ! grep -q '\[  PASSED  \] 1 test' <<<"$out" || grep -q 'SKIPPED' <<<"$out"; then
+  echo "$out"
+  fail "the lock's test of two users did not run"
+fi
 
 shared=$(mktemp -d /tmp/carbooks-two-users-XXXXXX)
 holder=""
@@ -38,20 +40,18 @@ chmod 0777 "$shared"
 # The program where both users may run it.
 install -m 0755 "$build/fendal/fendal" "$shared/fendal"
 
-as_user() {
-  local user=$1
+# Becomes `user` (root or nobody) and runs the command in place of the calling (sub)shell.
+exec_as() {
+  local user=$1 group=nogroup
   shift
-  if [ "$user" = root ]; then
-    "$@"
-  else
-    setpriv --reuid="$user" --regid=nogroup --clear-groups "$@"
-  fi
+  [ "$user" != root ] || group=root
+  exec setpriv --reuid="$user" --regid="$group" --clear-groups "$@"
 }
 
 # Imports one entry as `user`; prints the status, the error output in $shared/err.
 import_as() {
   local user=$1 status=0
-  (cd "$shared" && as_user "$user" ./fendal --import-csv more.csv DATA.dat) >/dev/null \
+  (cd "$shared" && exec_as "$user" ./fendal --import-csv more.csv DATA.dat) >/dev/null \
     2>"$shared/err" || status=$?
   echo "$status"
 }
@@ -62,9 +62,8 @@ hold_as() {
   runtime=$(mktemp -d "$shared/runtime-XXXXXX")
   [ "$user" = root ] || chown "$user" "$runtime"
   chmod 0700 "$runtime"
-  (cd "$shared" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" HOME="$runtime" \
-    setpriv --reuid="$user" --regid="$([ "$user" = root ] && echo root || echo nogroup)" \
-    --clear-groups ./fendal) &
+  (cd "$shared" && export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" HOME="$runtime" &&
+    exec_as "$user" ./fendal) &
   holder=$!
   for _ in $(seq 300); do
     if [ -e "$shared/DATA.dat.~lock" ] && [ -r "/proc/$holder/status" ]; then
@@ -106,9 +105,11 @@ for pair in "root nobody" "nobody root"; do
 done
 
 # A link that the other user planted at the lock's name keeps the book closed.
-as_user nobody ln -s "$shared/nowhere" "$shared/DATA.dat.~lock"
+(exec_as nobody ln -s "$shared/nowhere" "$shared/DATA.dat.~lock")
 before=$(sha256sum <"$shared/DATA.dat")
 [ "$(import_as root)" = 1 ] || fail "a planted link let the import through"
 [ "$(sha256sum <"$shared/DATA.dat")" = "$before" ] || fail "a planted link let the book change"
-[ -L "$shared/DATA.dat.~lock" ] && [ ! -e "$shared/nowhere" ] || fail "the planted link was followed"
+if [ ! -L "$shared/DATA.dat.~lock" ] || [ -e "$shared/nowhere" ]; then
+  fail "the planted link was followed"
+fi
 echo "two users: a planted link keeps the book closed"
