@@ -26,7 +26,9 @@ enum class LoadOutcome {
   Damaged,        // the identifier or the records could not be read: what was read, file kept
   OtherKind,      // another program's book: an empty book, the file kept at the save
   TwoDigitYears,  // an old-format book, converted on load; the save asks before writing it
-  OpenElsewhere,  // another copy of the program holds the book: nothing read, nothing saved
+  // Another copy of the program holds the book, or its lock file cannot be taken (another
+  // user's, a link at its name): nothing read, nothing saved.
+  OpenElsewhere,
 };
 
 enum class SaveOutcome {
