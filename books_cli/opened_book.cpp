@@ -62,6 +62,10 @@ void OpenedBook::tell(core::DataFileNotice notice, const std::string& detail) {
     case core::DataFileNotice::NoBackup:
       say("no backup was kept: a folder stands at " + detail);
       break;
+    case core::DataFileNotice::NoLocks:
+      say(detail + " cannot be locked (its disk keeps no locks): another copy of " + book_.program +
+          " could change it at the same time");
+      break;
     case core::DataFileNotice::BookFull:
       say("the book cannot hold more than " + detail + " entries");
       break;

@@ -90,6 +90,8 @@ LoadOutcome DataFile::load() {
     records();
     return LoadOutcome::OpenElsewhere;
   }
+  if (!locksKept_ && !std::exchange(noLocksTold_, true))
+    reporter_->tell(DataFileNotice::NoLocks, fileName_);
   ObjectStream stream;
   if (!stream.open(fileName_, platform::OpenMode::Read, kBufferSize)) return startNewBook();
   LoadOutcome outcome = readHeader(stream);
@@ -165,11 +167,14 @@ LoadOutcome DataFile::startNewBook() {
 
 // The lock of the book's file, kept while the book is open; false when another copy holds it.
 bool DataFile::lockBook() {
+  using Outcome = platform::FileLock::Outcome;
   const std::string file = target();
   if (lock_.file() == file) return true;
   platform::FileLock next;
-  if (next.take(file) == platform::FileLock::Outcome::HeldElsewhere) return false;
-  lock_ = std::move(next);  // where locks are not kept, none is held
+  const Outcome outcome = next.take(file);
+  if (outcome == Outcome::HeldElsewhere) return false;
+  locksKept_ = outcome != Outcome::Unavailable;
+  lock_ = std::move(next);  // where no lock can be had, none is held
   return true;
 }
 

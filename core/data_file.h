@@ -28,7 +28,9 @@ enum class LoadOutcome {
   Damaged,        // the identifier or the records could not be read: what was read, file kept
   OtherKind,      // another program's book: an empty book, the file kept at the save
   TwoDigitYears,  // an old-format book, converted on load; the save asks before writing it
-  OpenElsewhere,  // another copy of the program holds the book: nothing read, nothing saved
+  // Another copy of the program holds the book, or its lock file cannot be taken (another
+  // user's, a link at its name): nothing read, nothing saved.
+  OpenElsewhere,
 };
 
 enum class SaveOutcome {
@@ -143,6 +145,9 @@ class DataFile {
   bool noBackupTold_ = false;
   // The last load found the book locked by another copy: nothing may be saved under its name.
   bool openElsewhere_ = false;
+  // The book's file system keeps no locks, so another copy could open the book as well; said once.
+  bool locksKept_ = true;
+  bool noLocksTold_ = false;
   bool openingOnly_ = false;
   platform::FileLock lock_;
   QuietReporter quiet_;

@@ -43,6 +43,9 @@ Box BoxOf(DataFileNotice notice, const std::string& detail) {
     case DataFileNotice::OpenElsewhere:
       return {text::kOpenElsewhereBefore + detail + text::kOpenElsewhereAfter, "INFO",
               Icon::Information, false};
+    case DataFileNotice::NoLocks:
+      return {text::kNoLocksBefore + detail + text::kNoLocksAfter, "WARNING", Icon::Exclamation,
+              false};
     case DataFileNotice::BookFull:
       return {text::kBookFullBefore + detail + text::kBookFullAfter, "WARNING", Icon::Exclamation,
               true};

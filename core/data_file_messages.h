@@ -35,6 +35,11 @@ inline constexpr const char* kOpenElsewhereBefore = "The book ";
 inline constexpr const char* kOpenElsewhereAfter =
     " is open in another copy of the program (on this or another computer).\rIt is not opened "
     "here.";
+inline constexpr const char* kNoLocksBefore = "The book ";
+inline constexpr const char* kNoLocksAfter =
+    " cannot be locked: the disk it is on keeps no locks.\rIf another copy of the program (on this "
+    "or another computer) opens it as well, the copy that is closed last replaces what the other "
+    "one saved.";
 inline constexpr const char* kKeepOpen =
     "The book could not be saved!\rKeep the program open, so that you can make room on the disk or "
     "make the folder writable, and then leave again?\rNo leaves now; the book is then written "

@@ -18,6 +18,7 @@ enum class DataFileNotice {
   NoBackup,       // detail: the backup name, which a folder holds
   WrittenBeside,  // detail: the name under which a book that could not be saved was written
   OpenElsewhere,  // detail: the data file, locked by another copy of the program
+  NoLocks,        // detail: the data file, whose file system keeps no locks
   BookFull,       // a new entry does not fit
 };
 

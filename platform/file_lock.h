@@ -2,7 +2,7 @@
 // An advisory lock on a file that one process at a time may keep open for changes, held on a
 // lock file beside it (the file itself is replaced at every save). It reaches every process that
 // sees the folder, also on another machine where the file system passes locks on, and it goes
-// when the process ends, however it ends.
+// when the process ends, however it ends. A process that lets go of it removes the lock file.
 #include <string>
 
 namespace platform {
@@ -10,9 +10,15 @@ namespace platform {
 class FileLock {
  public:
   enum class Outcome {
-    Taken,          // this object holds the lock now
-    HeldElsewhere,  // another process holds it (the locks of one process share it)
-    Unavailable,    // the folder or file system keeps no locks: nobody can hold one
+    Taken,  // this object holds the lock now
+    // Another process holds it (the locks of one process share it), or something that cannot
+    // be locked stands at the lock file's name (another user's lock file, a link, a folder):
+    // that is held by someone all the same.
+    HeldElsewhere,
+    Unavailable,  // the file system keeps no locks: nobody can hold one
+    // No lock file can be made: the folder takes no new file (read-only, not the user's, full),
+    // so no book there can be saved from here either.
+    Unwritable,
   };
 
   FileLock() = default;
@@ -33,5 +39,11 @@ class FileLock {
  private:
   std::string file_;
 };
+
+namespace testing {
+// The file system refuses every lock as one that keeps none does (ENOLCK): every take is
+// Unavailable until it is switched off again.
+void SimulateNoFileLocks(bool on);
+}  // namespace testing
 
 }  // namespace platform

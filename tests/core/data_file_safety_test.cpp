@@ -394,6 +394,47 @@ TEST_F(DataFileSafetyTest, ABookOpenElsewhereIsLeftAlone) {
     EXPECT_EQ(second->load(), LoadOutcome::Loaded);  // the locks of one process share the book
     EXPECT_EQ(second->open(folder.file("OTHER.DAT")), LoadOutcome::OpenElsewhere);
   }
+  // Closed, this process's books take their lock files with them; the other's stays.
+  EXPECT_FALSE(folder.exists("DATA.dat.~lock"));
+  EXPECT_TRUE(folder.exists("OTHER.DAT.~lock"));
+}
+
+// A link planted at the lock file's name, as another user of a shared folder may plant one,
+// holds the book as another copy would: it is neither read nor written, and the link stays.
+TEST_F(DataFileSafetyTest, ALockThatCannotBeTakenKeepsTheBookClosed) {
+  folder.write("DATA.dat", kOld);
+  fs::create_symlink(folder.file("elsewhere"), folder.path() / "DATA.dat.~lock");
+  {
+    Script script;
+    script.answer(text::kOpenElsewhereBefore + folder.file("DATA.dat") + text::kOpenElsewhereAfter,
+                  "INFO", Answer::Ok);
+    auto book = Loaded();
+    EXPECT_EQ(loaded_, LoadOutcome::OpenElsewhere);
+    EXPECT_EQ(book->count(), 0);
+    EXPECT_EQ(book->save(), SaveOutcome::Declined);
+  }
+  EXPECT_EQ(folder.read("DATA.dat"), kOld);
+  EXPECT_FALSE(folder.exists("DATA.$$$"));
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "DATA.dat.~lock"));
+}
+
+// Where the disk keeps no locks the book opens and saves, and the user hears of it once.
+TEST_F(DataFileSafetyTest, ADiskWithoutLocksIsToldOnce) {
+  folder.write("DATA.dat", kOld);
+  folder.write("OTHER.DAT", kOld);
+  faults::SimulateNoFileLocks(true);
+  {
+    Script script;
+    script.answer(text::kNoLocksBefore + folder.file("DATA.dat") + text::kNoLocksAfter, "WARNING",
+                  Answer::Ok);
+    auto book = Loaded();
+    EXPECT_EQ(loaded_, LoadOutcome::Loaded);
+    EXPECT_EQ(book->open(folder.file("OTHER.DAT")), LoadOutcome::Loaded);
+    EXPECT_EQ(book->save(), SaveOutcome::Saved);
+    EXPECT_EQ(script.boxes().size(), 1u);
+  }
+  faults::SimulateNoFileLocks(false);
+  EXPECT_EQ(Reloaded(), 1);
 }
 
 TEST_F(DataFileSafetyTest, ClosingKeepsABookThatCannotBeSaved) {

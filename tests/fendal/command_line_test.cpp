@@ -3,6 +3,8 @@
 // a running copy holds, and bad usage and bad books give their exit status.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/data_file.h"
 #include "core/expense_record.h"
 #include "fendal/fendal_book_window.h"
@@ -63,6 +65,7 @@ TEST(CommandLine, ImportWritesEveryRowOrNothingAndKeepsTheBackup) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, "2 entries added to " + folder.file("DATA.dat") + "\n");
   EXPECT_EQ(folder.read("DATA.$$$"), before);
+  EXPECT_FALSE(folder.exists("DATA.dat.~lock"));  // the book's lock went with the run
   core::DataFile book(kBookKind, 1);
   ASSERT_EQ(book.load(), core::LoadOutcome::Loaded);
   ASSERT_EQ(book.count(), 5);
@@ -159,6 +162,9 @@ TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
   EXPECT_FALSE(folder.exists("DATA.dat"));
   EXPECT_FALSE(folder.exists("old.$$$"));
   EXPECT_FALSE(folder.exists("cut.$$$"));
+  // A refused book's lock goes with the run as well.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_FALSE(entry.path().string().ends_with(".~lock")) << entry.path();
 }
 
 }  // namespace

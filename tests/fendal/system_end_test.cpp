@@ -88,6 +88,7 @@ TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
     ASSERT_TRUE(started);
     EXPECT_EQ(folder.read("DATA.$$$"), before);
     EXPECT_TRUE(folder.read("DATA.dat").starts_with(testsupport::Hex("12 94")));
+    EXPECT_FALSE(folder.exists("DATA.dat.~lock"));  // the book's lock went with the program
   }
 }
 
@@ -269,11 +270,13 @@ TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
     EXPECT_FALSE(book.frame().isClosed());
     ASSERT_TRUE(book.window().hasBook());
     EXPECT_EQ(book.window().dataFile().count(), 1);
+    EXPECT_TRUE(book.folder().exists("DATA.dat.~lock"));  // the book is still this copy's
     // Room again: the next Exit saves and closes.
     book.window().click(core::command::Exit);
     EXPECT_TRUE(book.frame().isClosed());
     EXPECT_EQ(book.script().boxes().size(), 2u);
     EXPECT_TRUE(book.folder().exists("DATA.$$$"));
+    EXPECT_FALSE(book.folder().exists("DATA.dat.~lock"));
   }
 }
 
