@@ -32,7 +32,7 @@ struct SortKey {
 class KeyTexts {
  public:
   FoldedText add(const core::BookRecord& entry, int field) {
-    if (field < 0 || field >= entry.fieldCount()) return {0, 0, true};
+    if (field < 0 || field >= entry.fieldCount()) return {.absent = true};
     FoldedText text;
     text.offset = folded_.size();
     core::AppendFoldedFieldText(folded_, entry.text(field));
