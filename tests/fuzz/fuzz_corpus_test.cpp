@@ -5,10 +5,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
+#include <ostream>
 #include <string>
 
 #include "fuzz/loaders.h"
+
+namespace fuzz {
+
+// A loader is shown by its name.
+void PrintTo(const NamedLoader& loader, std::ostream* out) {
+  *out << loader.name;
+}
+
+}  // namespace fuzz
 
 namespace {
 
