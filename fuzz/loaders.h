@@ -1,13 +1,27 @@
 #pragma once
-// The loaders that the fuzzers drive, also replayed over the kept inputs by the test suite.
+// The loaders of outside bytes that the fuzzers drive, one fuzzer each (fuzz_<name>), also
+// replayed over the kept inputs (fuzz/corpus/<name>/) by the test suite. A loader takes the bytes
+// as the file it reads, from a fresh program state, and goes on to what the programs do first
+// with what it read; nothing is told. Whatever the bytes, it must not crash, hang or leak.
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fuzz {
 
-// Loads the bytes as the data file DATA.dat of a fresh book (in a private temporary folder).
-// Nothing is told.
-void LoadDataFileBytes(const std::string& bytes);
-// Loads the bytes as a stored record collection and as a stored text collection.
-void LoadCollectionBytes(const std::string& bytes);
+using Loader = void (*)(const std::string& bytes);
+
+struct NamedLoader {
+  const char* name;  // of its fuzzer and of its corpus folder
+  Loader load;
+};
+
+// Every loader.
+const std::vector<NamedLoader>& Loaders();
+// The loader called `name`, or null.
+Loader LoaderNamed(std::string_view name);
+
+// Registers the stream types that the loaders read; once, before the first load.
+void RegisterTypes();
 
 }  // namespace fuzz

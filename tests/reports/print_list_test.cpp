@@ -1,0 +1,34 @@
+#include "reports/print_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace reports {
+namespace {
+
+// The second field of each entry, in print order.
+std::vector<std::string> HeadersInOrder(const PrintList& list) {
+  std::vector<std::string> headers;
+  for (const core::BookRecord* entry : list) headers.emplace_back(entry->text(1));
+  return headers;
+}
+
+TEST(PrintList, AnEntryLackingTheOrderFieldSortsAfterAnEmptyOneAndAfterText) {
+  core::RecordCollection records;
+  for (const std::vector<std::string>& fields : std::vector<std::vector<std::string>>{
+           {"1998/01/01", "has b", "b"}, {"1998/01/02", "lacks it"}, {"1998/01/03", "empty", ""}}) {
+    auto entry = std::make_unique<core::BookRecord>();
+    for (const std::string& text : fields) entry->appendField(text);
+    ASSERT_GE(records.addRecord(std::move(entry), 1), 0);
+  }
+  EXPECT_EQ(HeadersInOrder(MakePrintList(records, -1, 2)),
+            (std::vector<std::string>{"empty", "has b", "lacks it"}));
+  // Grouped by the field instead, the same order.
+  EXPECT_EQ(HeadersInOrder(MakePrintList(records, 2, 0)),
+            (std::vector<std::string>{"empty", "has b", "lacks it"}));
+}
+
+}  // namespace
+}  // namespace reports
