@@ -63,6 +63,23 @@ format:
 clean:
 	rm -rf $(BUILD)
 
+# The Debian package car-books_VERSION_ARCH.deb in this folder, built by the distribution's own tools
+# from a copy of the tree's files in $(BUILD)/deb (uncommitted changes of tracked files included).
+DEB_PACKAGES = debhelper dpkg-dev fakeroot lintian
+.PHONY: deb
+deb: deps
+	@missing=""; for p in $(DEB_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  SUDO=$$( [ "$$(id -u)" = 0 ] || echo sudo ); \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+	rm -rf $(BUILD)/deb && mkdir -p $(BUILD)/deb/car-books
+	git ls-files -z | xargs -0 cp --parents -t $(BUILD)/deb/car-books
+	cd $(BUILD)/deb/car-books && DEB_BUILD_OPTIONS="parallel=$$(nproc) noddebs" dpkg-buildpackage -us -uc -b
+	rm -f car-books_*.deb && cp $(BUILD)/deb/car-books_*.deb .
+	lintian --fail-on error,warning car-books_*.deb
+
 # The distribution disk in $(BUILD)/disk: run $(BUILD)/disk/install from there.
 .PHONY: disk
 disk: build

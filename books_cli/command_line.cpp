@@ -92,8 +92,13 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText(const CommandLineBook& book) {
   const std::string& p = book.program;
-  return "Usage: " + p + " [COMMAND]\n" + book.description + "\nWithout a command " + p +
+  return "Usage: " + p + " [--folder [DIR]] [COMMAND]\n" + book.description +
+         "\nWithout a command " + p +
          " opens its window on DATA.dat in the current folder.\n"
+         "  --folder [DIR]                 start in DIR, or in ~/" +
+         book.bookFolder +
+         " without DIR,\n"
+         "                                 made when missing (the menu entry's way)\n"
          "\n"
          "Commands:\n"
          "  --export-csv [BOOK] [-o FILE]  write every entry of BOOK as CSV (UTF-8) to FILE,\n"

@@ -15,6 +15,7 @@ struct CommandLineBook {
   std::string program;      // "fendal": in messages, --help and --version
   std::string description;  // the first line of --help
   std::string bookKind;     // the data file's book-kind identifier
+  std::string bookFolder;   // the user's own book folder under the home folder ("CarBooks")
   BookColumns columns;
   // The program's record check.
   std::function<bool(const core::BookRecord&)> acceptable;

@@ -3,10 +3,12 @@
 #include "books_cli/book_commands.h"
 #include "books_cli/command_line.h"
 #include "books_cli/command_messages.h"
+#include "books_cli/start_folder.h"
 
 namespace books_cli {
 
 std::optional<int> RunCommandLine(int argc, char** argv, const CommandLineBook& book) {
+  if (const auto refused = EnterStartFolder(argc, argv, book)) return refused;
   const Command command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!command.error.empty()) {
     SayError(book.program, command.error + " (see " + book.program + " --help)");

@@ -1,6 +1,7 @@
 #pragma once
 // The program's start: with arguments, the command they name runs without any window and the
-// program ends with its exit status; without any, the program opens its window.
+// program ends with its exit status; without any, the program opens its window. A leading
+// --folder names the folder it starts in (books_cli/start_folder.h).
 #include <optional>
 
 #include "books_cli/command_line_book.h"

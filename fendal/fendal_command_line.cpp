@@ -15,6 +15,7 @@ books_cli::CommandLineBook FendalCommandLine() {
       .program = "fendal",
       .description = "The book of your car's expenses.",
       .bookKind = kBookKind,
+      .bookFolder = "CarBooks",
       .columns = books_cli::ExpenseColumns(),
       .acceptable = core::IsAcceptableExpense,
       .loadSettings =

@@ -14,6 +14,7 @@ books_cli::CommandLineBook PathwikCommandLine() {
       .program = "pathwik",
       .description = "The book of your car's trips.",
       .bookKind = kBookKind,
+      .bookFolder = "TripBook",
       .columns = books_cli::TripColumns(),
       .acceptable = core::IsAcceptableTrip,
       .loadSettings =

@@ -21,12 +21,17 @@ std::string ProgramFolder() {
 }
 
 // Beside the program; for a program of the build (its programs, tests and benchmarks) also the
-// build's module folder. An installed program loads no code from anywhere but its own folder.
+// build's module folder. An installed program loads no code from anywhere but its own folder and,
+// installed by the package, the package's module folder beside its own (/usr/bin and
+// /usr/lib/.../car-books).
 std::vector<std::string> SearchedFolders() {
   if (!testFolder.empty()) return {testFolder};
   const std::string program = ProgramFolder();
   if (program.starts_with(CARBOOKS_BUILD_FOLDER "/")) return {program, CARBOOKS_MODULE_FOLDER};
-  return {program};
+  if (program.empty()) return {};
+  const std::filesystem::path package =
+      std::filesystem::path(program) / CARBOOKS_MODULES_FROM_PROGRAM;
+  return {program, package.lexically_normal().string()};
 }
 
 // The first place where `file` lies; "" when it lies in none.

@@ -113,6 +113,23 @@ TEST(CommandLine, ImportStartsANewBookAndExportGivesItBack) {
   EXPECT_EQ(folder.read("new.dat"), book);
 }
 
+// --folder DIR runs the window or the command in DIR, made when missing; a folder that cannot be
+// made stops the program before anything else.
+TEST(CommandLine, FolderOptionStartsInTheFolderItNames) {
+  testsupport::TempFolder folder;
+  folder.write("rows.csv", std::string(kHeader) + "1998-03-01,Wash,Care,8.00\r\n");
+  testsupport::ProgramRun run =
+      Fendal(folder, {"--folder", "books/car", "--import-csv", "../../rows.csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(folder.exists("books/car/DATA.dat"));
+  EXPECT_FALSE(folder.exists("DATA.dat"));
+
+  run = Fendal(folder, {"--folder", "rows.csv/car", "--version"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "fendal: cannot start in the folder rows.csv/car: Not a directory\n");
+  EXPECT_EQ(run.out, "");
+}
+
 TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
   testsupport::TempFolder folder;
   folder.write("other.dat", "\x20\xFE\x0DPathwik Roads\0\0\0\0\x01\0\x01\0\x01"s);
@@ -157,7 +174,7 @@ TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
   }
   const testsupport::ProgramRun help = Fendal(folder, {"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_TRUE(help.out.starts_with("Usage: fendal [COMMAND]\n")) << help.out;
+  EXPECT_TRUE(help.out.starts_with("Usage: fendal [--folder [DIR]] [COMMAND]\n")) << help.out;
   EXPECT_EQ(Fendal(folder, {"--version"}).out.substr(0, 7), "fendal ");
   EXPECT_FALSE(folder.exists("DATA.dat"));
   EXPECT_FALSE(folder.exists("old.$$$"));
