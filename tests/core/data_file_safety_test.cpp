@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -84,6 +85,20 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
       {"no hard links (FAT)",
        [](auto& t) {
          faults::SimulateNoHardLinks(true);
+         (void)t;
+       },
+       {},
+       LoadOutcome::Loaded,
+       SaveOutcome::Saved,
+       none,
+       [](auto& t) {
+         EXPECT_EQ(t.folder.read("DATA.$$$"), kOld);
+         EXPECT_EQ(t.Reloaded(), 2);
+       }},
+      {"FAT through FUSE: no hard links, modes or owners",
+       [](auto& t) {
+         faults::SimulateNoHardLinks(true);
+         faults::SimulateRefusedModes(ENOSYS);
          (void)t;
        },
        {},
