@@ -11,6 +11,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/ansi.h"
 #include "platform/file_faults.h"
 
 namespace platform {
@@ -477,6 +478,12 @@ bool ReadWholeFile(const std::string& name, std::string& content) {
   if (got < 0) return false;
   content.resize(static_cast<std::size_t>(got));
   return true;
+}
+
+std::string ShownFileName(const std::string& name) {
+  std::string shown;
+  (void)Utf8ToAnsi(name, shown);  // what cannot be shown is "?"
+  return shown;
 }
 
 namespace testing {

@@ -91,6 +91,9 @@ void RemoveStaleTemporaries(const std::string& name);
 // flushed. The previous file stays when anything fails.
 [[nodiscard]] bool WriteWholeFile(const std::string& name, const std::string& content);
 [[nodiscard]] bool WriteWholeFile(const std::string& name, const ContentWriter& write);
+// The file name as the programs' text (Windows-1252) shows it: a name is the system's bytes, UTF-8;
+// a character that Windows-1252 cannot hold, and a byte that is no UTF-8, show as "?".
+[[nodiscard]] std::string ShownFileName(const std::string& name);
 // Reads a whole file; false when it cannot be opened or read.
 [[nodiscard]] bool ReadWholeFile(const std::string& name, std::string& content);
 
