@@ -6,6 +6,7 @@
 #include "core/book_frame.h"
 #include "core/book_messages.h"
 #include "core/detail_spread.h"
+#include "platform/file.h"
 #include "platform/file_dialog.h"
 #include "platform/first_paint.h"
 
@@ -47,7 +48,7 @@ void BookWindow::loadRestOfBook() {
 }
 
 std::string BookWindow::frameCaption() const {
-  return title_ + " - " + dataFile_->fileName();
+  return title_ + " - " + platform::ShownFileName(dataFile_->fileName());
 }
 
 void BookWindow::firstShow(BookFrame& frame) {

@@ -1,6 +1,7 @@
 #include "core/data_file_message_boxes.h"
 
 #include "core/data_file_messages.h"
+#include "platform/file.h"
 #include "platform/message_box.h"
 
 namespace core {
@@ -9,6 +10,7 @@ namespace {
 namespace text = data_file_messages;
 using platform::Buttons;
 using platform::Icon;
+using platform::ShownFileName;  // the details that are files
 
 struct Box {
   std::string text;
@@ -33,19 +35,21 @@ Box BoxOf(DataFileNotice notice, const std::string& detail) {
     case DataFileNotice::SaveError:
       return {text::kSaveError, "ERROR", Icon::Exclamation, true};
     case DataFileNotice::KeptAside:
-      return {text::kKeptBefore + detail + ".", "INFO", Icon::Information, true};
+      return {text::kKeptBefore + ShownFileName(detail) + ".", "INFO", Icon::Information, true};
     case DataFileNotice::BackupKept:
-      return {text::kBackupKeptBefore + detail + ".", "INFO", Icon::Information, true};
+      return {text::kBackupKeptBefore + ShownFileName(detail) + ".", "INFO", Icon::Information,
+              true};
     case DataFileNotice::NoBackup:
-      return {text::kNoBackupBefore + detail + ".", "WARNING", Icon::Exclamation, true};
+      return {text::kNoBackupBefore + ShownFileName(detail) + ".", "WARNING", Icon::Exclamation,
+              true};
     case DataFileNotice::WrittenBeside:
-      return {text::kWrittenBefore + detail + ".", "INFO", Icon::Information, true};
+      return {text::kWrittenBefore + ShownFileName(detail) + ".", "INFO", Icon::Information, true};
     case DataFileNotice::OpenElsewhere:
-      return {text::kOpenElsewhereBefore + detail + text::kOpenElsewhereAfter, "INFO",
-              Icon::Information, false};
+      return {text::kOpenElsewhereBefore + ShownFileName(detail) + text::kOpenElsewhereAfter,
+              "INFO", Icon::Information, false};
     case DataFileNotice::NoLocks:
-      return {text::kNoLocksBefore + detail + text::kNoLocksAfter, "WARNING", Icon::Exclamation,
-              false};
+      return {text::kNoLocksBefore + ShownFileName(detail) + text::kNoLocksAfter, "WARNING",
+              Icon::Exclamation, false};
     case DataFileNotice::BookFull:
       return {text::kBookFullBefore + detail + text::kBookFullAfter, "WARNING", Icon::Exclamation,
               true};

@@ -6,6 +6,8 @@
 
 namespace core {
 
+// A detail that names a file holds the system's bytes of its name; a reporter that shows it as
+// text converts it (platform::ShownFileName).
 enum class DataFileNotice {
   CannotOpen,      // the file could not be opened: a new book is started
   OtherKind,       // detail: the identifier of the other kind of book

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/qt/bitmap_impl.h"
-#include "platform/qt/text.h"
+#include "platform/qt/file_names.h"
 
 namespace platform {
 
@@ -44,12 +44,12 @@ Bitmap::~Bitmap() = default;
 
 Bitmap Bitmap::load(const std::string& fileName) {
   Bitmap b;
-  b.impl_->image.load(qt::ToQt(fileName));
+  b.impl_->image.load(qt::FileNameToQt(fileName));
   return b;
 }
 
 bool Bitmap::save(const std::string& fileName) const {
-  return impl_->image.save(qt::ToQt(fileName), "PNG");
+  return impl_->image.save(qt::FileNameToQt(fileName), "PNG");
 }
 
 bool Bitmap::isEmpty() const {

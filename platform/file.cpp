@@ -11,6 +11,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/ansi.h"
 #include "platform/file_faults.h"
 
 namespace platform {
@@ -29,6 +30,7 @@ struct Faults {
   bool noHardLinks = false;
   bool readOnlyFolders = false;
   bool diskFull = false;
+  int modesRefused = 0;  // the error of every fchmod and fchown, or 0
   std::string unreadable;
   int stepsLeft = -1;
   int stepsTaken = 0;
@@ -60,6 +62,19 @@ bool ChangeAllowed(bool createsOrRenames) {
   if (f.stepsLeft > 0) --f.stepsLeft;
   ++f.stepsTaken;
   return true;
+}
+
+// A file system may refuse what it cannot do: FAT through FUSE has no modes and owners (ENOSYS),
+// other file systems say ENOTSUP (the same number as EOPNOTSUPP) or EPERM.
+bool RefusedByFileSystem(int error) {
+  return error == ENOSYS || error == ENOTSUP || error == EPERM;
+}
+
+// True (errno set) when the injected faults refuse a change of mode or owner.
+bool ModesRefused() {
+  const int refused = InjectedFaults().modesRefused;
+  if (refused != 0) errno = refused;
+  return refused != 0;
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {
@@ -196,13 +211,18 @@ bool File::createBeside(const std::string& name, std::string& temporary) {
 bool File::takeAttributesOf(const std::string& model) {
   struct stat st;
   if (::stat(ResolveName(model).c_str(), &st) != 0) return true;
-  if (!ChangeAllowed(false) || ::fchmod(fd_, st.st_mode & 07777) != 0) {
+  if (!ChangeAllowed(false)) {
+    error_ = errno;
+    return false;
+  }
+  // Where the file system keeps no modes, the new file has what it gives every file.
+  if ((ModesRefused() || ::fchmod(fd_, st.st_mode & 07777) != 0) && !RefusedByFileSystem(errno)) {
     error_ = errno;
     return false;
   }
   // Only a privileged process may give a file away; a user may still pass on the group.
-  const bool given = ::fchown(fd_, st.st_uid, st.st_gid) == 0 ||
-                     ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid) == 0;
+  const bool given = !ModesRefused() && (::fchown(fd_, st.st_uid, st.st_gid) == 0 ||
+                                         ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid) == 0);
   (void)given;  // otherwise the new file stays the user's own
   return true;
 }
@@ -460,6 +480,12 @@ bool ReadWholeFile(const std::string& name, std::string& content) {
   return true;
 }
 
+std::string ShownFileName(const std::string& name) {
+  std::string shown;
+  (void)Utf8ToAnsi(name, shown);  // what cannot be shown is "?"
+  return shown;
+}
+
 namespace testing {
 void FailNthWrite(int nth) {
   InjectedFaults().writesUntilFault = nth;
@@ -475,6 +501,9 @@ void SimulateReadOnlyFolders(bool on) {
 }
 void SimulateFullDisk(bool on) {
   InjectedFaults().diskFull = on;
+}
+void SimulateRefusedModes(int error) {
+  InjectedFaults().modesRefused = error;
 }
 void SimulateUnreadableFile(const std::string& name) {
   InjectedFaults().unreadable = name;

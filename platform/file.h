@@ -27,8 +27,9 @@ class File {
   static constexpr const char* kTemporaryInfix = ".~new";
   bool isOpen() const { return fd_ >= 0; }
   // Gives the open file the permissions of the file `model` and, where the system allows, its
-  // owner and group. Nothing to do when `model` does not exist; false when the permissions could
-  // not be set.
+  // owner and group. Nothing to do when `model` does not exist. A file system without modes
+  // (FAT through FUSE refuses with ENOSYS, others with ENOTSUP or EPERM) leaves the file as it
+  // made it: keeping them is a courtesy there. False when the permissions failed otherwise.
   [[nodiscard]] bool takeAttributesOf(const std::string& model);
 
   // Both return the number of bytes moved, or -1 on an operating system error.
@@ -90,6 +91,9 @@ void RemoveStaleTemporaries(const std::string& name);
 // flushed. The previous file stays when anything fails.
 [[nodiscard]] bool WriteWholeFile(const std::string& name, const std::string& content);
 [[nodiscard]] bool WriteWholeFile(const std::string& name, const ContentWriter& write);
+// The file name as the programs' text (Windows-1252) shows it: a name is the system's bytes, UTF-8;
+// a character that Windows-1252 cannot hold, and a byte that is no UTF-8, show as "?".
+[[nodiscard]] std::string ShownFileName(const std::string& name);
 // Reads a whole file; false when it cannot be opened or read.
 [[nodiscard]] bool ReadWholeFile(const std::string& name, std::string& content);
 

@@ -6,6 +6,7 @@
 #include <QTreeView>
 
 #include "platform/file.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/script_state.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
@@ -55,12 +56,14 @@ std::optional<std::string> Shown(Window* owner, Choice choice, const std::string
   dialog.resize(kDialogWidth, kDialogHeight);
   FitColumns(dialog);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return qt::FromQt(dialog.selectedFiles().front());
+  return qt::FileNameFromQt(dialog.selectedFiles().front());
 }
 
 std::optional<std::string> Ask(Window* owner, Choice choice, const std::string& caption,
                                const std::string& pattern) {
-  if (testing::UnderTest()) return Scripted(choice == Choice::SaveAs, caption, pattern);
+  const auto* state = testing::Script::active();
+  if (testing::UnderTest() && !(state != nullptr && state->realFileDialogs))
+    return Scripted(choice == Choice::SaveAs, caption, pattern);
   return Shown(owner, choice, caption, pattern);
 }
 

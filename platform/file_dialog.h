@@ -7,7 +7,8 @@ namespace platform {
 
 class Window;
 
-// The chosen file name (Windows-1252), or none when the user cancelled. `pattern` is like
+// The chosen file name (the system's bytes, as the file layer takes them), or none when the user
+// cancelled. `pattern` is like
 // "*.dat"; the dialog starts in the current directory.
 std::optional<std::string> OpenFileDialog(Window* owner, const std::string& caption,
                                           const std::string& pattern);

@@ -1,8 +1,8 @@
 #pragma once
 // Faults injected into the file layer by tests: single failures (the Nth write or rename from now
 // on fails as a full disk or a refused rename would), whole situations of a file system (no hard
-// links as on FAT, a read-only folder, a full disk, a file that cannot be read), and a process
-// that stops dead after its Nth change to the disk.
+// links as on FAT, no modes and owners as on FAT through FUSE, a read-only folder, a full disk, a
+// file that cannot be read), and a process that stops dead after its Nth change to the disk.
 
 #include <string>
 
@@ -16,6 +16,9 @@ void SimulateNoHardLinks(bool on);
 void SimulateReadOnlyFolders(bool on);
 // Every write fails (ENOSPC).
 void SimulateFullDisk(bool on);
+// Every change of a file's mode or owner fails with `error` (0: none fails), as fchmod and fchown
+// do on FAT through FUSE (ENOSYS).
+void SimulateRefusedModes(int error);
 // Opening the file `name` (a full path) fails with an I/O error (EIO), though it exists.
 void SimulateUnreadableFile(const std::string& name);
 // After `steps` more changes to the disk (a file created, written, flushed, renamed, linked or

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/message_box.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/script_state.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
@@ -52,25 +53,25 @@ QTextBrowser& Browser(Window* owner) {
 }  // namespace
 
 std::string FindHelpFile(const std::string& helpFile, const std::string& programFolder) {
-  const QString name = qt::ToQt(helpFile);
-  for (const QString& folder : Folders(qt::ToQt(programFolder))) {
+  const QString name = qt::FileNameToQt(helpFile);
+  for (const QString& folder : Folders(qt::FileNameToQt(programFolder))) {
     const QFileInfo candidate(QDir(folder), name);
     if (candidate.isFile() && candidate.isReadable())
-      return qt::FromQt(candidate.absoluteFilePath());
+      return qt::FileNameFromQt(candidate.absoluteFilePath());
   }
   return {};
 }
 
 bool OpenHelp(Window* owner, const std::string& helpFile) {
   const std::string found =
-      FindHelpFile(helpFile, qt::FromQt(QCoreApplication::applicationDirPath()));
+      FindHelpFile(helpFile, qt::FileNameFromQt(QCoreApplication::applicationDirPath()));
   if (found.empty()) {
     MessageBox(owner, "The help file " + helpFile + " cannot be found.", "Help", Icon::Exclamation,
                Buttons::Ok);
     return false;
   }
   QTextBrowser& browser = Browser(owner);
-  browser.setSource(QUrl::fromLocalFile(qt::ToQt(found)));
+  browser.setSource(QUrl::fromLocalFile(qt::FileNameToQt(found)));
   browser.scrollToAnchor(kContents);
   browser.setWindowTitle(browser.documentTitle());
   HelpWindow& help = TheHelpWindow();

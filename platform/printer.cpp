@@ -18,6 +18,7 @@
 #include "platform/modules/printing.h"
 #include "platform/print_testing.h"
 #include "platform/qt/drawing_context_impl.h"
+#include "platform/qt/file_names.h"
 #include "platform/qt/script_state.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
@@ -84,12 +85,12 @@ class DisabledOwner {
 // A machine without printers writes the job to the PDF file the user names; false when none.
 bool NameOutputFile(modules::PrintDevice& printer, Window* owner) {
   if (testPrinter && !testPrinter->fileFromDialog) {
-    printer.setOutputFile(qt::ToQt(testPrinter->pdfFile));
+    printer.setOutputFile(qt::FileNameToQt(testPrinter->pdfFile));
     return true;
   }
   const std::optional<std::string> name = SaveFileDialog(owner, kPdfCaption, kPdfPattern);
   if (!name || name->empty()) return false;
-  printer.setOutputFile(qt::ToQt(*name));
+  printer.setOutputFile(qt::FileNameToQt(*name));
   return true;
 }
 

@@ -75,6 +75,11 @@ Script& Script::cancelFileDialog() {
   return *this;
 }
 
+Script& Script::showFileDialogs() {
+  state_->realFileDialogs = true;
+  return *this;
+}
+
 Script& Script::chooseFont(const FontRequest& font) {
   state_->fonts.emplace_back(font);
   return *this;

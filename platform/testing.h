@@ -67,6 +67,8 @@ class Script {
   // The next file dialogs return these, in turn.
   Script& chooseFile(const std::string& name);
   Script& cancelFileDialog();
+  // File dialogs are shown for real from now on, for a test that works them through the toolkit.
+  Script& showFileDialogs();
   // The next font choosers return these, in turn.
   Script& chooseFont(const FontRequest& font);
   Script& cancelFontDialog();

@@ -17,6 +17,7 @@ struct Script::State {
   std::map<std::string, std::function<void(Dialog&)>> dialogs;
   std::function<int(const PopupMenu&)> popup;
   std::deque<std::optional<std::string>> files;
+  bool realFileDialogs = false;
   std::deque<std::optional<FontRequest>> fonts;
 
   std::vector<ShownBox> boxes;

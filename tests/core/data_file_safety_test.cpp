@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -85,6 +86,20 @@ TEST_F(DataFileSafetyTest, FileSystemSituations) {
       {"no hard links (FAT)",
        [](auto& t) {
          faults::SimulateNoHardLinks(true);
+         (void)t;
+       },
+       {},
+       LoadOutcome::Loaded,
+       SaveOutcome::Saved,
+       none,
+       [](auto& t) {
+         EXPECT_EQ(t.folder.read("DATA.$$$"), kOld);
+         EXPECT_EQ(t.Reloaded(), 2);
+       }},
+      {"FAT through FUSE: no hard links, modes or owners",
+       [](auto& t) {
+         faults::SimulateNoHardLinks(true);
+         faults::SimulateRefusedModes(ENOSYS);
          (void)t;
        },
        {},

@@ -263,6 +263,36 @@ TEST_F(DataFileTest, OpenUpperCasesTheNameAndFallsBack) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.file("TRIPS.DAT")));
 }
 
+// A file that a message names is the system's UTF-8 name, shown in the programs' text.
+TEST_F(DataFileTest, MessagesShowTheFilesTheyName) {
+  const std::string file =
+      "/home/B\xC3\xBC"
+      "cher & Caf\xC3\xA9/DATA.dat";
+  const std::string shown =
+      "/home/B\xFC"
+      "cher & Caf\xE9/DATA.dat";
+  struct Case {
+    DataFileNotice notice;
+    std::string text;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {DataFileNotice::KeptAside, text::kKeptBefore + shown + ".", "INFO"},
+      {DataFileNotice::BackupKept, text::kBackupKeptBefore + shown + ".", "INFO"},
+      {DataFileNotice::NoBackup, text::kNoBackupBefore + shown + ".", "WARNING"},
+      {DataFileNotice::WrittenBeside, text::kWrittenBefore + shown + ".", "INFO"},
+      {DataFileNotice::OpenElsewhere,
+       text::kOpenElsewhereBefore + shown + text::kOpenElsewhereAfter, "INFO"},
+  };
+  for (const Case& c : cases) {
+    Script script;
+    script.answer(c.text, c.caption, Answer::Ok);
+    messages_.tell(c.notice, file);
+    ASSERT_EQ(script.boxes().size(), 1u);
+    EXPECT_EQ(script.boxes()[0].text, c.text);
+  }
+}
+
 TEST_F(DataFileTest, BackupNames) {
   EXPECT_EQ(DataFile::BackupName("/home/a.b/DATA.dat"), "/home/a.b/DATA.$$$");
   EXPECT_EQ(DataFile::BackupName("/home/x/my.book.dat"), "/home/x/my.$$$");

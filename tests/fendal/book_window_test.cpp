@@ -1,6 +1,8 @@
 // The expense book's window: its creation, the popup of a summary button, Delete Record and Load.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/expense_record.h"
 #include "core/search.h"
 #include "fendal/record_popup.h"
@@ -191,6 +193,24 @@ TEST(Load, OpensTheChosenBookAndNamesItInTheCaption) {
   EXPECT_EQ(book.frame().caption(), "Fendal - " + book.folder().file("OTHER.DAT"));
   // The book left was saved first.
   EXPECT_TRUE(book.folder().exists("DATA.$$$"));
+}
+
+// A folder whose name is not ASCII: the book there opens, and the caption shows its path as text.
+TEST(Load, ABookInAFolderNamedOutsideAsciiOpensAndIsNamedInTheCaption) {
+  BookFixture book(3);
+  const std::string folder =
+      "B\xC3\xBC"
+      "cher & Caf\xC3\xA9";  // the system's UTF-8
+  std::filesystem::create_directory(book.folder().path() / folder);
+  std::filesystem::copy_file(book.folder().path() / "DATA.dat",
+                             book.folder().path() / folder / "other.dat");
+  book.script().chooseFile(book.folder().file(folder + "/other.dat"));
+  book.window().click(command::Load);
+  EXPECT_EQ(book.window().dataFile().count(), 3);
+  EXPECT_EQ(book.frame().caption(), "Fendal - " + book.folder().file("B\xFC"
+                                                                     "cher & Caf\xE9/OTHER.DAT"));
+  book.frame().close();
+  EXPECT_TRUE(book.folder().exists(folder + "/other.$$$"));
 }
 
 // A name that does not exist creates a new, empty book under it, with the book's extension.

@@ -1,13 +1,19 @@
-// Popup menus, file dialogs and timers outside a script.
+// Popup menus, file dialogs and timers outside a script, and the real file dialogs.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTimer>
+#include <filesystem>
 
+#include "platform/file.h"
 #include "platform/file_dialog.h"
 #include "platform/popup_menu.h"
 #include "platform/window.h"
 #include "tests/platform/failures.h"
+#include "tests/support/hex.h"
 
 namespace platform {
 namespace {
@@ -52,6 +58,40 @@ TEST(FileDialog, ScriptGivesTheNamesInTurn) {
   ASSERT_EQ(script.fileDialogs().size(), 3u);
   EXPECT_TRUE(script.fileDialogs()[1].save);
   EXPECT_EQ(script.fileDialogs()[0].pattern, "*.dat");
+}
+
+// The real dialogs give the chosen name as the system's bytes, also in a folder whose name is not
+// ASCII, so that the file layer finds what the user chose; the report's "File Save As" included.
+TEST(FileDialog, TheChosenNameIsTheSystemsBytes) {
+  const std::string folderName =
+      "B\xC3\xBC"
+      "cher & Caf\xC3\xA9";  // UTF-8, as the system names it
+  testsupport::TempFolder folder;
+  std::filesystem::create_directory(folder.path() / folderName);
+  folder.write(folderName + "/other.dat", "book");
+  struct Case {
+    const char* file;
+    bool save;
+  };
+  for (const Case c : {Case{"other.dat", false}, Case{"report.txt", true}}) {
+    SCOPED_TRACE(c.file);
+    Script script;
+    script.showFileDialogs();
+    const QString chosen = QDir::current().filePath(QString::fromUtf8(folderName + "/" + c.file));
+    QTimer::singleShot(0, [&chosen] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectFile(chosen);
+      QMetaObject::invokeMethod(dialog, "accept");  // as its button does
+    });
+    const std::optional<std::string> name = c.save
+                                                ? SaveFileDialog(nullptr, "File Save As", "*.txt")
+                                                : OpenFileDialog(nullptr, "Load Data", "*.dat");
+    EXPECT_EQ(name, folder.file(folderName + "/" + c.file));
+    if (!c.save) {
+      EXPECT_TRUE(name && FileExists(*name));
+    }
+  }
 }
 
 class Ticker : public Window {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/dialog.h"
 #include "platform/testing.h"
 #include "reports/line_style.h"
@@ -100,13 +102,19 @@ TEST_F(PrintReportTest, WithoutPrintersTheUserNamesThePdfFile) {
   ResetReportFont(printer);
   TextReport report("Printing Data");
   report.currentBlock() = {"to a file"};
+  // In a folder whose name is not ASCII (the system's UTF-8).
+  const std::string folder =
+      "B\xC3\xBC"
+      "cher & Caf\xC3\xA9";
+  const std::string named = folder + "/named.pdf";
+  std::filesystem::create_directory(pdf.folder.path() / folder);
   Script script;
-  script.chooseFile(pdf.folder.file("named.pdf")).cancelFileDialog();
+  script.chooseFile(pdf.folder.file(named)).cancelFileDialog();
   script.answer("'Printing Data' not printed. Printing canceled.", "Print Error",
                 platform::Answer::Ok);
   EXPECT_TRUE(printer.device().printsToFile());
   EXPECT_TRUE(PrintReport(report, printer, nullptr));
-  EXPECT_TRUE(pdf.folder.exists("named.pdf"));
+  EXPECT_TRUE(pdf.folder.exists(named));
   EXPECT_EQ(script.fileDialogs().at(0).pattern, "*.pdf");
   EXPECT_FALSE(PrintReport(report, printer, nullptr));
   EXPECT_EQ(script.boxes().size(), 1u);

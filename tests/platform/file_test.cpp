@@ -1,0 +1,52 @@
+// The settings helper on file systems that keep less than a Linux disk does.
+#include "platform/file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/file_faults.h"
+#include "tests/support/hex.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file system that cannot set modes (FAT through FUSE says ENOSYS) still takes the new file;
+// one that keeps modes gives the new file the old one's; a failing disk fails the write.
+TEST(WholeFile, ModesAreKeptWhereTheFileSystemHasThem) {
+  struct Case {
+    const char* what;
+    int refusal;  // what fchmod and fchown fail with, 0 for none
+    bool written;
+  };
+  const Case cases[] = {
+      {"modes kept", 0, true},
+      {"FAT through FUSE", ENOSYS, true},
+      {"a file system without modes", ENOTSUP, true},
+      {"modes that are not the user's to set", EPERM, true},
+      {"a failing disk", EIO, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempFolder folder;
+    folder.write("CAR.opt", "old");
+    fs::permissions(folder.path() / "CAR.opt", fs::perms::owner_read | fs::perms::owner_write);
+    testing::SimulateRefusedModes(c.refusal);
+    const bool written = WriteWholeFile("CAR.opt", "new");
+    testing::ClearFileFaults();
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(folder.read("CAR.opt"), c.written ? "new" : "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 1) << "a temporary left";
+    if (c.refusal == 0) {
+      EXPECT_EQ(fs::status(folder.path() / "CAR.opt").permissions(),
+                fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform
