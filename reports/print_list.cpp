@@ -32,8 +32,11 @@ struct SortKey {
 class KeyTexts {
  public:
   FoldedText add(const core::BookRecord& entry, int field) {
-    if (field < 0 || field >= entry.fieldCount()) return {0, 0, true};
     FoldedText text;
+    if (field < 0 || field >= entry.fieldCount()) {
+      text.absent = true;
+      return text;
+    }
     text.offset = folded_.size();
     core::AppendFoldedFieldText(folded_, entry.text(field));
     text.size = folded_.size() - text.offset;
@@ -43,7 +46,7 @@ class KeyTexts {
     }
     return text;
   }
-  // An absent field sorts after any text.
+  // An entry that lacks the field sorts after any text, even an empty one.
   int compare(const FoldedText& a, const FoldedText& b) const {
     if (a.absent || b.absent) return a.absent == b.absent ? 0 : (a.absent ? 1 : -1);
     if (a.head != b.head) return a.head < b.head ? -1 : 1;
