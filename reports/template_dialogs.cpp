@@ -2,6 +2,7 @@
 
 #include "core/collection.h"
 #include "platform/dialog.h"
+#include "platform/file.h"
 #include "platform/message_box.h"
 #include "reports/print_options_templates.h"
 #include "reports/report_messages.h"
@@ -73,7 +74,12 @@ std::optional<std::string> AskTemplateName(platform::Window* owner) {
 
 void SaveReportTemplate(platform::Window* owner, ReportTemplate made) {
   ReportTemplateList list;
-  ReadReportTemplates(list);
+  // A list that is there but cannot be read is never replaced by one that lacks its templates.
+  if (!ReadReportTemplates(list) &&
+      platform::KindOfFile(kReportTemplateFile) != platform::FileKind::None) {
+    ShowReportError(owner, kCannotSaveTemplate);
+    return;
+  }
   auto fresh = std::make_unique<ReportTemplate>(std::move(made));
   const int existing = list.find(fresh->name);
   if (existing >= 0) {

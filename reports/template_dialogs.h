@@ -25,7 +25,8 @@ inline constexpr const char* kCannotDeleteTemplate =
 // The name typed in "SAVE TEMPLATE"; none on Cancel or for an empty name.
 std::optional<std::string> AskTemplateName(platform::Window* owner);
 // Adds the template to data.rpt, asking before it replaces one of the same name (any case) in its
-// place; a new name that the full list cannot take is refused with a box, and data.rpt stays.
+// place; a new name that the full list cannot take is refused with a box, and data.rpt stays. A
+// data.rpt that exists but cannot be read is not replaced: the save is reported as failed.
 void SaveReportTemplate(platform::Window* owner, ReportTemplate made);
 // "LOAD TEMPLATE": a copy of the template chosen with OK, or none. Delete removes the selected
 // template from the list and from data.rpt.

@@ -204,6 +204,16 @@ TEST_F(TemplateTest, DataFileLayoutAndReplacingAfterTheQuestion) {
   platform::testing::ClearFileFaults();
   EXPECT_EQ(pdf.folder.read(kReportTemplateFile), before);
   EXPECT_EQ(script.boxes().back().text, kCannotSaveTemplate);
+
+  // So does one over a data.rpt that is there but cannot be read: its templates are not lost.
+  const std::size_t shown = script.boxes().size();
+  script.answer(kCannotSaveTemplate, "ERROR", platform::Answer::Ok);
+  platform::testing::SimulateUnreadableFile(kReportTemplateFile);
+  save("Brakes");
+  platform::testing::ClearFileFaults();
+  EXPECT_EQ(pdf.folder.read(kReportTemplateFile), before);
+  ASSERT_EQ(script.boxes().size(), shown + 1);
+  EXPECT_EQ(script.boxes().back().text, kCannotSaveTemplate);
 }
 
 TEST_F(TemplateTest, LoadedTemplateIsAppliedInItsOrder) {
