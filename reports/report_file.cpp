@@ -28,7 +28,6 @@ enum class Outcome { Written, NotCreated, Cut };
 // A file (or a name that holds none yet) gets the report as a whole: it is written beside it and
 // renamed over it, so that an earlier file stays as it was when the new one cannot be written.
 Outcome ReplaceFile(Report& report, const std::string& target) {
-  platform::RemoveStaleTemporaries(target);  // left by a report that was stopped while writing
   bool created = false;
   std::string temporary;
   const bool written = platform::WriteBeside(

@@ -231,6 +231,28 @@ TEST_F(PrintReportTest, AFailedReportKeepsWhatItsNameHeld) {
   EXPECT_TRUE(isPipe());
 }
 
+// A process stopped at any change to the disk while it writes a report leaves the earlier file or
+// the new report under the name, never a cut one.
+TEST_F(PrintReportTest, AReportStoppedAtAnyStepLeavesTheEarlierFileOrTheWholeReport) {
+  TextReport report("Printing Data");
+  for (int i = 0; i < 3; ++i) report.currentBlock().push_back("line " + std::to_string(i));
+  const std::string whole = "line 0\r\nline 1\r\nline 2\r\n";
+  Script script;
+  script.answer(kCannotCreateFile, "ERROR", platform::Answer::Ok)
+      .answer(kCannotWriteFile, "ERROR", platform::Answer::Ok);
+  bool finished = false;
+  for (int steps = 0; !finished; ++steps) {
+    testsupport::TempFolder folder;
+    folder.write("report.txt", "earlier\r\n");
+    platform::testing::StopAfterSteps(steps);
+    finished = WriteReportFile(report, folder.file("report.txt"), nullptr);
+    platform::testing::ClearFileFaults();
+    const std::string left = folder.read("report.txt");
+    EXPECT_TRUE(left == "earlier\r\n" || (left == whole && finished)) << steps << ": " << left;
+    ASSERT_LT(steps, 50);
+  }
+}
+
 // A report named through a link replaces the link's target; the link stays.
 TEST_F(PrintReportTest, AReportThroughALinkReplacesItsTarget) {
   testsupport::TempFolder folder;
