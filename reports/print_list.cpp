@@ -32,11 +32,8 @@ struct SortKey {
 class KeyTexts {
  public:
   FoldedText add(const core::BookRecord& entry, int field) {
+    if (field < 0 || field >= entry.fieldCount()) return {.absent = true};
     FoldedText text;
-    if (field < 0 || field >= entry.fieldCount()) {
-      text.absent = true;
-      return text;
-    }
     text.offset = folded_.size();
     core::AppendFoldedFieldText(folded_, entry.text(field));
     text.size = folded_.size() - text.offset;

@@ -8,7 +8,7 @@ std::unique_ptr<SummaryTable> Summarize(const core::RecordCollection& records,
   for (const core::RecordPtr& record : records) {
     const auto [field, value] = record->texts(kind.keyField, kind.valueField);
     const std::string_view key = field.substr(0, kind.keyLength);
-    table->add(key, kind.centsOf(value), [&kind, text = value] { return kind.shownValueOf(text); });
+    table->add(key, kind.centsOf(value), [&kind, value] { return kind.shownValueOf(value); });
   }
   table->finish();
   return table;
