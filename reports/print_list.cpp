@@ -43,7 +43,7 @@ class KeyTexts {
     }
     return text;
   }
-  // An absent field sorts after any text.
+  // An entry that lacks the field sorts after any text, even an empty one.
   int compare(const FoldedText& a, const FoldedText& b) const {
     if (a.absent || b.absent) return a.absent == b.absent ? 0 : (a.absent ? 1 : -1);
     if (a.head != b.head) return a.head < b.head ? -1 : 1;

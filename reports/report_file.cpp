@@ -23,21 +23,57 @@ class FileOutput : public TextOutput {
   platform::File& file_;
 };
 
+enum class Outcome { Written, NotCreated, Cut };
+
+// A file (or a name that holds none yet) gets the report as a whole: it is written beside it and
+// renamed over it, so that an earlier file stays as it was when the new one cannot be written.
+Outcome ReplaceFile(Report& report, const std::string& target) {
+  bool created = false;
+  std::string temporary;
+  const bool written = platform::WriteBeside(
+      target,
+      [&](platform::File& file) {
+        created = true;
+        FileOutput out(file);
+        return report.writeTextForm(out);
+      },
+      temporary);
+  if (!written) return created ? Outcome::Cut : Outcome::NotCreated;
+  if (!platform::RenameFile(temporary, target)) {
+    (void)platform::DeleteFile(temporary);
+    return Outcome::NotCreated;
+  }
+  // The report lies whole under its name already; a folder that cannot be flushed changes nothing.
+  (void)platform::FlushFolderOf(target);
+  return Outcome::Written;
+}
+
+// A device or a named pipe takes the report as it comes and is never removed.
+Outcome WriteInPlace(Report& report, const std::string& target) {
+  platform::File file;
+  if (!file.open(target, platform::OpenMode::Create)) return Outcome::NotCreated;
+  FileOutput out(file);
+  const bool written = report.writeTextForm(out);
+  return file.close() == 0 && written ? Outcome::Written : Outcome::Cut;
+}
+
 }  // namespace
 
 bool WriteReportFile(Report& report, const std::string& fileName, platform::Window* owner) {
   if (fileName.empty()) return false;
-  platform::File file;
-  if (!file.open(fileName, platform::OpenMode::Create)) {
-    ShowReportError(owner, kCannotCreateFile);
-    return false;
+  const std::string target = platform::FollowLinks(fileName);
+  const platform::FileKind kind = platform::KindOfFile(target);
+  const bool replaced = kind == platform::FileKind::Regular || kind == platform::FileKind::None;
+  switch (replaced ? ReplaceFile(report, target) : WriteInPlace(report, target)) {
+    case Outcome::Written:
+      return true;
+    case Outcome::NotCreated:
+      ShowReportError(owner, kCannotCreateFile);
+      return false;
+    case Outcome::Cut:
+      ShowReportError(owner, replaced ? kCannotWriteFile : kCannotWriteDevice);
+      return false;
   }
-  FileOutput out(file);
-  const bool written = report.writeTextForm(out);
-  if (file.close() == 0 && written) return true;
-  (void)platform::DeleteFile(
-      fileName);  // a cut report is not left to look whole; the message says so either way
-  ShowReportError(owner, kCannotWriteFile);
   return false;
 }
 

@@ -12,4 +12,8 @@ void ShowReportError(platform::Window* owner, const char* text) {
   platform::MessageBox(owner, text, "ERROR", platform::Icon::Information, platform::Buttons::Ok);
 }
 
+void ShowReportWarning(platform::Window* owner, const std::string& text) {
+  platform::MessageBox(owner, text, "WARNING", platform::Icon::Exclamation, platform::Buttons::Ok);
+}
+
 }  // namespace reports

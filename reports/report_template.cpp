@@ -59,10 +59,11 @@ int ReportTemplateList::compare(const std::unique_ptr<ReportTemplate>& a,
 }
 
 int ReportTemplateList::find(const std::string& name) const {
-  auto key = std::make_unique<ReportTemplate>();
-  key->name = name;
-  int index = 0;
-  return search(key, index) ? index : -1;
+  // Item by item: a list read from a file keeps the file's order, which need not be sorted.
+  for (int i = 0; i < count(); ++i) {
+    if (core::CompareFieldTexts(at(i)->name, name) == 0) return i;
+  }
+  return -1;
 }
 
 void ReportTemplateList::store(core::ObjectStream& stream) const {
@@ -88,9 +89,9 @@ void ReportTemplateList::load(core::ObjectStream& stream) {
       break;
     }
     object.release();
-    // Inserting keeps the order sound whatever order the file had; a repeated name is dropped.
-    std::unique_ptr<ReportTemplate> loaded(item);
-    if (find(loaded->name) < 0) insert(std::move(loaded));
+    // In the file's order and every one of them, a name repeated in another case too: what the
+    // file holds is written back whole by the next save.
+    appendLoaded(std::unique_ptr<ReportTemplate>(item));
   }
   (void)stream.readBool();  // the duplicates flag; this list never allows them
 }

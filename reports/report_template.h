@@ -35,7 +35,8 @@ class ReportTemplate : public core::Streamable {
   ReportFontDescription font;
 };
 
-// Ordered by name with a–z compared as A–Z; no two names equal that way.
+// Ordered by name with a–z compared as A–Z; a new name equal that way to one held is refused. A
+// list read from data.rpt keeps the file's order and all its templates, as the file has them.
 class ReportTemplateList : public core::SortedCollection<std::unique_ptr<ReportTemplate>>,
                            public core::Streamable {
  public:
@@ -43,12 +44,12 @@ class ReportTemplateList : public core::SortedCollection<std::unique_ptr<ReportT
 
   int compare(const std::unique_ptr<ReportTemplate>& a,
               const std::unique_ptr<ReportTemplate>& b) const override;
-  // The position of the template named `name` (any letter case), or -1.
+  // The position of the first template named `name` (any letter case), or -1.
   int find(const std::string& name) const;
 
   std::uint16_t typeNumber() const override { return kReportTemplateListType; }
   void store(core::ObjectStream& stream) const override;
-  // Takes the templates that read whole; the first damaged one ends the list.
+  // Takes the templates that read whole, in the file's order; the first damaged one ends the list.
   void load(core::ObjectStream& stream) override;
 };
 

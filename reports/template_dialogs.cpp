@@ -1,6 +1,8 @@
 #include "reports/template_dialogs.h"
 
+#include "core/collection.h"
 #include "platform/dialog.h"
+#include "platform/file.h"
 #include "platform/message_box.h"
 #include "reports/print_options_templates.h"
 #include "reports/report_messages.h"
@@ -58,6 +60,12 @@ class LoadTemplateDialog : public platform::Dialog {
 
 }  // namespace
 
+std::string TemplateListFullMessage() {
+  return "The template list is full: it holds " + std::to_string(core::kMaxCollectionSize) +
+         " templates, the most that one list can hold.\rThe new template is not saved. Delete a "
+         "template in Load to make room for it.";
+}
+
 std::optional<std::string> AskTemplateName(platform::Window* owner) {
   SaveTemplateDialog dialog;
   if (dialog.runModal(owner) != platform::kOk || dialog.name.empty()) return std::nullopt;
@@ -66,13 +74,23 @@ std::optional<std::string> AskTemplateName(platform::Window* owner) {
 
 void SaveReportTemplate(platform::Window* owner, ReportTemplate made) {
   ReportTemplateList list;
-  ReadReportTemplates(list);
-  const int existing = list.find(made.name);
+  // A list that is there but cannot be read is never replaced by one that lacks its templates.
+  if (!ReadReportTemplates(list) &&
+      platform::KindOfFile(kReportTemplateFile) != platform::FileKind::None) {
+    ShowReportError(owner, kCannotSaveTemplate);
+    return;
+  }
+  auto fresh = std::make_unique<ReportTemplate>(std::move(made));
+  const int existing = list.find(fresh->name);
   if (existing >= 0) {
     if (!Ask(owner, kReplaceTemplateQuestion)) return;
-    list.destroyAt(existing);
+    // In the old one's place, which is where its name belongs; a list read in another order
+    // keeps that order.
+    list.at(existing) = std::move(fresh);
+  } else if (list.insert(std::move(fresh)) < 0) {
+    ShowReportWarning(owner, TemplateListFullMessage());
+    return;
   }
-  list.insert(std::make_unique<ReportTemplate>(std::move(made)));
   if (!WriteReportTemplates(list)) ShowReportError(owner, kCannotSaveTemplate);
 }
 

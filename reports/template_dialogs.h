@@ -16,13 +16,17 @@ class ReportTemplate;
 inline constexpr const char* kReplaceTemplateQuestion =
     "Report with this name already exists. Do you want to replace it?";
 inline constexpr const char* kCannotSaveTemplate = "Could not save the report to the disk!";
+// A full list takes no new name; the box says how many it holds.
+std::string TemplateListFullMessage();
 inline constexpr const char* kDeleteTemplateQuestion = "Do you want to Delete the selected item?";
 inline constexpr const char* kCannotDeleteTemplate =
     "Could not save the template list to the disk! Item not deleted.";
 
 // The name typed in "SAVE TEMPLATE"; none on Cancel or for an empty name.
 std::optional<std::string> AskTemplateName(platform::Window* owner);
-// Adds the template to data.rpt, asking before it replaces one of the same name (any case).
+// Adds the template to data.rpt, asking before it replaces one of the same name (any case) in its
+// place; a new name that the full list cannot take is refused with a box, and data.rpt stays. A
+// data.rpt that exists but cannot be read is not replaced: the save is reported as failed.
 void SaveReportTemplate(platform::Window* owner, ReportTemplate made);
 // "LOAD TEMPLATE": a copy of the template chosen with OK, or none. Delete removes the selected
 // template from the list and from data.rpt.

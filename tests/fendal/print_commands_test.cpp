@@ -213,6 +213,24 @@ TEST_F(Report, OrderByHeaderPutsEmptyHeadersFirstAndKeepsCreationOrder) {
             "Header\r\n   B\r\n \r\n");
 }
 
+// An entry of an older or damaged file may end before the category: it sorts after every entry
+// that has one, also after an empty one, whether the category groups or orders the report.
+TEST_F(Report, AnEntryThatLacksTheComparedFieldSortsAfter) {
+  auto shortEntry = std::make_unique<core::BookRecord>();
+  for (const char* field : {"1998/01/01", "S"}) shortEntry->appendField(field);
+  records.insert(std::move(shortEntry));
+  add("1998/01/02", "E", "");
+  add("1998/01/03", "F", "Fuel");
+  print({1});
+  reports::TheReportSettings().orderField = core::kExpenseCategory;
+  EXPECT_EQ(text({}), "Header\r\n   E\r\n \r\nHeader\r\n   F\r\n \r\nHeader\r\n   S\r\n \r\n");
+  reports::TheReportSettings().orderField = 0;
+  reports::TheReportSettings().groupField = core::kExpenseCategory;
+  EXPECT_EQ(text({"Fuel"}),
+            "<EMPTY>\r\n   Header\r\n      E\r\n \r\n   Header\r\n      S\r\n \r\n"
+            "Fuel\r\n   Header\r\n      F\r\n \r\n");
+}
+
 TEST_F(Report, RowsStartANewBlockAfter5000LinesAndPageBreaksFollowEveryEntry) {
   for (int i = 0; i < 300; ++i) add("1998/01/01", "Entry", "Fuel");
   print({0, 1, 2, 3, 4, 5, 6, 7});

@@ -2,6 +2,7 @@
 // test, and report templates in data.rpt.
 #include <gtest/gtest.h>
 
+#include "core/collection.h"
 #include "fendal/expense_report_layout.h"
 #include "platform/testing.h"
 #include "reports/line_style.h"
@@ -203,6 +204,16 @@ TEST_F(TemplateTest, DataFileLayoutAndReplacingAfterTheQuestion) {
   platform::testing::ClearFileFaults();
   EXPECT_EQ(pdf.folder.read(kReportTemplateFile), before);
   EXPECT_EQ(script.boxes().back().text, kCannotSaveTemplate);
+
+  // So does one over a data.rpt that is there but cannot be read: its templates are not lost.
+  const std::size_t shown = script.boxes().size();
+  script.answer(kCannotSaveTemplate, "ERROR", platform::Answer::Ok);
+  platform::testing::SimulateUnreadableFile(kReportTemplateFile);
+  save("Brakes");
+  platform::testing::ClearFileFaults();
+  EXPECT_EQ(pdf.folder.read(kReportTemplateFile), before);
+  ASSERT_EQ(script.boxes().size(), shown + 1);
+  EXPECT_EQ(script.boxes().back().text, kCannotSaveTemplate);
 }
 
 TEST_F(TemplateTest, LoadedTemplateIsAppliedInItsOrder) {
@@ -276,6 +287,59 @@ TEST_F(TemplateTest, DeleteRewritesTheFileAndAFailedWriteKeepsIt) {
     d.click(platform::kCancel);
   });
   EXPECT_EQ(names(), std::vector<std::string>{"B"});
+}
+
+// data.rpt written from a list in the order given (as another program may have left it).
+void WriteTemplates(const std::vector<std::string>& names) {
+  ReportTemplateList list;
+  list.setLoadedCounters(static_cast<int>(names.size()), static_cast<int>(names.size()), 1);
+  for (const std::string& name : names) {
+    auto made = std::make_unique<ReportTemplate>();
+    made->name = name;
+    list.appendLoaded(std::move(made));
+  }
+  ASSERT_TRUE(WriteReportTemplates(list));
+}
+
+// The list keeps the file's order and a name that differs from another only in case; a save
+// replaces a template in its place and adds a new one without losing any.
+TEST_F(TemplateTest, TheFileKeepsItsOrderAndEveryNameThroughASave) {
+  WriteTemplates({"Bravo", "Alpha", "alpha"});
+  EXPECT_EQ(names(), (std::vector<std::string>{"Bravo", "Alpha", "alpha"}));
+  script.onDialog("RPT_LOAD", [](Dialog& d) {
+    ASSERT_EQ(d.count(rpt::Names), 3);
+    EXPECT_EQ(d.lineText(rpt::Names, 2), "alpha");
+    d.click(platform::kCancel);
+  });
+  run([](Dialog& d) {
+    d.click(po::Load);
+    d.click(platform::kCancel);
+  });
+  save("Charlie");
+  EXPECT_EQ(names(), (std::vector<std::string>{"Bravo", "Alpha", "alpha", "Charlie"}));
+  script.answer(kReplaceTemplateQuestion, "Question", platform::Answer::Yes);
+  save("BRAVO");
+  EXPECT_EQ(names(), (std::vector<std::string>{"BRAVO", "Alpha", "alpha", "Charlie"}));
+}
+
+// The 16381st template is refused with a box and data.rpt stays; a name the full list holds is
+// still replaced.
+TEST_F(TemplateTest, AFullListRefusesANewNameAndSaysSo) {
+  std::vector<std::string> full;
+  for (int i = 0; i < core::kMaxCollectionSize; ++i)
+    full.push_back("T" + std::to_string(10000 + i));
+  WriteTemplates(full);
+  const std::string before = pdf.folder.read(kReportTemplateFile);
+  script.answer(TemplateListFullMessage(), "WARNING", platform::Answer::Ok);
+  save("New");
+  ASSERT_EQ(script.boxes().size(), 1u);
+  EXPECT_EQ(script.boxes().back().text, TemplateListFullMessage());
+  EXPECT_EQ(pdf.folder.read(kReportTemplateFile), before);
+  script.answer(kReplaceTemplateQuestion, "Question", platform::Answer::Yes);
+  save("t10000");
+  const std::vector<std::string> after = names();
+  ASSERT_EQ(after.size(), full.size());
+  EXPECT_EQ(after.front(), "t10000");
 }
 
 TEST_F(TemplateTest, DamagedFilesLoadWhatCanBeRead) {

@@ -1,6 +1,12 @@
 #include "reports/print_report.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <filesystem>
 
@@ -188,6 +194,83 @@ TEST_F(PrintReportTest, FileThatCannotBeCreatedOrWrittenIsReported) {
     EXPECT_EQ(script.boxes().size(), 1u);
     EXPECT_FALSE(folder.exists("full.txt"));
   }
+}
+
+// A report that cannot be written whole never costs what the name held: an earlier file stays as
+// it was and no temporary is left beside it; a named pipe (like a device) is written in place,
+// never replaced by a file nor removed when the writing fails.
+TEST_F(PrintReportTest, AFailedReportKeepsWhatItsNameHeld) {
+  testsupport::TempFolder folder;
+  TextReport report("Printing Data");
+  report.currentBlock() = {"new"};
+  folder.write("old.txt", "earlier report\r\n");
+  ASSERT_EQ(::mkfifo(folder.file("pipe").c_str(), 0600), 0);
+  const auto isPipe = [&folder] {
+    struct stat st;
+    return ::lstat(folder.file("pipe").c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+  };
+  {
+    Script script;
+    script.answer(kCannotWriteFile, "ERROR", platform::Answer::Ok)
+        .answer(kCannotWriteDevice, "ERROR", platform::Answer::Ok);
+    platform::testing::SimulateFullDisk(true);
+    EXPECT_FALSE(WriteReportFile(report, folder.file("old.txt"), nullptr));
+    EXPECT_FALSE(WriteReportFile(report, folder.file("pipe"), nullptr));
+    platform::testing::ClearFileFaults();
+    EXPECT_EQ(script.boxes().size(), 2u);
+  }
+  EXPECT_EQ(folder.read("old.txt"), "earlier report\r\n");
+  EXPECT_TRUE(isPipe());
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"old.txt", "pipe"}));
+
+  // Written whole: the pipe's reader gets the report, and the pipe stays a pipe.
+  const int reader = ::open(folder.file("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_TRUE(WriteReportFile(report, folder.file("pipe"), nullptr));
+  char got[16] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 5);
+  ::close(reader);
+  EXPECT_EQ(std::string(got), "new\r\n");
+  EXPECT_TRUE(isPipe());
+}
+
+// A process stopped at any change to the disk while it writes a report leaves the earlier file or
+// the new report under the name, never a cut one.
+TEST_F(PrintReportTest, AReportStoppedAtAnyStepLeavesTheEarlierFileOrTheWholeReport) {
+  TextReport report("Printing Data");
+  for (int i = 0; i < 3; ++i) report.currentBlock().push_back("line " + std::to_string(i));
+  const std::string whole = "line 0\r\nline 1\r\nline 2\r\n";
+  Script script;
+  script.answer(kCannotCreateFile, "ERROR", platform::Answer::Ok)
+      .answer(kCannotWriteFile, "ERROR", platform::Answer::Ok);
+  bool finished = false;
+  for (int steps = 0; !finished; ++steps) {
+    testsupport::TempFolder folder;
+    folder.write("report.txt", "earlier\r\n");
+    platform::testing::StopAfterSteps(steps);
+    finished = WriteReportFile(report, folder.file("report.txt"), nullptr);
+    platform::testing::ClearFileFaults();
+    const std::string left = folder.read("report.txt");
+    EXPECT_TRUE(left == "earlier\r\n" || (left == whole && finished)) << steps << ": " << left;
+    ASSERT_LT(steps, 50);
+  }
+}
+
+// A report named through a link replaces the link's target; the link stays.
+TEST_F(PrintReportTest, AReportThroughALinkReplacesItsTarget) {
+  testsupport::TempFolder folder;
+  folder.write("real.txt", "earlier\r\n");
+  std::filesystem::create_symlink("real.txt", folder.path() / "link.txt");
+  TextReport report("Printing Data");
+  report.currentBlock() = {"new"};
+  EXPECT_TRUE(WriteReportFile(report, folder.file("link.txt"), nullptr));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link.txt"));
+  EXPECT_EQ(folder.read("real.txt"), "new\r\n");
 }
 
 // A report much larger than what goes to the file at once: it arrives whole, codes left out, or
