@@ -48,8 +48,8 @@ void SaveCategories() {
   Categories().store(stream);
   // A list that cannot be written is left as it was, silently, as every settings file at exit.
   if (stream.status() == core::stOk) (void)platform::WriteWholeFile(kCategoryFile, stream.bytes());
-  Categories() = CategoryList();
-  FilterCategories() = FilterCategorySet();
+  // Both lists stay: when the book cannot be saved and the user stays, the next exit writes them
+  // again, whole.
 }
 
 }  // namespace aids

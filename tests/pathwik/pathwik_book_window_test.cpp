@@ -12,6 +12,7 @@
 #include "core/trip_record.h"
 #include "pathwik/trip_book_dialog.h"
 #include "platform/dialog.h"
+#include "platform/file_faults.h"
 #include "tests/pathwik/trip_book_fixture.h"
 
 namespace pathwik::testing {
@@ -127,6 +128,26 @@ TEST(PathwikBook, AnExpenseBookIsRefusedAndKeptAside) {
     EXPECT_EQ(script.boxes().size(), 1u);
   }
   EXPECT_EQ(folder.read("DATA.dat"), original);
+}
+
+TEST(PathwikExit, AFailedSaveKeepsTheRegularEntriesForTheNextExit) {
+  const std::string entries = Hex("01 00 1F 00 01 00 C7 07 04 00 57 6F 72 6B 00 00 02 00 31 30 00");
+  TripBookFixture book(kTrips, {{kRegularEntriesFile, entries}});
+  book.script()
+      .answer(kRegularEntriesSaveError, "ERROR", Answer::Ok)
+      .answer(core::data_file_messages::kSaveError, "ERROR", Answer::Ok)
+      .answer(core::data_file_messages::kKeepOpen, core::data_file_messages::kKeepOpenCaption,
+              Answer::Yes);
+  platform::testing::SimulateFullDisk(true);
+  book.frame().close();
+  platform::testing::ClearFileFaults();
+  ASSERT_FALSE(book.frame().isClosed());
+  EXPECT_EQ(book.window().tripAids().regularEntries.count(), 1);
+  // Room again: the next exit writes the list whole.
+  book.frame().close();
+  EXPECT_TRUE(book.frame().isClosed());
+  EXPECT_EQ(book.script().boxes().size(), 3u);
+  EXPECT_EQ(ToHex(book.folder().read(kRegularEntriesFile)), ToHex(entries));
 }
 
 }  // namespace
