@@ -3,8 +3,8 @@
 #include "core/collection_stream.h"
 #include "core/object_stream.h"
 #include "core/record_collection.h"
+#include "core/settings_file.h"
 #include "core/type_registry.h"
-#include "platform/file.h"
 #include "platform/message_box.h"
 
 namespace pathwik {
@@ -75,10 +75,11 @@ void LoadRegularEntries(const std::string& fileName, RegularEntryList& list) {
   RegisterRegularEntryTypes();
   list.setLoadedCounters(0, RegularEntryList::kInitialLimit, 1);
   std::string bytes;
-  if (!platform::ReadWholeFile(fileName, bytes)) return;
+  if (!core::ReadSettingsFile(fileName, bytes)) return;
   core::ObjectStream stream;
   stream.openBytes(std::move(bytes));
   list.load(stream);
+  core::SettingsFileReadWhole(fileName, stream);
 }
 
 bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& list) {
@@ -86,7 +87,7 @@ bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& li
   core::ObjectStream stream;
   stream.openBytes({});
   list.store(stream);
-  return stream.status() == core::stOk && platform::WriteWholeFile(fileName, stream.bytes());
+  return stream.status() == core::stOk && core::WriteSettingsFile(fileName, stream.bytes());
 }
 
 void SaveRegularEntries(platform::Window* owner, const std::string& fileName,

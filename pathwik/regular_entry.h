@@ -62,9 +62,11 @@ class RegularEntryList : public core::SortedCollection<RegularEntryPtr>, public 
 // Registers both stream types once.
 void RegisterRegularEntryTypes();
 
-// Reads the list from `fileName`; a file that does not open leaves it empty.
+// Reads the list from `fileName`; a file that does not open leaves it empty. A file not read
+// whole is kept aside when the list is next written.
 void LoadRegularEntries(const std::string& fileName, RegularEntryList& list);
-// Replaces the file by the list (the previous file stays when that fails); false on failure.
+// Replaces the file by the list (the previous file stays when that fails, and one that was not
+// read whole is kept aside first); false on failure.
 bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& list);
 // The save at exit: a failure is reported to `owner`.
 void SaveRegularEntries(platform::Window* owner, const std::string& fileName,
