@@ -9,6 +9,7 @@
 #include "aids/record_popup_commands.h"
 #include "core/data_file_message_boxes.h"
 #include "core/data_file_messages.h"
+#include "core/settings_file.h"
 #include "core/trip_record.h"
 #include "pathwik/trip_book_dialog.h"
 #include "platform/dialog.h"
@@ -148,6 +149,28 @@ TEST(PathwikExit, AFailedSaveKeepsTheRegularEntriesForTheNextExit) {
   EXPECT_TRUE(book.frame().isClosed());
   EXPECT_EQ(book.script().boxes().size(), 3u);
   EXPECT_EQ(ToHex(book.folder().read(kRegularEntriesFile)), ToHex(entries));
+}
+
+TEST(PathwikExit, DamagedSettingsAreReadAsFarAsTheyGoAndKeptAside) {
+  // Forty entries under a count of 65535.
+  std::string entries;
+  for (int i = 0; i < 40; ++i) {
+    const std::string header = "Trip " + std::to_string(10 + i);
+    entries += Hex("C7 07 07 00") + header + Hex("00 00 01 00") + "5";
+  }
+  const std::map<std::string, std::string> damaged = {
+      {kRegularEntriesFile, Hex("FF FF 28 00 01 00") + entries + Hex("00")},
+      {kDistanceCalcFile, "Start"},
+      {kOptionsFile, Hex("00 00 01")},
+  };
+  TripBookFixture book(kTrips, damaged);
+  EXPECT_EQ(book.window().tripAids().regularEntries.count(), 40);
+  book.frame().close();
+  EXPECT_EQ(ToHex(book.folder().read(kRegularEntriesFile)),
+            ToHex(Hex("28 00 28 00 01 00") + entries + Hex("00")));
+  for (const auto& [name, bytes] : damaged) {
+    EXPECT_EQ(ToHex(book.folder().read(name + core::kNotReadWholeSuffix)), ToHex(bytes)) << name;
+  }
 }
 
 }  // namespace
