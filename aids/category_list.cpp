@@ -2,7 +2,7 @@
 
 #include "aids/aids_state.h"
 #include "core/object_stream.h"
-#include "platform/file.h"
+#include "core/settings_file.h"
 
 namespace aids {
 namespace {
@@ -31,9 +31,12 @@ FilterCategorySet& FilterCategories() {
 void LoadCategories() {
   CategoryList& list = Categories();
   list = CategoryList();
-  core::ObjectStream stream;
-  if (stream.open(kCategoryFile, platform::OpenMode::Read)) {
+  std::string bytes;
+  if (core::ReadSettingsFile(kCategoryFile, bytes)) {
+    core::ObjectStream stream;
+    stream.openBytes(std::move(bytes));
     list.load(stream);
+    core::SettingsFileReadWhole(kCategoryFile, stream);
     // The flag is the file's, but the list never takes duplicates.
     list.setDuplicates(false);
     KeepInOrder(list);
@@ -47,9 +50,9 @@ void SaveCategories() {
   stream.openBytes({});
   Categories().store(stream);
   // A list that cannot be written is left as it was, silently, as every settings file at exit.
-  if (stream.status() == core::stOk) (void)platform::WriteWholeFile(kCategoryFile, stream.bytes());
-  Categories() = CategoryList();
-  FilterCategories() = FilterCategorySet();
+  if (stream.status() == core::stOk) (void)core::WriteSettingsFile(kCategoryFile, stream.bytes());
+  // Both lists stay: when the book cannot be saved and the user stays, the next exit writes them
+  // again, whole.
 }
 
 }  // namespace aids

@@ -22,8 +22,8 @@ FilterCategorySet& FilterCategories();
 // Reads car.cat into the CategoryList (empty when it cannot be read) and lets every category pass
 // the filter.
 void LoadCategories();
-// Replaces car.cat by the CategoryList, silently keeping the old file when it cannot be written;
-// then both lists are emptied.
+// Replaces car.cat by the CategoryList, silently keeping the old file when it cannot be written
+// (and one that was not read whole is kept aside first). Both lists stay as they are.
 void SaveCategories();
 
 }  // namespace aids

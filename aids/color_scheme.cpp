@@ -3,7 +3,7 @@
 #include "aids/aids_state.h"
 #include "aids/palette.h"
 #include "core/object_stream.h"
-#include "platform/file.h"
+#include "core/settings_file.h"
 
 namespace aids {
 namespace {
@@ -75,12 +75,13 @@ ColorScheme& TheColorScheme() {
 
 bool LoadColorScheme(const std::string& fileName) {
   std::string bytes;
-  if (!platform::ReadWholeFile(fileName, bytes)) return false;
+  if (!core::ReadSettingsFile(fileName, bytes)) return false;
   // Reads past the end of a short file give zeros, that is white.
   core::ObjectStream stream;
   stream.openBytes(std::move(bytes));
   ColorValues values{};
   for (std::uint32_t& value : values) value = stream.readLong();
+  core::SettingsFileReadWhole(fileName, stream);
   TheColorScheme().setValues(values);
   return true;
 }
@@ -89,7 +90,7 @@ bool SaveColorScheme(const std::string& fileName) {
   core::ObjectStream stream;
   stream.openBytes({});
   for (std::uint32_t value : TheColorScheme().values()) stream.writeLong(value);
-  return platform::WriteWholeFile(fileName, stream.bytes());
+  return core::WriteSettingsFile(fileName, stream.bytes());
 }
 
 }  // namespace aids

@@ -3,8 +3,8 @@
 #include "aids/aids_state.h"
 #include "core/collection_stream.h"
 #include "core/object_stream.h"
+#include "core/settings_file.h"
 #include "core/type_registry.h"
-#include "platform/file.h"
 
 namespace aids {
 namespace {
@@ -95,10 +95,11 @@ bool ReadColorTemplateList(const std::string& name, ColorTemplateList& list) {
   RegisterColorTemplateTypes();
   list.clear();
   std::string bytes;
-  if (!platform::ReadWholeFile(name, bytes)) return false;
+  if (!core::ReadSettingsFile(name, bytes)) return false;
   core::ObjectStream stream;
   stream.openBytes(std::move(bytes));
   list.load(stream);
+  core::SettingsFileReadWhole(name, stream);
   return true;
 }
 
@@ -107,7 +108,7 @@ bool WriteColorTemplateList(const std::string& name, const ColorTemplateList& li
   core::ObjectStream stream;
   stream.openBytes({});
   list.store(stream);
-  return stream.status() == core::stOk && platform::WriteWholeFile(name, stream.bytes());
+  return stream.status() == core::stOk && core::WriteSettingsFile(name, stream.bytes());
 }
 
 }  // namespace aids

@@ -2,7 +2,7 @@
 
 #include "aids/aids_state.h"
 #include "core/object_stream.h"
-#include "platform/file.h"
+#include "core/settings_file.h"
 
 namespace aids {
 namespace {
@@ -40,7 +40,9 @@ std::string ModemPortName(const ExpenseBookOptions& options) {
 
 bool LoadOptions(const std::string& fileName) {
   std::string bytes;
-  if (!platform::ReadWholeFile(fileName, bytes) || bytes.size() < kOptionsBytes) return false;
+  if (!core::ReadSettingsFile(fileName, bytes)) return false;
+  core::SettingsFileReadWhole(fileName, bytes.size() == kOptionsBytes);
+  if (bytes.size() < kOptionsBytes) return false;
   core::ObjectStream stream;
   stream.openBytes(std::move(bytes));
   ExpenseBookOptions& options = TheOptions();
@@ -53,7 +55,7 @@ bool SaveOptions(const std::string& fileName) {
   core::ObjectStream stream;
   stream.openBytes({});
   for (std::uint16_t word : TheOptions().words) stream.writeWord(word);
-  return platform::WriteWholeFile(fileName, stream.bytes());
+  return core::WriteSettingsFile(fileName, stream.bytes());
 }
 
 }  // namespace aids

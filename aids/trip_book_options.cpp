@@ -2,7 +2,7 @@
 
 #include "aids/options.h"
 #include "core/object_stream.h"
-#include "platform/file.h"
+#include "core/settings_file.h"
 
 namespace aids {
 namespace {
@@ -20,7 +20,8 @@ core::DateFormat DeriveDateFormat(const TripBookOptions& options, core::DateForm
 
 void LoadTripOptions(const std::string& fileName, TripBookOptions& options) {
   std::string bytes;
-  if (!platform::ReadWholeFile(fileName, bytes)) return;
+  if (!core::ReadSettingsFile(fileName, bytes)) return;
+  core::SettingsFileReadWhole(fileName, bytes.size() == kTripOptionsBytes);
   if (bytes.size() < kTripOptionsBytes) {
     options.words.fill(0);
     return;
@@ -35,7 +36,7 @@ bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options
   core::ObjectStream stream;
   stream.openBytes({});
   for (std::uint16_t word : options.words) stream.writeWord(word);
-  return platform::WriteWholeFile(fileName, stream.bytes());
+  return core::WriteSettingsFile(fileName, stream.bytes());
 }
 
 }  // namespace aids

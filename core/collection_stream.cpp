@@ -2,11 +2,16 @@
 
 namespace core {
 
-CollectionCounters ReadCollectionCounters(ObjectStream& stream, int minItemBytes) {
+CollectionCounters ReadStoredCounters(ObjectStream& stream) {
   CollectionCounters counters;
   counters.count = stream.readWord();
   counters.limit = stream.readWord();
   counters.delta = stream.readWord();
+  return counters;
+}
+
+CollectionCounters ReadCollectionCounters(ObjectStream& stream, int minItemBytes) {
+  const CollectionCounters counters = ReadStoredCounters(stream);
   bool tooMany = counters.count > kMaxCollectionSize ||
                  static_cast<std::int64_t>(counters.count) * minItemBytes > stream.remaining();
   if (stream.status() != stOk || tooMany) {

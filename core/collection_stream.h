@@ -14,6 +14,9 @@ struct CollectionCounters {
   int delta = 0;
 };
 
+// Reads the three counters as they are stored, for a loader that reads its items for as long as
+// they last.
+CollectionCounters ReadStoredCounters(ObjectStream& stream);
 // Reads the three counters. A Count above kMaxCollectionSize, or one that the rest of the stream
 // cannot hold at `minItemBytes` a piece, is a read error: the counters come back as zeros.
 CollectionCounters ReadCollectionCounters(ObjectStream& stream, int minItemBytes);

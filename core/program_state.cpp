@@ -7,6 +7,7 @@ void ProgramState::reset() {
   sortKey = SortKey{};
   search = SearchState{};
   reservedBlock = ReservedBlock{};
+  settingsNotReadWhole.clear();
   for (auto& [type, part] : parts_) part->reset();
 }
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <typeindex>
 
 #include "core/data_file.h"
@@ -22,6 +24,9 @@ class ProgramState {
   SortKey sortKey;
   SearchState search;
   ReservedBlock reservedBlock{};  // the data file's, kept between loads and saves
+  // The settings files (full paths) that were not read whole: each is kept aside before it is
+  // replaced (core/settings_file.h).
+  std::set<std::string> settingsNotReadWhole;
 
   // The part of a layer above core, made on first use as a default-made `Part`.
   template <typename Part>

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/amount_text.h"
-#include "platform/file.h"
+#include "core/settings_file.h"
 
 namespace pathwik {
 namespace {
@@ -57,12 +57,13 @@ DistanceCalcState DecodeDistanceCalc(const std::string& bytes) {
 
 DistanceCalcState LoadDistanceCalc(const std::string& fileName) {
   std::string bytes;
-  if (!platform::ReadWholeFile(fileName, bytes)) return {};
+  if (!core::ReadSettingsFile(fileName, bytes)) return {};
+  core::SettingsFileReadWhole(fileName, bytes.size() == kDistanceCalcBytes);
   return DecodeDistanceCalc(bytes.substr(0, kDistanceCalcBytes));
 }
 
 bool SaveDistanceCalc(const std::string& fileName, const DistanceCalcState& state) {
-  return platform::WriteWholeFile(fileName, EncodeDistanceCalc(state));
+  return core::WriteSettingsFile(fileName, EncodeDistanceCalc(state));
 }
 
 std::string CalculatedDistance(const DistanceCalcState& state) {

@@ -54,8 +54,9 @@ void PathwikBookWindow::closingSteps() {
   aids::SaveColorScheme(kColorFile);
   // Every entry goes back into the book before anything is written.
   aids::RestoreHiddenEntries(dataFile().records());
+  // The list stays as it is: when the book cannot be saved and the user stays, the next exit
+  // writes it again, whole.
   SaveRegularEntries(this, kRegularEntriesFile, aids_.regularEntries);
-  aids_.regularEntries.clear();
 }
 
 platform::DialogTemplate PathwikBookWindow::aboutTemplate() const {

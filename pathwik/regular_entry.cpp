@@ -1,17 +1,16 @@
 #include "pathwik/regular_entry.h"
 
+#include <algorithm>
+
 #include "core/collection_stream.h"
 #include "core/object_stream.h"
 #include "core/record_collection.h"
+#include "core/settings_file.h"
 #include "core/type_registry.h"
-#include "platform/file.h"
 #include "platform/message_box.h"
 
 namespace pathwik {
 namespace {
-
-// The type number and three empty texts.
-constexpr int kMinEntryBytes = 2 + 3 * 2;
 
 template <typename T>
 std::unique_ptr<core::Streamable> Create() {
@@ -49,20 +48,39 @@ void RegularEntryList::store(core::ObjectStream& stream) const {
 }
 
 void RegularEntryList::load(core::ObjectStream& stream) {
-  const core::CollectionCounters counters = core::ReadCollectionCounters(stream, kMinEntryBytes);
-  setLoadedCounters(counters.count, counters.limit, counters.delta);
-  for (int i = 0; i < counters.count && stream.status() == core::stOk; ++i) {
-    std::unique_ptr<core::Streamable> object = stream.get();
-    if (stream.status() != core::stOk) break;
-    auto* entry = dynamic_cast<RegularEntry*>(object.get());
-    if (entry == nullptr) {
-      stream.fail(core::stGetError, object ? object->typeNumber() : 0);
-      break;
-    }
-    object.release();
-    appendLoaded(RegularEntryPtr(entry));
+  const core::CollectionCounters stored = core::ReadStoredCounters(stream);
+  const int count = std::min(stored.count, core::kMaxCollectionSize);
+  setLoadedCounters(count, stored.limit, stored.delta);
+  for (int i = 0; i < count; ++i) {
+    RegularEntryPtr entry = readEntry(stream);
+    if (!entry) break;
+    appendLoaded(std::move(entry));
   }
   (void)stream.readBool();  // the duplicates flag; this list never allows them
+  // The entries the count announces are not all there.
+  if (stream.status() == core::stOk && this->count() < stored.count) stream.fail(core::stReadError);
+  if (stream.status() != core::stOk) startAgainFromDamage();
+}
+
+// The next entry, or none (and the stream's status set) when it cannot be read whole.
+RegularEntryPtr RegularEntryList::readEntry(core::ObjectStream& stream) {
+  std::unique_ptr<core::Streamable> object = stream.get();
+  if (stream.status() != core::stOk) return nullptr;
+  auto* entry = dynamic_cast<RegularEntry*>(object.get());
+  if (entry == nullptr) {
+    stream.fail(core::stGetError, object ? object->typeNumber() : 0);
+    return nullptr;
+  }
+  object.release();
+  return RegularEntryPtr(entry);
+}
+
+// The counters of a damaged file are no longer the list's: it keeps the entries read, in a list
+// made as a new one is.
+void RegularEntryList::startAgainFromDamage() {
+  std::vector<RegularEntryPtr> entries = takeAll();
+  setLoadedCounters(0, kInitialLimit, kDelta);
+  replaceAll(std::move(entries));
 }
 
 void RegisterRegularEntryTypes() {
@@ -73,12 +91,13 @@ void RegisterRegularEntryTypes() {
 
 void LoadRegularEntries(const std::string& fileName, RegularEntryList& list) {
   RegisterRegularEntryTypes();
-  list.setLoadedCounters(0, RegularEntryList::kInitialLimit, 1);
+  list.setLoadedCounters(0, RegularEntryList::kInitialLimit, RegularEntryList::kDelta);
   std::string bytes;
-  if (!platform::ReadWholeFile(fileName, bytes)) return;
+  if (!core::ReadSettingsFile(fileName, bytes)) return;
   core::ObjectStream stream;
   stream.openBytes(std::move(bytes));
   list.load(stream);
+  core::SettingsFileReadWhole(fileName, stream);
 }
 
 bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& list) {
@@ -86,7 +105,7 @@ bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& li
   core::ObjectStream stream;
   stream.openBytes({});
   list.store(stream);
-  return stream.status() == core::stOk && platform::WriteWholeFile(fileName, stream.bytes());
+  return stream.status() == core::stOk && core::WriteSettingsFile(fileName, stream.bytes());
 }
 
 void SaveRegularEntries(platform::Window* owner, const std::string& fileName,

@@ -46,7 +46,8 @@ using RegularEntryPtr = std::unique_ptr<RegularEntry>;
 class RegularEntryList : public core::SortedCollection<RegularEntryPtr>, public core::Streamable {
  public:
   static constexpr int kInitialLimit = 31;
-  RegularEntryList() : SortedCollection(kInitialLimit, 1, false) {}
+  static constexpr int kDelta = 1;
+  RegularEntryList() : SortedCollection(kInitialLimit, kDelta, false) {}
 
   int compare(const RegularEntryPtr& a, const RegularEntryPtr& b) const override;
   // The position of the entry whose header equals `header` that way, or -1.
@@ -54,17 +55,23 @@ class RegularEntryList : public core::SortedCollection<RegularEntryPtr>, public 
 
   std::uint16_t typeNumber() const override { return kRegularEntryListType; }
   void store(core::ObjectStream& stream) const override;
-  // Keeps the file's order. Reading stops at the first entry that cannot be read whole; the
-  // entries before it stay.
+  // Keeps the file's order. Reading stops at the first entry that cannot be read whole, whatever
+  // the count says; the entries before it stay, with the counters of a new list.
   void load(core::ObjectStream& stream) override;
+
+ private:
+  static RegularEntryPtr readEntry(core::ObjectStream& stream);
+  void startAgainFromDamage();
 };
 
 // Registers both stream types once.
 void RegisterRegularEntryTypes();
 
-// Reads the list from `fileName`; a file that does not open leaves it empty.
+// Reads the list from `fileName`; a file that does not open leaves it empty. A file not read
+// whole is kept aside when the list is next written.
 void LoadRegularEntries(const std::string& fileName, RegularEntryList& list);
-// Replaces the file by the list (the previous file stays when that fails); false on failure.
+// Replaces the file by the list (the previous file stays when that fails, and one that was not
+// read whole is kept aside first); false on failure.
 bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& list);
 // The save at exit: a failure is reported to `owner`.
 void SaveRegularEntries(platform::Window* owner, const std::string& fileName,

@@ -35,7 +35,8 @@ TEST(CategoryFile, ListsThatGrewFromEmptyRoundTripAndAllPassTheFilter) {
   Categories().insert("Oil");
   SaveCategories();
   EXPECT_EQ(ToHex(folder.read("car.cat")), kFuelAndOil);
-  EXPECT_EQ(Categories().count(), 0);
+  // The lists stay for a save that follows, should the user stay in the program.
+  EXPECT_EQ(Categories().count(), 2);
   LoadCategories();
   EXPECT_EQ(Texts(Categories()), (std::vector<std::string>{"Fuel", "Oil"}));
   EXPECT_EQ(Texts(FilterCategories()), (std::vector<std::string>{"Fuel", "Oil"}));

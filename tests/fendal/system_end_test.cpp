@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "aids/book_program.h"
+#include "aids/category_list.h"
 #include "aids/register_category.h"
 #include "core/data_file_messages.h"
 #include "core/expense_record.h"
@@ -29,6 +30,7 @@ namespace fs = std::filesystem;
 namespace text = core::data_file_messages;
 using platform::Answer;
 using testsupport::TempFolder;
+using testsupport::ToHex;
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr auto kWaitForStart = std::chrono::seconds(20);
@@ -261,6 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
   {
     BookFixture book(1);
+    const std::string categories = book.folder().read(aids::kCategoryFile);
     book.script()
         .answer(text::kSaveError, "ERROR", Answer::Ok)
         .answer(text::kKeepOpen, text::kKeepOpenCaption, Answer::Yes);
@@ -271,12 +274,14 @@ TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
     ASSERT_TRUE(book.window().hasBook());
     EXPECT_EQ(book.window().dataFile().count(), 1);
     EXPECT_TRUE(book.folder().exists("DATA.dat.~lock"));  // the book is still this copy's
-    // Room again: the next Exit saves and closes.
+    EXPECT_EQ(aids::Categories().count(), 2);
+    // Room again: the next Exit saves and closes, and writes the categories whole.
     book.window().click(core::command::Exit);
     EXPECT_TRUE(book.frame().isClosed());
     EXPECT_EQ(book.script().boxes().size(), 2u);
     EXPECT_TRUE(book.folder().exists("DATA.$$$"));
     EXPECT_FALSE(book.folder().exists("DATA.dat.~lock"));
+    EXPECT_EQ(ToHex(book.folder().read(aids::kCategoryFile)), ToHex(categories));
   }
 }
 

@@ -9,9 +9,11 @@
 #include "aids/record_popup_commands.h"
 #include "core/data_file_message_boxes.h"
 #include "core/data_file_messages.h"
+#include "core/settings_file.h"
 #include "core/trip_record.h"
 #include "pathwik/trip_book_dialog.h"
 #include "platform/dialog.h"
+#include "platform/file_faults.h"
 #include "tests/pathwik/trip_book_fixture.h"
 
 namespace pathwik::testing {
@@ -128,6 +130,48 @@ TEST(PathwikBook, AnExpenseBookIsRefusedAndKeptAside) {
     EXPECT_EQ(script.boxes().size(), 1u);
   }
   EXPECT_EQ(folder.read("DATA.dat"), original);
+}
+
+TEST(PathwikExit, AFailedSaveKeepsTheRegularEntriesForTheNextExit) {
+  const std::string entries = Hex("01 00 1F 00 01 00 C7 07 04 00 57 6F 72 6B 00 00 02 00 31 30 00");
+  TripBookFixture book(kTrips, {{kRegularEntriesFile, entries}});
+  book.script()
+      .answer(kRegularEntriesSaveError, "ERROR", Answer::Ok)
+      .answer(core::data_file_messages::kSaveError, "ERROR", Answer::Ok)
+      .answer(core::data_file_messages::kKeepOpen, core::data_file_messages::kKeepOpenCaption,
+              Answer::Yes);
+  platform::testing::SimulateFullDisk(true);
+  book.frame().close();
+  platform::testing::ClearFileFaults();
+  ASSERT_FALSE(book.frame().isClosed());
+  EXPECT_EQ(book.window().tripAids().regularEntries.count(), 1);
+  // Room again: the next exit writes the list whole.
+  book.frame().close();
+  EXPECT_TRUE(book.frame().isClosed());
+  EXPECT_EQ(book.script().boxes().size(), 3u);
+  EXPECT_EQ(ToHex(book.folder().read(kRegularEntriesFile)), ToHex(entries));
+}
+
+TEST(PathwikExit, DamagedSettingsAreReadAsFarAsTheyGoAndKeptAside) {
+  // Forty entries under a count of 65535.
+  std::string entries;
+  for (int i = 0; i < 40; ++i) {
+    const std::string header = "Trip " + std::to_string(10 + i);
+    entries += Hex("C7 07 07 00") + header + Hex("00 00 01 00") + "5";
+  }
+  const std::map<std::string, std::string> damaged = {
+      {kRegularEntriesFile, Hex("FF FF 28 00 01 00") + entries + Hex("00")},
+      {kDistanceCalcFile, "Start"},
+      {kOptionsFile, Hex("00 00 01")},
+  };
+  TripBookFixture book(kTrips, damaged);
+  EXPECT_EQ(book.window().tripAids().regularEntries.count(), 40);
+  book.frame().close();
+  EXPECT_EQ(ToHex(book.folder().read(kRegularEntriesFile)),
+            ToHex(Hex("28 00 28 00 01 00") + entries + Hex("00")));
+  for (const auto& [name, bytes] : damaged) {
+    EXPECT_EQ(ToHex(book.folder().read(name + core::kNotReadWholeSuffix)), ToHex(bytes)) << name;
+  }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(RegularEntriesFile, LimitFollowsTheListsGrowth) {
   EXPECT_EQ(ToHex(folder.read(kRegularEntriesFile).substr(0, 6)), "03 00 1F 00 01 00");
 }
 
-TEST(RegularEntriesFile, DamagedOrMissingFilesKeepOnlyWholeEntries) {
+TEST(RegularEntriesFile, DamagedFilesKeepTheWholeEntriesBeforeTheDamageAndAreKeptAside) {
   testsupport::TempFolder folder;
   RegularEntryList list = ListOf({"Old"});
   LoadRegularEntries(kRegularEntriesFile, list);
@@ -84,20 +84,33 @@ TEST(RegularEntriesFile, DamagedOrMissingFilesKeepOnlyWholeEntries) {
   EXPECT_EQ(list.limit(), 31);
   const struct {
     const char* bytes;
-    std::size_t kept;
+    int kept;
   } cases[] = {
       // The second entry is cut short.
       {"02 00 1F 00 01 00 C7 07 01 00 41 00 00 00 00 C7 07 05 00 42 00 00 00 00", 1},
       // An unknown type number, then nothing more is read.
       {"02 00 1F 00 01 00 C7 07 01 00 41 00 00 00 00 17 27 00 00 00 00 00 00", 1},
-      // A count the file cannot hold.
-      {"FF 3F 1F 00 01 00 C7 07 01 00 41 00 00 00 00", 0},
+      // An absent entry ends the list too.
+      {"02 00 1F 00 01 00 C7 07 01 00 41 00 00 00 00 00 00 00", 1},
+      // Counts that no list or file can hold.
+      {"FF 3F 1F 00 01 00 C7 07 01 00 41 00 00 00 00", 1},
+      {"FF FF FF FF FF FF C7 07 01 00 41 00 00 00 00 00", 1},
+      {"FC 3F 00 00 00 00 C7 07 01 00 41 00 00 00 00 C7 07 01 00 42 00 00 00 00 00", 2},
+      // Counters cut short.
+      {"02 00 1F", 0},
   };
   for (const auto& c : cases) {
-    folder.write(kRegularEntriesFile, Hex(c.bytes));
+    testsupport::TempFolder damaged;
+    damaged.write(kRegularEntriesFile, Hex(c.bytes));
     LoadRegularEntries(kRegularEntriesFile, list);
-    EXPECT_EQ(static_cast<std::size_t>(list.count()), c.kept) << c.bytes;
+    EXPECT_EQ(list.count(), c.kept) << c.bytes;
     for (const RegularEntryPtr& entry : list) EXPECT_NE(entry, nullptr);
+    // Written again as a new list of these entries, the damaged file kept beside it.
+    ASSERT_TRUE(WriteRegularEntries(kRegularEntriesFile, list));
+    EXPECT_EQ(ToHex(damaged.read(kRegularEntriesFile).substr(0, 6)),
+              "0" + std::to_string(c.kept) + " 00 1F 00 01 00")
+        << c.bytes;
+    EXPECT_EQ(ToHex(damaged.read(std::string(kRegularEntriesFile) + ".bad")), c.bytes);
   }
 }
 

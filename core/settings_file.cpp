@@ -1,0 +1,51 @@
+#include "core/settings_file.h"
+
+#include "core/program_state.h"
+#include "platform/file.h"
+#include "platform/keep_aside.h"
+
+namespace core {
+namespace {
+
+using platform::FileKind;
+
+// The file a name stands for, as the marks know it: the same whatever spelling or link names it.
+std::string MarkOf(const std::string& name) {
+  return platform::FullPath(platform::FollowLinks(name));
+}
+
+}  // namespace
+
+bool ReadSettingsFile(const std::string& name, std::string& bytes) {
+  if (platform::ReadWholeFile(name, bytes)) return true;
+  SettingsFileReadWhole(name, platform::KindOfFile(name) != FileKind::Regular);
+  return false;
+}
+
+void SettingsFileReadWhole(const std::string& name, bool whole) {
+  std::set<std::string>& marks = TheProgramState().settingsNotReadWhole;
+  if (whole) {
+    marks.erase(MarkOf(name));
+  } else {
+    marks.insert(MarkOf(name));
+  }
+}
+
+void SettingsFileReadWhole(const std::string& name, const ObjectStream& stream) {
+  SettingsFileReadWhole(name, stream.status() == stOk && stream.remaining() == 0);
+}
+
+bool WriteSettingsFile(const std::string& name, const std::string& bytes) {
+  std::set<std::string>& marks = TheProgramState().settingsNotReadWhole;
+  const std::string file = MarkOf(name);
+  if (marks.contains(file)) {
+    if (platform::KindOfFile(file) == FileKind::Regular &&
+        platform::KeepAside(file, kNotReadWholeSuffix).empty()) {
+      return false;
+    }
+    marks.erase(file);
+  }
+  return platform::WriteWholeFile(name, bytes);
+}
+
+}  // namespace core
