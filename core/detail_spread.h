@@ -76,11 +76,12 @@ struct DetailField {
 // The spread runs modally inside the frame's client area in place of the table of contents (the
 // book window hidden and disabled meanwhile); the frame's close and activation go through it.
 //
-// Between commands it holds no record of its own: each page points at the book's record that it
-// shows, or at none for an empty spot; every opening forgets what the last one showed. Storing a
-// page takes exactly those records out of the book, rebuilds them from the controls and adds back,
-// in sort order, each one that passes the record check; one that fails is destroyed, its data
-// left only in the controls, and its spot is a new entry at the next store. A record whose date
+// Between commands it holds no record of its own but a refused page's: each page points at the
+// book's record that it shows, or at none for an empty spot; every opening forgets what the last
+// one showed. Storing a page takes exactly those records out of the book, rebuilds them from the
+// controls and adds back, in sort order, each one that passes the record check; one that fails
+// is kept aside as it was (above) while its page shows the refused text, and destroyed once the
+// page is left or its spot is stored as a new entry. A record whose date
 // changed moves in the book and is found again by its address; one that the filter hid meanwhile
 // is left where it is. Delete destroys the shown record at once; on an empty spot it only clears
 // the page.

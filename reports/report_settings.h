@@ -1,5 +1,5 @@
 #pragma once
-// What the reports keep for the whole program run, with one reset: the program's report layout,
+// The reports' part of the program-wide state (core/program_state.h): the program's report layout,
 // the print options with the grouping and order beside them, the portrait flag, the report font
 // and the column list of the next table report.
 #include <vector>
@@ -27,9 +27,11 @@ struct ReportSettings {
   ColumnList columns;
 };
 
+// This part inside the program's one owner of its state.
 ReportSettings& TheReportSettings();
 // The program's layout with the built-in options: every field printable.
 void StartReports(const ReportLayout& layout);
+// Everything but the program's layout back to how StartReports left it.
 void ResetReportSettings();
 // Options handed back by "PRINT OPTIONS" become the global ones, with their printable fields.
 void AdoptPrintOptions(const PrintOptions& chosen);
