@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <filesystem>
-
 #include "platform/dialog.h"
 #include "platform/testing.h"
 #include "reports/line_style.h"
