@@ -18,9 +18,12 @@
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "fendal/fendal_app.h"
+#include "platform/first_paint.h"
 #include "platform/testing.h"
+#include "reports/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
 #include "tests/support/other_process_lock.h"
+#include "tests/support/program_signals.h"
 
 namespace fendal::testing {
 namespace {
@@ -28,44 +31,11 @@ namespace {
 namespace fs = std::filesystem;
 namespace text = core::data_file_messages;
 using platform::Answer;
+using testsupport::ExitCode;
 using testsupport::TempFolder;
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr auto kWaitForStart = std::chrono::seconds(20);
-
-// Whether process `pid` runs the program and catches `signal` now (its handler is installed).
-bool Catches(pid_t pid, int signal) {
-  std::error_code error;
-  if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) != fs::path(FENDAL_PROGRAM))
-    return false;
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("SigCgt:"))
-      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
-  }
-  return false;
-}
-
-bool WaitUntilCaught(pid_t pid, int signal) {
-  const auto until = std::chrono::steady_clock::now() + kWaitForStart;
-  while (!Catches(pid, signal)) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
-// The exit code of `pid`, or 128 + the signal that ended it; a process that does not end in time
-// is killed.
-int ExitCode(pid_t pid) {
-  const auto until = std::chrono::steady_clock::now() + kWaitForStart;
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > until) ::kill(pid, SIGKILL);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // The program itself, on a book of one entry: each signal saves it (the backup appears).
 TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
@@ -82,7 +52,7 @@ TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
       ::execl(FENDAL_PROGRAM, FENDAL_PROGRAM, nullptr);
       ::_exit(127);
     }
-    const bool started = WaitUntilCaught(program, signal);
+    const bool started = testsupport::WaitUntilCaught(program, FENDAL_PROGRAM, signal);
     ::kill(program, started ? signal : SIGKILL);
     EXPECT_EQ(ExitCode(program), 0);
     ASSERT_TRUE(started);
@@ -256,6 +226,76 @@ INSTANTIATE_TEST_SUITE_P(
         SpreadEndCase{"IncompleteNewEntry", End::Signal, 2, TypeAnIncompleteEntry, 0,
                       kHeadersAsTheyWere}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// How the program is ended while the summary and both its charts are open over the disabled book
+// window.
+enum class SummaryEnd {
+  CloseBox,          // the frame's close box, clicked while the message loop runs
+  Signal,            // SIGTERM
+  SignalAfterClose,  // the close box before the loop runs, then SIGTERM
+};
+
+struct SummaryEndCase {
+  const char* name;
+  SummaryEnd end;
+};
+
+void PrintTo(const SummaryEndCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// In a child process, since the end cannot be taken back: the book is saved, the summary and its
+// charts close with the frame, and the message loop ends.
+void RunSummaryEnd(const SummaryEndCase& c) {
+  BookFixture book(2);
+  aids::CloseWhenTheSystemEnds(App(), book.frame());
+  book.window().click(kSummaryCommand);
+  reports::SummaryWindow* summary = book.window().summaryWindow();
+  ASSERT_NE(summary, nullptr);
+  summary->click(reports::summary::CountChart);
+  summary->click(reports::summary::SumChart);
+  ASSERT_NE(summary->sumChart(), nullptr);
+  switch (c.end) {
+    case SummaryEnd::CloseBox:
+      platform::AfterFirstPaint([&] { platform::testing::CloseFromWindowManager(book.window()); });
+      break;
+    case SummaryEnd::Signal:
+      ::raise(SIGTERM);
+      break;
+    case SummaryEnd::SignalAfterClose:
+      platform::testing::CloseFromWindowManager(book.window());
+      EXPECT_TRUE(book.frame().isClosed());
+      ::raise(SIGTERM);
+      break;
+  }
+  EXPECT_EQ(App().run(), 0);
+  EXPECT_TRUE(book.frame().isClosed());
+  EXPECT_FALSE(book.window().hasBook());
+  EXPECT_TRUE(book.folder().exists("DATA.$$$"));
+  EXPECT_FALSE(summary->isOpen());
+  EXPECT_EQ(summary->countChart(), nullptr);
+  EXPECT_EQ(summary->sumChart(), nullptr);
+  EXPECT_TRUE(platform::testing::VisibleWindowCaptions().empty());
+  EndChild(book);
+}
+
+class SummaryAtTheEnd : public ::testing::TestWithParam<SummaryEndCase> {};
+
+TEST_P(SummaryAtTheEnd, ClosesWithTheFrameAndTheProgramEnds) {
+  const pid_t child = platform::testing::ForkForToolkit();
+  if (child == 0) {
+    RunSummaryEnd(GetParam());
+    ::_exit(2);  // a fatal failure left the child before its end
+  }
+  EXPECT_EQ(ExitCode(child), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SummaryAtTheEnd,
+                         ::testing::Values(SummaryEndCase{"CloseBox", SummaryEnd::CloseBox},
+                                           SummaryEndCase{"Signal", SummaryEnd::Signal},
+                                           SummaryEndCase{"SignalAfterClose",
+                                                          SummaryEnd::SignalAfterClose}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
   {
