@@ -297,6 +297,25 @@ INSTANTIATE_TEST_SUITE_P(Ends, SummaryAtTheEnd,
                                                           SummaryEnd::SignalAfterClose}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Once the system has asked the program to end, a box that comes (a file of the closing steps
+// that cannot be written) is answered as Escape answers it, without waiting for anybody.
+TEST(SystemEnd, ABoxAfterTheEndRequestWaitsForNobody) {
+  const pid_t child = platform::testing::ForkForToolkit();
+  if (child == 0) {
+    App().onEndRequest({});
+    platform::testing::SetFailureHandler({});  // the real boxes, as the program shows them
+    ::raise(SIGTERM);
+    while (!platform::Application::endRequestedBySystem()) platform::Application::processEvents();
+    const bool answered =
+        platform::MessageBox(nullptr, "Question", "Question", platform::Icon::Question,
+                             platform::Buttons::YesNo) == Answer::No &&
+        platform::MessageBox(nullptr, "Notice", "ERROR", platform::Icon::Exclamation,
+                             platform::Buttons::Ok) == Answer::Ok;
+    ::_exit(answered ? 0 : 1);
+  }
+  EXPECT_EQ(ExitCode(child), 0);
+}
+
 TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
   {
     BookFixture book(1);
