@@ -316,6 +316,52 @@ TEST(SystemEnd, ABoxAfterTheEndRequestWaitsForNobody) {
   EXPECT_EQ(ExitCode(child), 0);
 }
 
+// SIGTERM that comes while the running program is busy is taken at its next event: at a question
+// that waits for its answer, or when the exit's save is done.
+enum class BusyMoment { QuestionOpen, ExitSave };
+
+// In a child process, with the real boxes: the book is saved as it was and the program ends.
+void RunBusyMoment(BusyMoment moment) {
+  App();
+  TempFolder folder;
+  WriteBook(2);
+  const std::string before = folder.read("DATA.dat");
+  LoadResources();
+  core::BookFrame frame(kTitle);
+  ASSERT_EQ(CreateMainWindow(frame), 0);
+  aids::CloseWhenTheSystemEnds(App(), frame);
+  platform::testing::SetFailureHandler({});
+  auto& book = static_cast<FendalBookWindow&>(*frame.book());
+  platform::AfterFirstPaint([&] {
+    ::raise(SIGTERM);
+    if (moment == BusyMoment::QuestionOpen) {
+      book.deleteRecord(0);  // its question closes as Escape would: nothing is deleted
+    } else {
+      book.click(core::command::Exit);
+    }
+  });
+  EXPECT_EQ(App().run(), 0);
+  EXPECT_TRUE(frame.isClosed());
+  EXPECT_EQ(folder.read("DATA.$$$"), before);
+  const std::string saved = folder.read("DATA.dat");
+  EXPECT_NE(saved.find("Entry 1"), std::string::npos);
+  EXPECT_NE(saved.find("Entry 2"), std::string::npos);
+  fs::remove_all(folder.path());
+  ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST(SystemEnd, SigtermWhileTheProgramIsBusyEndsItWithTheBookSaved) {
+  for (BusyMoment moment : {BusyMoment::QuestionOpen, BusyMoment::ExitSave}) {
+    SCOPED_TRACE(static_cast<int>(moment));
+    const pid_t child = platform::testing::ForkForToolkit();
+    if (child == 0) {
+      RunBusyMoment(moment);
+      ::_exit(2);  // a fatal failure left the child before its end
+    }
+    EXPECT_EQ(ExitCode(child), 0);
+  }
+}
+
 TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
   {
     BookFixture book(1);
