@@ -42,6 +42,8 @@ int CreateMainWindow(core::BookFrame& frame, const BookProgram& program) {
 void CloseWhenTheSystemEnds(platform::Application& app, core::BookFrame& frame) {
   // A signal or the session's end closes the frame as the user's close would.
   app.onEndRequest([&frame] { frame.close(); });
+  // One that came while the book was being opened closes it now that it is open.
+  if (platform::Application::endRequestedBySystem()) frame.close();
   // Without a display no window works any more: the book is closed directly.
   app.onDisplayLost([&frame] {
     if (core::BookWindow* book = frame.book(); book != nullptr && book->hasBook()) {
@@ -57,12 +59,16 @@ int RunBookProgram(platform::Application& app, const BookProgram& program) {
                          platform::Icon::Information, platform::Buttons::Ok);
     return 0;
   }
+  // A signal during the start closes the box that is open, as Escape would, and answers every
+  // later one; the program ends as soon as its book is open.
+  app.onEndRequest({});
   LoadColorScheme(program.colorFile);
   core::BookFrame frame(program.title);
   const int status = CreateMainWindow(frame, program);
   if (status == kBookOpenElsewhere) return 0;
   if (status != kGood) return ReportStartError(status);
   CloseWhenTheSystemEnds(app, frame);
+  if (frame.isClosed()) return 0;
   return app.run();
 }
 

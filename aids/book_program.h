@@ -33,7 +33,8 @@ struct BookProgram {
 constexpr int kBookOpenElsewhere = 1;
 int CreateMainWindow(core::BookFrame& frame, const BookProgram& program);
 
-// Signals, the desktop session's end and the display going away close the book, which saves it.
+// Signals, the desktop session's end and the display going away close the book, which saves it;
+// a request to end that came before this call closes it at once.
 void CloseWhenTheSystemEnds(platform::Application& app, core::BookFrame& frame);
 
 // Runs the program on its application object: a second copy only says that the first one runs.

@@ -15,6 +15,7 @@ bool BookFrame::create(std::unique_ptr<BookWindow> book) {
 bool BookFrame::canClose() {
   BookWindow* window = book();
   if (window == nullptr) return true;
+  window->closeOwnedWindows();
   const Closing closing =
       platform::Application::endRequestedBySystem() ? Closing::Unattended : Closing::Attended;
   if (DetailSpread* spread = window->openSpread()) {

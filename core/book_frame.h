@@ -18,9 +18,10 @@ class BookFrame : public platform::FrameWindow {
   bool create(std::unique_ptr<BookWindow> book);
   BookWindow* book() const { return static_cast<BookWindow*>(client()); }
 
-  // While a detail spread runs, its OK path runs first (when the system ends the program, its
-  // unattended store); once it has ended, the frame closes, unless the book could not be saved
-  // and the user keeps it open.
+  // The book window's own windows (the summary and its charts) close first. While a detail
+  // spread runs, its OK path runs first (when the system ends the program, its unattended store);
+  // once it has ended, the frame closes, unless the book could not be saved and the user keeps it
+  // open.
   bool canClose() override;
   // While a detail spread runs, the activation goes to it.
   void activated() override;

@@ -59,6 +59,9 @@ class BookWindow : public platform::Dialog {
   // the book stays open (its save failed and the user keeps the program running). Unattended,
   // a spread still open stores its pages first, asking nothing.
   bool closeBook(Closing closing);
+  // Closes the modeless windows that the program opened over the book window (the summary with
+  // its charts), as the frame's close does before it closes the book.
+  virtual void closeOwnedWindows() {}
 
   const std::string& title() const { return title_; }
   DataFile& dataFile() { return *dataFile_; }

@@ -25,6 +25,7 @@ class FendalBookWindow : public aids::RecordBookWindow {
 
   void command(int id, int notifyCode) override;
   reports::SummaryWindow* summaryWindow() const { return summary_.window(); }
+  void closeOwnedWindows() override { summary_.close(); }
 
  protected:
   std::unique_ptr<core::TocPage> createTableOfContents() override;

@@ -23,6 +23,7 @@ class PathwikBookWindow : public aids::RecordBookWindow {
   TripAids& tripAids() { return aids_; }
   const aids::TripBookOptions& options() const { return options_; }
   reports::SummaryWindow* summaryWindow() const { return summary_.window(); }
+  void closeOwnedWindows() override { summary_.close(); }
 
  protected:
   std::unique_ptr<core::TocPage> createTableOfContents() override;

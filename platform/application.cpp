@@ -138,7 +138,7 @@ int Application::run() {
 }
 
 void Application::quit(int code) {
-  QCoreApplication::exit(code);
+  if (loopRunning) QCoreApplication::exit(code);
 }
 
 void Application::processEvents() {

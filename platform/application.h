@@ -19,8 +19,11 @@ class Application {
   Application& operator=(const Application&) = delete;
   ~Application();
 
-  // Runs the message loop until quit() or until the last window closes; returns the exit code.
+  // Runs the message loop until quit() (a frame window's close calls it) or until the last
+  // window closes; returns the exit code.
   int run();
+  // Ends the message loop of run(), and every loop that runs inside it. Outside run() it does
+  // nothing: the toolkit would otherwise end the next modal loop at once.
   static void quit(int code);
   // Handles the events that are waiting, without blocking.
   static void processEvents();

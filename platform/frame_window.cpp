@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/accelerator_table.h"
+#include "platform/application.h"
 #include "platform/bitmap.h"
 #include "platform/dialog.h"
 #include "platform/qt/accessibility.h"
@@ -34,6 +35,8 @@ class FrameWidget : public QWidget, public qt::AccessibleWindow {
   void closeEvent(QCloseEvent* event) override {
     closing = closing || frame_.canClose();
     event->setAccepted(closing);
+    // The program ends with its main window, whatever windows of its own are still open.
+    if (closing) Application::quit(0);
   }
   void keyPressEvent(QKeyEvent* event) override {
     const int command = accelerators.find(qt::ToKeyStroke(*event));
@@ -100,7 +103,12 @@ void FrameWindow::setAccelerators(const AcceleratorTable& table) {
 }
 
 void FrameWindow::close() {
-  if (frame_->widget != nullptr) frame_->widget->close();
+  if (frame_->widget == nullptr) return;
+  if (frame_->widget->closing) {
+    Application::quit(0);  // the toolkit sends a closed window no second close
+    return;
+  }
+  frame_->widget->close();
 }
 
 bool FrameWindow::isClosed() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's main window: caption, icon, system menu and minimise box, a fixed size, and a
-// child dialog as its whole client area.
+// child dialog as its whole client area. Once it has closed, the message loop ends.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +31,8 @@ class FrameWindow : public Window {
   // (notify::Accelerator), after the focused control has declined them.
   void setAccelerators(const AcceleratorTable& table);
 
-  // A close request, as from the system menu: runs canClose() and closes when it agrees.
+  // A close request, as from the system menu: runs canClose() and closes when it agrees; the
+  // message loop then ends. A request to a closed frame only ends the message loop again.
   void close();
   bool isClosed() const;
 

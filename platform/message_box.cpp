@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/application.h"
 #include "platform/qt/script_state.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
@@ -101,6 +102,7 @@ Answer FromQt(int button, Buttons buttons) {
 
 Answer ShowBox(Window* owner, const std::string& text, const std::string& caption, Icon icon,
                Buttons buttons) {
+  if (Application::endRequestedBySystem()) return Harmless(buttons);
   QMessageBox box(ToQt(icon), qt::ToQt(caption), qt::UnifyLineBreaks(qt::ToQt(text)), ToQt(buttons),
                   TopLevelOf(owner));
   // A dialog's title bar: no minimise or maximise box.

@@ -134,6 +134,10 @@ void BookSummary::open(const core::RecordCollection& records) {
   window_->open();
 }
 
+void BookSummary::close() {
+  if (window_ != nullptr && window_->isOpen()) window_->close();
+}
+
 void StackCharts(ChartWindow& first, ChartWindow& second) {
   const platform::Rect before = first.screenRect();
   first.moveTo({before.left, 0});

@@ -26,6 +26,9 @@ class SummaryWindow : public platform::Dialog, public ChartWindowClient {
   ChartWindow* countChart() const { return countChart_.get(); }
   ChartWindow* sumChart() const { return sumChart_.get(); }
 
+  // Closes the window as its OK does: its charts first, then the book window is enabled again.
+  void close();
+
   void setUp() override;
   void command(int id, int notifyCode) override;
   void chartClosed(ChartWindow& chart) override;
@@ -39,7 +42,6 @@ class SummaryWindow : public platform::Dialog, public ChartWindowClient {
   template <typename ValueOf>
   void openChart(std::unique_ptr<ChartWindow>& chart, const std::string& title,
                  const ChartWindow* other, ValueOf valueOf);
-  void close();
 
   platform::Window& book_;
   const core::RecordCollection& records_;
@@ -56,6 +58,8 @@ class BookSummary {
   BookSummary(platform::Window& book, SummaryKind kind) : book_(book), kind_(std::move(kind)) {}
 
   void open(const core::RecordCollection& records);
+  // Closes the window that is open, with its charts; the book window is enabled again.
+  void close();
   SummaryWindow* window() const { return window_.get(); }
 
  private:

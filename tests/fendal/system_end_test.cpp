@@ -19,9 +19,12 @@
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "fendal/fendal_app.h"
+#include "platform/first_paint.h"
 #include "platform/testing.h"
+#include "reports/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
 #include "tests/support/other_process_lock.h"
+#include "tests/support/program_signals.h"
 
 namespace fendal::testing {
 namespace {
@@ -29,45 +32,12 @@ namespace {
 namespace fs = std::filesystem;
 namespace text = core::data_file_messages;
 using platform::Answer;
+using testsupport::ExitCode;
 using testsupport::TempFolder;
 using testsupport::ToHex;
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr auto kWaitForStart = std::chrono::seconds(20);
-
-// Whether process `pid` runs the program and catches `signal` now (its handler is installed).
-bool Catches(pid_t pid, int signal) {
-  std::error_code error;
-  if (fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", error) != fs::path(FENDAL_PROGRAM))
-    return false;
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("SigCgt:"))
-      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1;
-  }
-  return false;
-}
-
-bool WaitUntilCaught(pid_t pid, int signal) {
-  const auto until = std::chrono::steady_clock::now() + kWaitForStart;
-  while (!Catches(pid, signal)) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
-
-// The exit code of `pid`, or 128 + the signal that ended it; a process that does not end in time
-// is killed.
-int ExitCode(pid_t pid) {
-  const auto until = std::chrono::steady_clock::now() + kWaitForStart;
-  int status = 0;
-  while (::waitpid(pid, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > until) ::kill(pid, SIGKILL);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
 
 // The program itself, on a book of one entry: each signal saves it (the backup appears).
 TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
@@ -84,7 +54,7 @@ TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
       ::execl(FENDAL_PROGRAM, FENDAL_PROGRAM, nullptr);
       ::_exit(127);
     }
-    const bool started = WaitUntilCaught(program, signal);
+    const bool started = testsupport::WaitUntilCaught(program, FENDAL_PROGRAM, signal);
     ::kill(program, started ? signal : SIGKILL);
     EXPECT_EQ(ExitCode(program), 0);
     ASSERT_TRUE(started);
@@ -259,6 +229,141 @@ INSTANTIATE_TEST_SUITE_P(
         SpreadEndCase{"IncompleteNewEntry", End::Signal, 2, TypeAnIncompleteEntry, 0,
                       kHeadersAsTheyWere}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// How the program is ended while the summary and both its charts are open over the disabled book
+// window.
+enum class SummaryEnd {
+  CloseBox,          // the frame's close box, clicked while the message loop runs
+  Signal,            // SIGTERM
+  SignalAfterClose,  // the close box before the loop runs, then SIGTERM
+};
+
+struct SummaryEndCase {
+  const char* name;
+  SummaryEnd end;
+};
+
+void PrintTo(const SummaryEndCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// In a child process, since the end cannot be taken back: the book is saved, the summary and its
+// charts close with the frame, and the message loop ends.
+void RunSummaryEnd(const SummaryEndCase& c) {
+  BookFixture book(2);
+  aids::CloseWhenTheSystemEnds(App(), book.frame());
+  book.window().click(kSummaryCommand);
+  reports::SummaryWindow* summary = book.window().summaryWindow();
+  ASSERT_NE(summary, nullptr);
+  summary->click(reports::summary::CountChart);
+  summary->click(reports::summary::SumChart);
+  ASSERT_NE(summary->sumChart(), nullptr);
+  switch (c.end) {
+    case SummaryEnd::CloseBox:
+      platform::AfterFirstPaint([&] { platform::testing::CloseFromWindowManager(book.window()); });
+      break;
+    case SummaryEnd::Signal:
+      ::raise(SIGTERM);
+      break;
+    case SummaryEnd::SignalAfterClose:
+      platform::testing::CloseFromWindowManager(book.window());
+      EXPECT_TRUE(book.frame().isClosed());
+      ::raise(SIGTERM);
+      break;
+  }
+  EXPECT_EQ(App().run(), 0);
+  EXPECT_TRUE(book.frame().isClosed());
+  EXPECT_FALSE(book.window().hasBook());
+  EXPECT_TRUE(book.folder().exists("DATA.$$$"));
+  EXPECT_FALSE(summary->isOpen());
+  EXPECT_EQ(summary->countChart(), nullptr);
+  EXPECT_EQ(summary->sumChart(), nullptr);
+  EXPECT_TRUE(platform::testing::VisibleWindowCaptions().empty());
+  EndChild(book);
+}
+
+class SummaryAtTheEnd : public ::testing::TestWithParam<SummaryEndCase> {};
+
+TEST_P(SummaryAtTheEnd, ClosesWithTheFrameAndTheProgramEnds) {
+  const pid_t child = platform::testing::ForkForToolkit();
+  if (child == 0) {
+    RunSummaryEnd(GetParam());
+    ::_exit(2);  // a fatal failure left the child before its end
+  }
+  EXPECT_EQ(ExitCode(child), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SummaryAtTheEnd,
+                         ::testing::Values(SummaryEndCase{"CloseBox", SummaryEnd::CloseBox},
+                                           SummaryEndCase{"Signal", SummaryEnd::Signal},
+                                           SummaryEndCase{"SignalAfterClose",
+                                                          SummaryEnd::SignalAfterClose}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Once the system has asked the program to end, a box that comes (a file of the closing steps
+// that cannot be written) is answered as Escape answers it, without waiting for anybody.
+TEST(SystemEnd, ABoxAfterTheEndRequestWaitsForNobody) {
+  const pid_t child = platform::testing::ForkForToolkit();
+  if (child == 0) {
+    App().onEndRequest({});
+    platform::testing::SetFailureHandler({});  // the real boxes, as the program shows them
+    ::raise(SIGTERM);
+    while (!platform::Application::endRequestedBySystem()) platform::Application::processEvents();
+    const bool answered =
+        platform::MessageBox(nullptr, "Question", "Question", platform::Icon::Question,
+                             platform::Buttons::YesNo) == Answer::No &&
+        platform::MessageBox(nullptr, "Notice", "ERROR", platform::Icon::Exclamation,
+                             platform::Buttons::Ok) == Answer::Ok;
+    ::_exit(answered ? 0 : 1);
+  }
+  EXPECT_EQ(ExitCode(child), 0);
+}
+
+// SIGTERM that comes while the running program is busy is taken at its next event: at a question
+// that waits for its answer, or when the exit's save is done.
+enum class BusyMoment { QuestionOpen, ExitSave };
+
+// In a child process, with the real boxes: the book is saved as it was and the program ends.
+void RunBusyMoment(BusyMoment moment) {
+  App();
+  TempFolder folder;
+  WriteBook(2);
+  const std::string before = folder.read("DATA.dat");
+  LoadResources();
+  core::BookFrame frame(kTitle);
+  ASSERT_EQ(CreateMainWindow(frame), 0);
+  aids::CloseWhenTheSystemEnds(App(), frame);
+  platform::testing::SetFailureHandler({});
+  auto& book = static_cast<FendalBookWindow&>(*frame.book());
+  platform::AfterFirstPaint([&] {
+    ::raise(SIGTERM);
+    if (moment == BusyMoment::QuestionOpen) {
+      book.deleteRecord(0);  // its question closes as Escape would: nothing is deleted
+    } else {
+      book.click(core::command::Exit);
+    }
+  });
+  EXPECT_EQ(App().run(), 0);
+  EXPECT_TRUE(frame.isClosed());
+  EXPECT_EQ(folder.read("DATA.$$$"), before);
+  const std::string saved = folder.read("DATA.dat");
+  EXPECT_NE(saved.find("Entry 1"), std::string::npos);
+  EXPECT_NE(saved.find("Entry 2"), std::string::npos);
+  fs::remove_all(folder.path());
+  ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+TEST(SystemEnd, SigtermWhileTheProgramIsBusyEndsItWithTheBookSaved) {
+  for (BusyMoment moment : {BusyMoment::QuestionOpen, BusyMoment::ExitSave}) {
+    SCOPED_TRACE(static_cast<int>(moment));
+    const pid_t child = platform::testing::ForkForToolkit();
+    if (child == 0) {
+      RunBusyMoment(moment);
+      ::_exit(2);  // a fatal failure left the child before its end
+    }
+    EXPECT_EQ(ExitCode(child), 0);
+  }
+}
 
 TEST(SystemEnd, AFailedSaveAtExitLetsTheUserStay) {
   {

@@ -1,4 +1,5 @@
-// The trip book's start: a second copy only says that the first one runs.
+// The trip book's start: a second copy only says that the first one runs; a signal during the
+// start-up message ends the first one as its close would.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,10 +9,12 @@
 #include <thread>
 
 #include "pathwik/pathwik_app.h"
+#include "pathwik/pathwik_book_window.h"
 #include "platform/previous_instance.h"
 #include "platform/testing.h"
 #include "tests/pathwik/trip_app.h"
 #include "tests/support/hex.h"
+#include "tests/support/program_signals.h"
 
 namespace pathwik {
 namespace {
@@ -52,6 +55,26 @@ TEST(PathwikStart, ASecondCopyOnlySaysThatTheFirstRuns) {
   } else {
     unsetenv("XDG_RUNTIME_DIR");
   }
+}
+
+// An empty folder: the start-up message about the new book waits for its answer. SIGTERM, sent
+// as soon as the program catches it (before or while the message shows), closes the message as
+// Escape would, and the program ends as the close of its frame ends it, the new book written.
+TEST(PathwikStart, SigtermAtTheStartUpMessageEndsTheProgram) {
+  testsupport::TempFolder folder;
+  const pid_t program = platform::testing::ForkForToolkit();
+  if (program == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // An instance lock of its own: no other copy on the machine makes it the second one.
+    setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    execl(PATHWIK_PROGRAM, PATHWIK_PROGRAM, nullptr);
+    _exit(127);
+  }
+  const bool caught = testsupport::WaitUntilCaught(program, PATHWIK_PROGRAM, SIGTERM);
+  kill(program, caught ? SIGTERM : SIGKILL);
+  EXPECT_EQ(testsupport::ExitCode(program), 0);
+  ASSERT_TRUE(caught);
+  EXPECT_NE(folder.read("DATA.dat").find(kBookKind), std::string::npos);
 }
 
 }  // namespace

@@ -94,6 +94,22 @@ TEST(TripSummary, AnEmptyBookShowsZeroTotalsAndOpensNoChart) {
   EXPECT_TRUE(book.window().isEnabled());
 }
 
+// The frame's close box, clicked while the summary and a chart are open over the disabled book
+// window, closes them before it closes the book, which is saved as at every close.
+TEST(TripSummary, TheFramesCloseClosesTheSummaryAndItsChartFirst) {
+  TripBookFixture book({{"1998/02/01", "Work", "10.00", ""}});
+  reports::SummaryWindow& window = OpenSummary(book);
+  window.click(summary::SumChart);
+  ASSERT_NE(window.sumChart(), nullptr);
+  platform::testing::CloseFromWindowManager(book.window());
+  EXPECT_TRUE(book.frame().isClosed());
+  EXPECT_FALSE(window.isOpen());
+  EXPECT_EQ(window.sumChart(), nullptr);
+  EXPECT_FALSE(book.window().hasBook());
+  EXPECT_TRUE(book.folder().exists("DATA.$$$"));
+  EXPECT_TRUE(platform::testing::VisibleWindowCaptions().empty());
+}
+
 TEST(TripSummary, TheChartTypesAreRegisteredAtStart) {
   for (std::uint16_t type = 1980; type <= 1986; ++type) {
     EXPECT_TRUE(core::IsRegistered(type)) << type;
