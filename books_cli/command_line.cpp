@@ -18,6 +18,7 @@ constexpr CommandName kCommands[] = {
     {"--export-csv", CommandKind::ExportCsv},
     {"--import-csv", CommandKind::ImportCsv},
     {"--report", CommandKind::Report},
+    {"--check", CommandKind::Check},
 };
 
 std::optional<CommandKind> KindOf(const std::string& argument) {
@@ -78,6 +79,7 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
       if (names.size() > 1) command.book = names[1];
       break;
     case CommandKind::Report:
+    case CommandKind::Check:
       if (TakeOperands(arguments, 1, names, nullptr, command.error) && !names.empty())
         command.book = names[0];
       break;
@@ -106,6 +108,8 @@ std::string UsageText(const CommandLineBook& book) {
          "  --import-csv FILE [BOOK]       add the entries of the CSV file FILE to BOOK\n"
          "                                 (FILE - for standard input)\n"
          "  --report [BOOK]                write the book report to standard output\n"
+         "  --check [BOOK]                 tell what looks wrong in BOOK, one finding a line\n"
+         "                                 (exit status 1 when there is any)\n"
          "  --help                         show this help and exit\n"
          "  --version                      show the version and exit\n"
          "\n"

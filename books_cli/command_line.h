@@ -14,7 +14,7 @@ constexpr int kExitBadUsage = 2;
 
 inline constexpr const char* kDefaultBook = "DATA.dat";
 
-enum class CommandKind { Window, Help, Version, ExportCsv, ImportCsv, Report };
+enum class CommandKind { Window, Help, Version, ExportCsv, ImportCsv, Report, Check };
 
 struct Command {
   CommandKind kind = CommandKind::Window;

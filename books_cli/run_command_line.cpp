@@ -29,6 +29,8 @@ std::optional<int> RunCommandLine(int argc, char** argv, const CommandLineBook& 
       return ImportIntoBook(book, command);
     case CommandKind::Report:
       return ReportBook(book, command);
+    case CommandKind::Check:
+      return CheckBook(book, command);
   }
   return kExitBadUsage;
 }
