@@ -70,33 +70,33 @@ class Checker {
   }
   void say(int index, const std::string& what) {
     const core::BookRecord& entry = book_.record(index);
-    findings_.push_back("entry " + std::to_string(index + 1) + " (" +
-                        shown(entry, columns_.date) + "): " + what);
+    findings_.push_back("entry " + std::to_string(index + 1) + " (" + shown(entry, columns_.date) +
+                        "): " + what);
   }
 
   void checkDate(int index, const core::BookRecord& entry, const std::string& today) {
-    if (columns_.date && text(entry, columns_.date) > today)
-      say(index, "dated after today");
+    if (columns_.date && text(entry, columns_.date) > today) say(index, "dated after today");
   }
 
   // The entry's amount in cents, said when it is at the largest the book holds.
   std::int32_t checkAmount(int index, const core::BookRecord& entry) {
     const std::int32_t cents = core::AmountToCents(text(entry, columns_.amount));
     if (cents == core::kMaxAmountCents || cents == -core::kMaxAmountCents) {
-      say(index, columns_.amount->name + " " + shown(entry, columns_.amount) +
-                     " is the largest amount the book holds: the amount typed may have been larger");
+      say(index,
+          columns_.amount->name + " " + shown(entry, columns_.amount) +
+              " is the largest amount the book holds: the amount typed may have been larger");
     }
     return cents;
   }
 
   void checkTotal(int index, const core::BookRecord& entry, std::int64_t runningCents) {
-    const std::int64_t capped = std::clamp<std::int64_t>(runningCents, -core::kMaxAmountCents,
-                                                         core::kMaxAmountCents);
+    const std::int64_t capped =
+        std::clamp<std::int64_t>(runningCents, -core::kMaxAmountCents, core::kMaxAmountCents);
     const std::string stored = text(entry, columns_.total);
     if (core::AmountToCents(stored) == capped) return;
-    say(index, columns_.total->name + " " + shown(entry, columns_.total) +
-                   " is not the running total " +
-                   ExportText(*columns_.total, core::CentsToAmount(static_cast<std::int32_t>(capped))));
+    say(index,
+        columns_.total->name + " " + shown(entry, columns_.total) + " is not the running total " +
+            ExportText(*columns_.total, core::CentsToAmount(static_cast<std::int32_t>(capped))));
   }
 
   // A reading below the one of the entry dated before it (in book order, among the entries that
@@ -107,9 +107,9 @@ class Checker {
       const core::BookRecord& before = book_.record(*last);
       if (core::AmountToCents(text(entry, columns_.reading)) <
           core::AmountToCents(text(before, columns_.reading))) {
-        say(index, columns_.reading->name + " " + shown(entry, columns_.reading) +
-                       " is below " + shown(before, columns_.reading) + " of entry " +
-                       std::to_string(*last + 1) + ", dated before it");
+        say(index, columns_.reading->name + " " + shown(entry, columns_.reading) + " is below " +
+                       shown(before, columns_.reading) + " of entry " + std::to_string(*last + 1) +
+                       ", dated before it");
       }
     }
     last = index;

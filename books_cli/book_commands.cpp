@@ -1,6 +1,7 @@
 #include "books_cli/book_commands.h"
 
 #include "books_cli/book_check.h"
+#include "books_cli/book_stats.h"
 #include "books_cli/command_messages.h"
 #include "books_cli/csv_export.h"
 #include "books_cli/csv_import.h"
@@ -122,6 +123,16 @@ int CheckBook(const CommandLineBook& book, const Command& command) {
   for (const std::string& finding : findings) text += opened.fileName() + ": " + finding + "\n";
   if (!WriteStandardOutput(book.program, text)) return kExitBadData;
   return findings.empty() ? kExitGood : kExitBadData;
+}
+
+int StatsOfBook(const CommandLineBook& book, const Command& command) {
+  OpenedBook opened(book, command.book);
+  if (!opened.load(false, true)) return kExitBadData;
+  const core::RecordCollection& entries = opened.dataFile().records();
+  const std::string text = command.json
+                               ? StatsJson(entries, book.columns, book.program, opened.fileName())
+                               : StatsText(entries, book.columns);
+  return WriteStandardOutput(book.program, text) ? kExitGood : kExitBadData;
 }
 
 }  // namespace books_cli

@@ -31,6 +31,8 @@ std::optional<int> RunCommandLine(int argc, char** argv, const CommandLineBook& 
       return ReportBook(book, command);
     case CommandKind::Check:
       return CheckBook(book, command);
+    case CommandKind::Stats:
+      return StatsOfBook(book, command);
   }
   return kExitBadUsage;
 }

@@ -4,53 +4,35 @@
 
 #include <gtest/gtest.h>
 
-#include "books_cli/csv_import.h"
 #include "core/expense_record.h"
 #include "core/trip_record.h"
+#include "tests/books_cli/book_of_rows.h"
 
 namespace books_cli {
 namespace {
 
-// The rows of `csv` (in date order) as a book of `columns`, with the stored running totals
-// `totals` (an import works them out again; a book from elsewhere may hold others).
-core::RecordCollection Book(const std::string& csv, const BookColumns& columns,
-                            const std::vector<std::string>& totals) {
-  ImportedRows rows =
-      ImportRows(ReadCsv(csv), columns, [](const core::BookRecord&) { return true; });
-  EXPECT_TRUE(rows.faults.empty()) << rows.faults.front().reason;
-  EXPECT_EQ(rows.entries.size(), totals.size());
-  const int totalField = FindColumn(columns, "Total")->field;
-  core::RecordCollection book;
-  for (std::size_t k = 0; k < rows.entries.size() && k < totals.size(); ++k) {
-    rows.entries[k]->replaceField(totalField, totals[k]);
-    const int fields = rows.entries[k]->fieldCount();
-    book.addRecord(std::move(rows.entries[k]), fields);
-  }
-  return book;
-}
-
 constexpr const char* kToday = "2026/12/30";
 
 TEST(BookCheck, ARightBookHasNoFinding) {
-  const core::RecordCollection book =
-      Book("Entry Date,Category,Cost,Odometer State\n"
-           "1998-01-01,Fuel,10.00,1000\n"
-           "1998-02-01,Fuel,-2.50,\n"
-           "1998-02-01,Fuel,5.00,1000\n"
-           "2026-12-30,Fuel,1.00,1300\n",
-           ExpenseColumns(), {"10.00", "7.50", "12.50", "13.50"});
+  const core::RecordCollection book = Book(
+      "Entry Date,Category,Cost,Odometer State\n"
+      "1998-01-01,Fuel,10.00,1000\n"
+      "1998-02-01,Fuel,-2.50,\n"
+      "1998-02-01,Fuel,5.00,1000\n"
+      "2026-12-30,Fuel,1.00,1300\n",
+      ExpenseColumns(), {"10.00", "7.50", "12.50", "13.50"});
   EXPECT_EQ(CheckEntries(book, ExpenseColumns(), kToday), std::vector<std::string>{});
 }
 
 TEST(BookCheck, EachFindingNamesItsEntry) {
-  const core::RecordCollection expenses =
-      Book("Entry Date,Category,Cost,Odometer State\n"
-           "1998-01-01,Fuel,10.00,1000\n"
-           "1998-02-01,Fuel,10.00,900\n"
-           "1998-03-01,Fuel,10.00,1200\n"
-           "1998-03-01,Fuel,10.00,1200\n"
-           "2999-01-01,Fuel,999999.99,\n",
-           ExpenseColumns(), {"10.00", "20.00", "31.00", "40.00", "999,999.99"});
+  const core::RecordCollection expenses = Book(
+      "Entry Date,Category,Cost,Odometer State\n"
+      "1998-01-01,Fuel,10.00,1000\n"
+      "1998-02-01,Fuel,10.00,900\n"
+      "1998-03-01,Fuel,10.00,1200\n"
+      "1998-03-01,Fuel,10.00,1200\n"
+      "2999-01-01,Fuel,999999.99,\n",
+      ExpenseColumns(), {"10.00", "20.00", "31.00", "40.00", "999,999.99"});
   EXPECT_EQ(CheckEntries(expenses, ExpenseColumns(), kToday),
             (std::vector<std::string>{
                 "entry 2 (1998-02-01): Odometer State 900.00 is below 1000.00 of entry 1, dated "
@@ -61,14 +43,14 @@ TEST(BookCheck, EachFindingNamesItsEntry) {
                 "entry 5 (2999-01-01): Cost 999999.99 is the largest amount the book holds: the "
                 "amount typed may have been larger",
             }));
-  const core::RecordCollection trips =
-      Book("Trip Date,Trip Name,Distance\n"
-           "2001-03-01,Coast,12.50\n"
-           "2001-03-02,Back,3.00\n",
-           TripColumns(), {"12.50", "16.00"});
-  EXPECT_EQ(CheckEntries(trips, TripColumns(), kToday),
-            std::vector<std::string>{
-                "entry 2 (2001-03-02): Total 16.00 is not the running total 15.50"});
+  const core::RecordCollection trips = Book(
+      "Trip Date,Trip Name,Distance\n"
+      "2001-03-01,Coast,12.50\n"
+      "2001-03-02,Back,3.00\n",
+      TripColumns(), {"12.50", "16.00"});
+  EXPECT_EQ(
+      CheckEntries(trips, TripColumns(), kToday),
+      std::vector<std::string>{"entry 2 (2001-03-02): Total 16.00 is not the running total 15.50"});
 }
 
 }  // namespace
