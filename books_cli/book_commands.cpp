@@ -1,11 +1,14 @@
 #include "books_cli/book_commands.h"
 
+#include "books_cli/book_check.h"
+#include "books_cli/book_stats.h"
 #include "books_cli/command_messages.h"
 #include "books_cli/csv_export.h"
 #include "books_cli/csv_import.h"
 #include "books_cli/csv_input.h"
 #include "books_cli/opened_book.h"
 #include "core/collection.h"
+#include "core/date_text.h"
 #include "platform/application.h"
 #include "platform/file.h"
 #include "reports/book_report.h"
@@ -109,6 +112,27 @@ int ReportBook(const CommandLineBook& book, const Command& command) {
   const std::unique_ptr<reports::Report> report =
       reports::BuildBookReport({opened.dataFile().records(), book.dateFormat(), {}}, printer);
   return WriteStandardOutput(book.program, report->textForm()) ? kExitGood : kExitBadData;
+}
+
+int CheckBook(const CommandLineBook& book, const Command& command) {
+  OpenedBook opened(book, command.book);
+  if (!opened.load(false, true)) return kExitBadData;
+  const std::vector<std::string> findings =
+      CheckEntries(opened.dataFile().records(), book.columns, core::TodayText());
+  std::string text;
+  for (const std::string& finding : findings) text += opened.fileName() + ": " + finding + "\n";
+  if (!WriteStandardOutput(book.program, text)) return kExitBadData;
+  return findings.empty() ? kExitGood : kExitBadData;
+}
+
+int StatsOfBook(const CommandLineBook& book, const Command& command) {
+  OpenedBook opened(book, command.book);
+  if (!opened.load(false, true)) return kExitBadData;
+  const core::RecordCollection& entries = opened.dataFile().records();
+  const std::string text = command.json
+                               ? StatsJson(entries, book.columns, book.program, opened.fileName())
+                               : StatsText(entries, book.columns);
+  return WriteStandardOutput(book.program, text) ? kExitGood : kExitBadData;
 }
 
 }  // namespace books_cli

@@ -15,5 +15,11 @@ int ExportBook(const CommandLineBook& book, const Command& command);
 int ImportIntoBook(const CommandLineBook& book, const Command& command);
 // The book report of the built-in print options, as its text file, to standard output.
 int ReportBook(const CommandLineBook& book, const Command& command);
+// What looks wrong in the book, one finding a line to standard output (books_cli/book_check.h);
+// 0 when there is nothing, 1 otherwise. The book is only read.
+int CheckBook(const CommandLineBook& book, const Command& command);
+// The sums of the book (books_cli/book_stats.h) to standard output, as text or JSON. The book is
+// only read.
+int StatsOfBook(const CommandLineBook& book, const Command& command);
 
 }  // namespace books_cli

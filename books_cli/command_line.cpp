@@ -6,6 +6,7 @@ namespace books_cli {
 namespace {
 
 constexpr const char* kOutputOption = "-o";
+constexpr const char* kJsonOption = "--json";
 
 struct CommandName {
   const char* name;
@@ -18,6 +19,8 @@ constexpr CommandName kCommands[] = {
     {"--export-csv", CommandKind::ExportCsv},
     {"--import-csv", CommandKind::ImportCsv},
     {"--report", CommandKind::Report},
+    {"--check", CommandKind::Check},
+    {"--stats", CommandKind::Stats},
 };
 
 std::optional<CommandKind> KindOf(const std::string& argument) {
@@ -78,9 +81,23 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
       if (names.size() > 1) command.book = names[1];
       break;
     case CommandKind::Report:
+    case CommandKind::Check:
       if (TakeOperands(arguments, 1, names, nullptr, command.error) && !names.empty())
         command.book = names[0];
       break;
+    case CommandKind::Stats: {
+      std::vector<std::string> rest;
+      for (const std::string& argument : arguments) {
+        if (argument == kJsonOption) {
+          command.json = true;
+        } else {
+          rest.push_back(argument);
+        }
+      }
+      if (TakeOperands(rest, 1, names, nullptr, command.error) && !names.empty())
+        command.book = names[0];
+      break;
+    }
     case CommandKind::Help:
     case CommandKind::Version:
     case CommandKind::Window:
@@ -106,6 +123,12 @@ std::string UsageText(const CommandLineBook& book) {
          "  --import-csv FILE [BOOK]       add the entries of the CSV file FILE to BOOK\n"
          "                                 (FILE - for standard input)\n"
          "  --report [BOOK]                write the book report to standard output\n"
+         "  --check [BOOK]                 tell what looks wrong in BOOK, one finding a line\n"
+         "                                 (exit status 1 when there is any)\n"
+         "  --stats [BOOK] [--json]        sums for the whole book and each year (and month),\n"
+         "                                 as text or as JSON (its shape: man " +
+         p +
+         ")\n"
          "  --help                         show this help and exit\n"
          "  --version                      show the version and exit\n"
          "\n"

@@ -14,13 +14,14 @@ constexpr int kExitBadUsage = 2;
 
 inline constexpr const char* kDefaultBook = "DATA.dat";
 
-enum class CommandKind { Window, Help, Version, ExportCsv, ImportCsv, Report };
+enum class CommandKind { Window, Help, Version, ExportCsv, ImportCsv, Report, Check, Stats };
 
 struct Command {
   CommandKind kind = CommandKind::Window;
   std::string book = kDefaultBook;
   std::string csvFile;  // the import's CSV file
   std::string output;   // the export's file; empty: standard output
+  bool json = false;    // --stats as JSON
   std::string error;    // bad usage, said in one line
 };
 

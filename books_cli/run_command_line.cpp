@@ -29,6 +29,10 @@ std::optional<int> RunCommandLine(int argc, char** argv, const CommandLineBook& 
       return ImportIntoBook(book, command);
     case CommandKind::Report:
       return ReportBook(book, command);
+    case CommandKind::Check:
+      return CheckBook(book, command);
+    case CommandKind::Stats:
+      return StatsOfBook(book, command);
   }
   return kExitBadUsage;
 }

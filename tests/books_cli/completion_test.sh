@@ -25,7 +25,7 @@ expect() {
 }
 
 expect "--im" "--import-csv"
-expect "--" "--export-csv --help --import-csv --report --version"
+expect "--" "--check --export-csv --help --import-csv --report --stats --version"
 expect "--import-csv " "rows.csv"
 expect "--import-csv rows.csv " "DATA.dat trips.DAT"
 expect "--report " "DATA.dat trips.DAT"

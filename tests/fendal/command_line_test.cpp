@@ -130,6 +130,29 @@ TEST(CommandLine, FolderOptionStartsInTheFolderItNames) {
   EXPECT_EQ(run.out, "");
 }
 
+// --check names each entry that looks wrong on standard output and says so by its exit status;
+// it writes nothing.
+TEST(CommandLine, CheckTellsWhatLooksWrongAndWritesNothing) {
+  testsupport::TempFolder folder;
+  folder.write("rows.csv",
+               "Entry Date,Category,Cost,Odometer State\r\n"
+               "1998-03-01,Fuel,8.00,1500\r\n"
+               "1998-04-01,Fuel,9.00,1400\r\n");
+  ASSERT_EQ(Fendal(folder, {"--import-csv", "rows.csv"}).status, 0);
+  const std::string book = folder.read("DATA.dat");
+  const testsupport::ProgramRun run = Fendal(folder, {"--check"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(run.out, folder.file("DATA.dat") +
+                         ": entry 2 (1998-04-01): Odometer State 1400.00 is below 1500.00 of "
+                         "entry 1, dated before it\n");
+  EXPECT_EQ(folder.read("DATA.dat"), book);
+  EXPECT_FALSE(folder.exists("DATA.$$$"));
+  folder.write("good.csv", "Entry Date,Category,Cost\r\n1998-03-01,Fuel,8.00\r\n");
+  ASSERT_EQ(Fendal(folder, {"--import-csv", "good.csv", "good.dat"}).status, 0);
+  EXPECT_EQ(Fendal(folder, {"--check", "good.dat"}).status, 0);
+  EXPECT_EQ(Fendal(folder, {"--check", "none.dat"}).status, 1);
+}
+
 TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
   testsupport::TempFolder folder;
   folder.write("other.dat", "\x20\xFE\x0DPathwik Roads\0\0\0\0\x01\0\x01\0\x01"s);
