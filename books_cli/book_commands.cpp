@@ -1,11 +1,14 @@
 #include "books_cli/book_commands.h"
 
+#include <set>
+
 #include "books_cli/book_check.h"
 #include "books_cli/book_stats.h"
 #include "books_cli/command_messages.h"
 #include "books_cli/csv_export.h"
 #include "books_cli/csv_import.h"
 #include "books_cli/csv_input.h"
+#include "books_cli/field_text.h"
 #include "books_cli/opened_book.h"
 #include "core/collection.h"
 #include "core/date_text.h"
@@ -65,6 +68,48 @@ bool AddAndSave(const CommandLineBook& book, OpenedBook& opened,
   return true;
 }
 
+// "1 entry", "2 entries".
+std::string Counted(std::size_t count, const char* one, const char* more) {
+  return std::to_string(count) + " " + (count == 1 ? one : more);
+}
+
+// The fields by which a row is the same as an entry of the book: those the record check needs
+// (date, category or name, cost or distance) and the odometer reading.
+std::string SameEntryKey(const core::BookRecord& entry, const BookColumns& columns) {
+  std::string key;
+  for (const BookColumn& column : columns) {
+    if (!column.required && column.kind != ColumnKind::Amount) continue;
+    key += entry.field(column.field);
+    key += '\0';
+  }
+  return key;
+}
+
+// Leaves out of `entries` each one that is the same as an entry of the book; how many.
+std::size_t LeaveOutDuplicates(std::vector<core::RecordPtr>& entries,
+                               const core::RecordCollection& inBook, const BookColumns& columns) {
+  std::set<std::string> known;
+  for (int i = 0; i < inBook.count(); ++i) known.insert(SameEntryKey(inBook.record(i), columns));
+  const std::size_t before = entries.size();
+  std::erase_if(entries, [&](const core::RecordPtr& entry) {
+    return known.count(SameEntryKey(*entry, columns)) > 0;
+  });
+  return before - entries.size();
+}
+
+// A line for each entry a dry run would add: the fields the record check needs.
+std::string WouldAdd(const std::vector<core::RecordPtr>& entries, const BookColumns& columns) {
+  std::string text;
+  for (const core::RecordPtr& entry : entries) {
+    text += "would add:";
+    for (const BookColumn& column : columns) {
+      if (column.required) text += " " + ExportText(column, entry->field(column.field));
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 int ExportBook(const CommandLineBook& book, const Command& command) {
@@ -92,12 +137,21 @@ int ImportIntoBook(const CommandLineBook& book, const Command& command) {
   book.loadSettings();
   OpenedBook opened(book, command.book);
   if (!opened.load(true, false)) return kExitBadData;
+  const std::size_t skipped =
+      command.keepDuplicates
+          ? 0
+          : LeaveOutDuplicates(entries, opened.dataFile().records(), book.columns);
   const std::size_t added = entries.size();
+  const std::string counts =
+      Counted(added, "entry", "entries") + (command.dryRun ? " would be added to " : " added to ") +
+      opened.fileName() +
+      (skipped > 0 ? ", " + Counted(skipped, "duplicate", "duplicates") + " skipped" : "") + "\n";
+  if (command.dryRun)
+    return WriteStandardOutput(book.program, WouldAdd(entries, book.columns) + counts)
+               ? kExitGood
+               : kExitBadData;
   if (!AddAndSave(book, opened, entries)) return kExitBadData;
-  return WriteStandardOutput(
-             book.program, std::to_string(added) + " entries added to " + opened.fileName() + "\n")
-             ? kExitGood
-             : kExitBadData;
+  return WriteStandardOutput(book.program, counts) ? kExitGood : kExitBadData;
 }
 
 int ReportBook(const CommandLineBook& book, const Command& command) {

@@ -33,7 +33,8 @@ StatsColumns ColumnsOf(const BookColumns& columns) {
   StatsColumns found;
   for (const BookColumn& column : columns) {
     if (column.kind == ColumnKind::Date) found.date = &column;
-    if (column.kind == ColumnKind::Amount) (column.required ? found.amount : found.reading) = &column;
+    if (column.kind == ColumnKind::Amount)
+      (column.required ? found.amount : found.reading) = &column;
   }
   found.category = FindColumn(columns, "Category");
   return found;
@@ -43,7 +44,7 @@ StatsColumns ColumnsOf(const BookColumns& columns) {
 struct Period {
   explicit Period(std::string periodName) : name(std::move(periodName)) {}
 
-  std::string name;  // "all", "1998" or "1998-03"
+  std::string name;      // "all", "1998" or "1998-03"
   std::string from, to;  // the first and last entry's stored dates
   int entries = 0;
   std::int64_t cents = 0;
@@ -116,7 +117,8 @@ class Gatherer {
     if (columns_.category) period.byCategory[Field(entry, columns_.category)] += cents;
     if (!reading) return;
     // The whole book starts at its first reading, a year at the last one before it.
-    if (!period.startReading) period.startReading = period.name == kWholeBook || !before ? reading : before;
+    if (!period.startReading)
+      period.startReading = period.name == kWholeBook || !before ? reading : before;
     period.endReading = reading;
   }
 
@@ -162,7 +164,9 @@ std::string JsonNumber(std::optional<std::int64_t> cents) {
   return cents ? Plain(*cents) : "null";
 }
 
-bool IsYear(const Period& period) { return period.name.size() == kYearLength; }
+bool IsYear(const Period& period) {
+  return period.name.size() == kYearLength;
+}
 
 }  // namespace
 
@@ -203,10 +207,10 @@ std::string StatsJson(const core::RecordCollection& book, const BookColumns& col
   for (const Period& period : Gatherer(book, columns, trips).run()) {
     json += first ? "\n  {" : ",\n  {";
     first = false;
-    json += "\"period\": " + JsonText(period.name) + ", \"entries\": " +
-            std::to_string(period.entries) + ", \"from\": " +
-            (period.entries ? JsonText(Iso(period.from)) : "null") + ", \"to\": " +
-            (period.entries ? JsonText(Iso(period.to)) : "null") + ", \"" +
+    json += "\"period\": " + JsonText(period.name) +
+            ", \"entries\": " + std::to_string(period.entries) +
+            ", \"from\": " + (period.entries ? JsonText(Iso(period.from)) : "null") +
+            ", \"to\": " + (period.entries ? JsonText(Iso(period.to)) : "null") + ", \"" +
             (trips ? "distance" : "cost") + "\": " + Plain(period.cents);
     if (!trips) {
       json += ", \"categories\": {";

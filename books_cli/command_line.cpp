@@ -1,5 +1,6 @@
 #include "books_cli/command_line.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace books_cli {
@@ -7,6 +8,8 @@ namespace {
 
 constexpr const char* kOutputOption = "-o";
 constexpr const char* kJsonOption = "--json";
+constexpr const char* kDryRunOption = "--dry-run";
+constexpr const char* kKeepDuplicatesOption = "--keep-duplicates";
 
 struct CommandName {
   const char* name;
@@ -54,9 +57,17 @@ bool TakeOperands(const std::vector<std::string>& arguments, std::size_t most,
   return true;
 }
 
+// Whether `flag` is among the arguments after the command; it is taken out of them.
+bool TakeFlag(std::vector<std::string>& arguments, const char* flag) {
+  const auto found = std::find(arguments.begin() + 1, arguments.end(), flag);
+  if (found == arguments.end()) return false;
+  arguments.erase(found);
+  return true;
+}
+
 }  // namespace
 
-Command ParseCommandLine(const std::vector<std::string>& arguments) {
+Command ParseCommandLine(std::vector<std::string> arguments) {
   Command command;
   if (arguments.empty()) return command;
   const std::optional<CommandKind> kind = KindOf(arguments.front());
@@ -72,6 +83,8 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
         command.book = names[0];
       break;
     case CommandKind::ImportCsv:
+      command.dryRun = TakeFlag(arguments, kDryRunOption);
+      command.keepDuplicates = TakeFlag(arguments, kKeepDuplicatesOption);
       if (!TakeOperands(arguments, 2, names, nullptr, command.error)) break;
       if (names.empty()) {
         command.error = "--import-csv needs the CSV file to import";
@@ -85,19 +98,11 @@ Command ParseCommandLine(const std::vector<std::string>& arguments) {
       if (TakeOperands(arguments, 1, names, nullptr, command.error) && !names.empty())
         command.book = names[0];
       break;
-    case CommandKind::Stats: {
-      std::vector<std::string> rest;
-      for (const std::string& argument : arguments) {
-        if (argument == kJsonOption) {
-          command.json = true;
-        } else {
-          rest.push_back(argument);
-        }
-      }
-      if (TakeOperands(rest, 1, names, nullptr, command.error) && !names.empty())
+    case CommandKind::Stats:
+      command.json = TakeFlag(arguments, kJsonOption);
+      if (TakeOperands(arguments, 1, names, nullptr, command.error) && !names.empty())
         command.book = names[0];
       break;
-    }
     case CommandKind::Help:
     case CommandKind::Version:
     case CommandKind::Window:
@@ -121,6 +126,9 @@ std::string UsageText(const CommandLineBook& book) {
          "  --export-csv [BOOK] [-o FILE]  write every entry of BOOK as CSV (UTF-8) to FILE,\n"
          "                                 or to standard output\n"
          "  --import-csv FILE [BOOK]       add the entries of the CSV file FILE to BOOK\n"
+         "     [--dry-run]                 check every row and tell what would be added,\n"
+         "                                 writing nothing\n"
+         "     [--keep-duplicates]         add also rows equal to an entry of the book\n"
          "                                 (FILE - for standard input)\n"
          "  --report [BOOK]                write the book report to standard output\n"
          "  --check [BOOK]                 tell what looks wrong in BOOK, one finding a line\n"

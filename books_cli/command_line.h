@@ -19,14 +19,16 @@ enum class CommandKind { Window, Help, Version, ExportCsv, ImportCsv, Report, Ch
 struct Command {
   CommandKind kind = CommandKind::Window;
   std::string book = kDefaultBook;
-  std::string csvFile;  // the import's CSV file
-  std::string output;   // the export's file; empty: standard output
-  bool json = false;    // --stats as JSON
-  std::string error;    // bad usage, said in one line
+  std::string csvFile;          // the import's CSV file
+  std::string output;           // the export's file; empty: standard output
+  bool json = false;            // --stats as JSON
+  bool dryRun = false;          // --import-csv only tells what it would add
+  bool keepDuplicates = false;  // --import-csv adds rows equal to an entry of the book too
+  std::string error;            // bad usage, said in one line
 };
 
 // The arguments after the program's name; none starts the window.
-Command ParseCommandLine(const std::vector<std::string>& arguments);
+Command ParseCommandLine(std::vector<std::string> arguments);
 
 // The text of --help.
 std::string UsageText(const CommandLineBook& book);

@@ -14,7 +14,7 @@ namespace books_cli {
 // The rows of `csv` (in date order) as a book of `columns`, with the stored running totals
 // `totals` (an import works them out again; a book from elsewhere may hold others).
 inline core::RecordCollection Book(const std::string& csv, const BookColumns& columns,
-                            const std::vector<std::string>& totals) {
+                                   const std::vector<std::string>& totals) {
   ImportedRows rows =
       ImportRows(ReadCsv(csv), columns, [](const core::BookRecord&) { return true; });
   EXPECT_TRUE(rows.faults.empty()) << rows.faults.front().reason;

@@ -10,13 +10,13 @@ namespace books_cli {
 namespace {
 
 TEST(BookStats, ExpensesByYearAndCategoryWithTheDistanceDriven) {
-  const core::RecordCollection book =
-      Book("Entry Date,Category,Cost,Odometer State\n"
-           "1998-01-01,Fuel,30.00,1000\n"
-           "1998-06-01,Service,120.00,\n"
-           "1998-12-01,Fuel,30.00,2000\n"
-           "1999-03-01,Fuel,45.00,2500\n",
-           ExpenseColumns(), {"30.00", "150.00", "180.00", "225.00"});
+  const core::RecordCollection book = Book(
+      "Entry Date,Category,Cost,Odometer State\n"
+      "1998-01-01,Fuel,30.00,1000\n"
+      "1998-06-01,Service,120.00,\n"
+      "1998-12-01,Fuel,30.00,2000\n"
+      "1999-03-01,Fuel,45.00,2500\n",
+      ExpenseColumns(), {"30.00", "150.00", "180.00", "225.00"});
   EXPECT_EQ(StatsText(book, ExpenseColumns()),
             "The whole book: 4 entries, 1998-01-01 to 1999-03-01\n"
             "  Cost: 225.00\n"

@@ -153,6 +153,30 @@ TEST(CommandLine, CheckTellsWhatLooksWrongAndWritesNothing) {
   EXPECT_EQ(Fendal(folder, {"--check", "none.dat"}).status, 1);
 }
 
+// A row the same as an entry of the book is skipped and counted unless --keep-duplicates; a dry run
+// tells what it would add and leaves the folder as it was.
+TEST(CommandLine, ImportSkipsDuplicatesAndADryRunWritesNothing) {
+  testsupport::TempFolder folder;
+  folder.write("rows.csv", std::string(kHeader) + "1998-03-01,Wash,Care,8.00\r\n");
+  ASSERT_EQ(Fendal(folder, {"--import-csv", "rows.csv"}).status, 0);
+  const std::string book = folder.read("DATA.dat");
+  folder.write("more.csv", std::string(kHeader) +
+                               "1998-03-01,Again,Care,8.00\r\n"
+                               "1998-03-02,Wax,Care,12.00\r\n");
+  testsupport::ProgramRun run = Fendal(folder, {"--import-csv", "--dry-run", "more.csv"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "would add: 1998-03-02 Care 12.00\n1 entry would be added to " +
+                         folder.file("DATA.dat") + ", 1 duplicate skipped\n");
+  EXPECT_EQ(folder.read("DATA.dat"), book);
+  EXPECT_FALSE(folder.exists("DATA.$$$"));
+  EXPECT_FALSE(folder.exists("DATA.dat.~lock"));
+
+  run = Fendal(folder, {"--import-csv", "more.csv"});
+  EXPECT_EQ(run.out, "1 entry added to " + folder.file("DATA.dat") + ", 1 duplicate skipped\n");
+  run = Fendal(folder, {"--import-csv", "more.csv", "--keep-duplicates"});
+  EXPECT_EQ(run.out, "2 entries added to " + folder.file("DATA.dat") + "\n");
+}
+
 TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
   testsupport::TempFolder folder;
   folder.write("other.dat", "\x20\xFE\x0DPathwik Roads\0\0\0\0\x01\0\x01\0\x01"s);
