@@ -102,14 +102,21 @@ core::RecordPtr Marked(core::RecordPtr entry, int field, std::mt19937& random) {
   return entry;
 }
 
-const Program kExpenses{"fendal", fendal::kBookKind,
-                        [](std::mt19937& random) {
-                          return Marked(bench::RandomExpense(random), core::kExpenseDescription,
-                                        random);
-                        },
-                        [](core::RecordCollection& book) {
-                          core::ComputeRunningTotals(book, core::kExpenseCost, core::kExpenseTotal);
-                        }};
+// A book keeps a short list of categories, not one for every entry.
+constexpr const char* kCategories[] = {"Fuel",  "Oil",    "Tyres", "Brakes", "Service",  "Parking",
+                                       "Tolls", "Repair", "Wash",  "Tax",    "Insurance"};
+
+core::RecordPtr MarkedExpense(std::mt19937& random) {
+  core::RecordPtr entry = Marked(bench::RandomExpense(random), core::kExpenseDescription, random);
+  entry->replaceField(core::kExpenseCategory, kCategories[random() % std::size(kCategories)]);
+  return entry;
+}
+
+void ExpenseTotals(core::RecordCollection& book) {
+  core::ComputeRunningTotals(book, core::kExpenseCost, core::kExpenseTotal);
+}
+
+const Program kExpenses{"fendal", fendal::kBookKind, MarkedExpense, ExpenseTotals};
 
 const Program kTrips{"pathwik", pathwik::kBookKind,
                      [](std::mt19937& random) {
