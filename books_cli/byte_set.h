@@ -12,11 +12,13 @@ class ByteSet {
  public:
   static constexpr std::size_t kMostBytes = 4;
 
-  // At most kMostBytes bytes.
+  // One to kMostBytes bytes.
   constexpr explicit ByteSet(std::string_view bytes) {
-    for (char c : bytes) {
+    // The places of the set left over repeat its first byte, so that every test is of all four.
+    for (std::size_t k = 0; k < kMostBytes; ++k) {
+      const char c = bytes[k < bytes.size() ? k : 0];
       in_[static_cast<unsigned char>(c)] = true;
-      patterns_[count_++] = kOnes * static_cast<unsigned char>(c);
+      patterns_[k] = kOnes * static_cast<unsigned char>(c);
     }
   }
 
@@ -38,17 +40,16 @@ class ByteSet {
   // Whether one of the eight bytes is in the set: a byte equal to one looked for is a zero byte
   // of their difference.
   bool anyIn(std::uint64_t eight) const {
-    bool any = false;
-    for (std::size_t k = 0; k < count_; ++k) {
+    std::uint64_t zeros = 0;
+    for (std::size_t k = 0; k < kMostBytes; ++k) {
       const std::uint64_t x = eight ^ patterns_[k];
-      any |= ((x - kOnes) & ~x & kHighBits) != 0;
+      zeros |= (x - kOnes) & ~x;
     }
-    return any;
+    return (zeros & kHighBits) != 0;
   }
 
   std::array<bool, 256> in_{};
   std::array<std::uint64_t, kMostBytes> patterns_{};
-  std::size_t count_ = 0;
 };
 
 }  // namespace books_cli
