@@ -33,9 +33,6 @@ class BookReportBuilder {
     } else {
       text_ = std::make_unique<TextReport>(kBookReportTitle);
     }
-    for (const core::BookRecord* entry : list_) {
-      if (source.only == nullptr || entry == source.only) range_.push_back(entry);
-    }
   }
 
   // Rows go to `out` as each entry is laid out, so that the report is never held whole; a table
@@ -52,7 +49,9 @@ class BookReportBuilder {
     if (grouped_) {
       addGroups();
     } else {
-      for (const core::BookRecord* entry : range_) addEntry(*entry);
+      for (const core::BookRecord* entry : list_) {
+        if (inRange(*entry)) addEntry(*entry);
+      }
     }
     if (columns_) return std::move(table_);
     return std::move(text_);
@@ -78,14 +77,19 @@ class BookReportBuilder {
       addHeading(g == 0 ? std::string(kEmptyGroupHeading)
                         : std::string(1, kBoldUnderlined) + groups[g]);
       bool any = false;
-      for (const core::BookRecord* entry : range_) {
-        if (!inGroup(*entry, g == 0 ? std::string() : groups[g])) continue;
+      for (const core::BookRecord* entry : list_) {
+        if (!inRange(*entry) || !inGroup(*entry, g == 0 ? std::string() : groups[g])) continue;
         addEntry(*entry);
         any = true;
       }
       // An empty group leaves nothing.
       if (!any) truncate(before);
     }
+  }
+
+  // Every entry of the list, or the single entry selected.
+  bool inRange(const core::BookRecord& entry) const {
+    return source_.only == nullptr || &entry == source_.only;
   }
 
   bool inGroup(const core::BookRecord& entry, const std::string& group) const {
@@ -148,7 +152,6 @@ class BookReportBuilder {
   TextMeter meter_;
   FieldLines lines_;
   PrintList list_;
-  std::vector<const core::BookRecord*> range_;
   std::unique_ptr<TextReport> text_;
   std::unique_ptr<TableReport> table_;
   std::string date_;
