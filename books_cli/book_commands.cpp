@@ -21,6 +21,12 @@ namespace books_cli {
 
 namespace {
 
+// The report's text goes out as it is laid out.
+class StandardOutput : public reports::TextOutput {
+ public:
+  bool put(std::string_view bytes) override { return PutStandardOutput(bytes); }
+};
+
 // Whether the two names stand for one file (letter case aside, links followed).
 bool SameFile(const std::string& a, const std::string& b) {
   const auto file = [](const std::string& name) {
@@ -163,9 +169,10 @@ int ReportBook(const CommandLineBook& book, const Command& command) {
   reports::StartReports(book.reportLayout);
   reports::ReportPrinter printer;
   reports::ResetReportFont(printer);
-  const std::unique_ptr<reports::Report> report =
-      reports::BuildBookReport({opened.dataFile().records(), book.dateFormat(), {}}, printer);
-  return WriteStandardOutput(book.program, report->textForm()) ? kExitGood : kExitBadData;
+  StandardOutput out;
+  const bool written =
+      reports::WriteBookReport({opened.dataFile().records(), book.dateFormat(), {}}, printer, out);
+  return EndStandardOutput(book.program, written) ? kExitGood : kExitBadData;
 }
 
 int CheckBook(const CommandLineBook& book, const Command& command) {

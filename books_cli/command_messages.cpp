@@ -9,8 +9,15 @@ void SayError(const std::string& program, const std::string& text) {
 }
 
 bool WriteStandardOutput(const std::string& program, const std::string& bytes) {
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() &&
-                       std::fflush(stdout) == 0;
+  return EndStandardOutput(program, PutStandardOutput(bytes));
+}
+
+bool PutStandardOutput(std::string_view bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+}
+
+bool EndStandardOutput(const std::string& program, bool written) {
+  written = std::fflush(stdout) == 0 && written;
   if (!written) SayError(program, "the standard output cannot be written");
   return written;
 }

@@ -4,19 +4,42 @@
 #include "books_cli/field_text.h"
 
 namespace books_cli {
+namespace {
+
+// Room for a row's separators, its line end and a few quotes and apostrophes.
+constexpr std::size_t kRowOverhead = 32;
+
+// About the size of the CSV form, so that it is built without moving: the stored texts grow only
+// by the characters outside ASCII and by quotes. The texts are read where they lie, so that no
+// entry is taken apart for its export.
+std::size_t ExpectedSize(const core::RecordCollection& book, const BookColumns& columns) {
+  std::size_t bytes = kRowOverhead;
+  for (const BookColumn& column : columns) bytes += column.name.size() + 1;
+  for (int i = 0; i < book.count(); ++i) {
+    const core::BookRecord& entry = book.record(i);
+    bytes += kRowOverhead;
+    for (const BookColumn& column : columns) bytes += entry.text(column.field).size();
+  }
+  return bytes + bytes / 16;
+}
+
+}  // namespace
 
 std::string ExportCsv(const core::RecordCollection& book, const BookColumns& columns) {
   std::string out;
-  std::vector<std::string> cells;
-  for (const BookColumn& column : columns) cells.push_back(column.name);
-  AppendCsvRow(out, cells);
+  out.reserve(ExpectedSize(book, columns));
+  std::vector<std::string> names;
+  for (const BookColumn& column : columns) names.push_back(column.name);
+  AppendCsvRow(out, names);
   for (int i = 0; i < book.count(); ++i) {
     const core::BookRecord& entry = book.record(i);
-    cells.clear();
-    for (const BookColumn& column : columns) {
-      cells.push_back(ExportText(column, entry.field(column.field)));
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      if (c > 0) out += kCsvSeparator;
+      const std::size_t start = out.size();
+      AppendExportText(columns[c], entry.text(columns[c].field), out);
+      QuoteFieldAt(out, start);
     }
-    AppendCsvRow(out, cells);
+    out += kCsvLineEnd;
   }
   return out;
 }

@@ -1,5 +1,10 @@
 #include "books_cli/csv_reader.h"
 
+#include <cstdint>
+#include <cstring>
+
+#include "books_cli/byte_set.h"
+
 namespace books_cli {
 namespace {
 
@@ -23,7 +28,10 @@ char SeparatorOf(std::string_view text) {
 
 class Reader {
  public:
-  explicit Reader(std::string_view text) : text_(text), separator_(SeparatorOf(text)) {}
+  explicit Reader(std::string_view text)
+      : text_(text),
+        separator_(SeparatorOf(text)),
+        fieldEnds_(std::string{separator_, '\r', '\n'}) {}
 
   CsvTable read() {
     while (pos_ < text_.size() && table_.error.empty()) readRow();
@@ -68,7 +76,9 @@ class Reader {
 
   bool readField(std::string& field) {
     if (!atEnd() && peek() == '"') return readQuoted(field);
-    while (!atEnd() && peek() != separator_ && !atLineEnd()) field += text_[pos_++];
+    const std::size_t end = fieldEnds_.find(text_, pos_);
+    field.assign(text_.substr(pos_, end - pos_));
+    pos_ = end;
     return true;
   }
 
@@ -76,9 +86,12 @@ class Reader {
     const int start = line_;
     ++pos_;
     for (;;) {
+      // A run without a quote or a line break is taken whole.
+      const std::size_t stop = kQuotedStops.find(text_, pos_);
+      field.append(text_.substr(pos_, stop - pos_));
+      pos_ = stop;
       if (atEnd()) return fail(start, "a quoted field is not closed");
-      const char c = peek();
-      if (c == '"') {
+      if (peek() == '"') {
         ++pos_;
         if (!atEnd() && peek() == '"') {
           field += '"';
@@ -89,13 +102,8 @@ class Reader {
           return fail(line_, "a quoted field goes on after its closing quote");
         return true;
       }
-      if (c == '\r' || c == '\n') {
-        skipLineEnd();
-        field += "\r\n";
-        continue;
-      }
-      field += c;
-      ++pos_;
+      skipLineEnd();
+      field += "\r\n";
     }
   }
 
@@ -105,18 +113,50 @@ class Reader {
     return false;
   }
 
+  // What ends a run inside quotes: a quote or a line break.
+  static constexpr ByteSet kQuotedStops{"\"\r\n"};
+
   std::string_view text_;
   char separator_;
+  // What ends a field outside quotes: the separator or a line break.
+  ByteSet fieldEnds_;
   std::size_t pos_ = 0;
   int line_ = 1;
   CsvTable table_;
 };
 
+// The line of position `at`, counted as the reader counts lines: each LF, and each CR that no LF
+// follows, ends one.
+int LineAt(std::string_view text, std::size_t at) {
+  int line = 1;
+  for (std::size_t i = 0; i < at; ++i) {
+    const bool crAlone = text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
+    if (text[i] == '\n' || crAlone) ++line;
+  }
+  return line;
+}
+
+// The length of the run at `i` of ASCII bytes other than NUL, eight bytes at a time.
+std::size_t PlainRun(std::string_view text, std::size_t i) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  const std::size_t from = i;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + i, 8);
+    // A byte above 0x7F, or a zero byte.
+    if (((bytes | ((bytes - kOnes) & ~bytes)) & kHighBits) != 0) break;
+  }
+  while (i < text.size() && text[i] != '\0' && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i - from;
+}
+
 // The first line that holds a NUL byte or a byte that is not part of a UTF-8 character, with
 // the fault; none when every line is text.
 bool FindFirstFault(std::string_view text, CsvTable& table) {
-  int line = 1;
   for (std::size_t i = 0; i < text.size();) {
+    i += PlainRun(text, i);
+    if (i == text.size()) break;
     const auto lead = static_cast<unsigned char>(text[i]);
     const int length = lead < 0x80                   ? 1
                        : lead >= 0xF0 && lead < 0xF5 ? 4
@@ -130,11 +170,9 @@ bool FindFirstFault(std::string_view text, CsvTable& table) {
     if (!utf8 || lead == '\0') {
       table.error = utf8 ? "the file holds a NUL byte, which no text of the book can keep"
                          : "the file is not UTF-8 text (save it as UTF-8)";
-      table.errorLine = line;
+      table.errorLine = LineAt(text, i);
       return true;
     }
-    const bool crAlone = lead == '\r' && (i + 1 == text.size() || text[i + 1] != '\n');
-    if (lead == '\n' || crAlone) ++line;  // lines end as the reader ends them
     i += static_cast<std::size_t>(length);
   }
   return false;

@@ -1,37 +1,48 @@
 #include "books_cli/csv_writer.h"
 
+#include "books_cli/byte_set.h"
+
 namespace books_cli {
 namespace {
 
-bool NeedsQuotes(const std::string& field) {
-  return field.find_first_of(",\"\r\n") != std::string::npos;
-}
-
-void AppendField(std::string& out, const std::string& field) {
-  if (!NeedsQuotes(field)) {
-    out += field;
-    return;
-  }
-  out += '"';
-  for (std::size_t i = 0; i < field.size(); ++i) {
-    const char c = field[i];
-    if (c == '\r') {
-      if (i + 1 < field.size() && field[i + 1] == '\n') ++i;
-      out += kCsvFieldLineBreak;
-      continue;
-    }
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
+constexpr ByteSet kQuotedCharacters{",\"\r\n"};
+constexpr ByteSet kEscapedCharacters{"\"\r"};
 
 }  // namespace
 
+void AppendCsvField(std::string& out, std::string_view field) {
+  if (kQuotedCharacters.find(field) == field.size()) {
+    out.append(field);
+    return;
+  }
+  out += '"';
+  // Runs without a quote or a CR are copied whole.
+  for (std::size_t i = 0; i < field.size();) {
+    const std::size_t stop = kEscapedCharacters.find(field, i);
+    out.append(field.substr(i, stop - i));
+    if (stop == field.size()) break;
+    if (field[stop] == '"') {
+      out += "\"\"";
+      i = stop + 1;
+    } else {  // CR or CR LF
+      out += kCsvFieldLineBreak;
+      i = stop + (stop + 1 < field.size() && field[stop + 1] == '\n' ? 2 : 1);
+    }
+  }
+  out += '"';
+}
+
+void QuoteFieldAt(std::string& out, std::size_t start) {
+  if (kQuotedCharacters.find(out, start) == out.size()) return;
+  const std::string field = out.substr(start);
+  out.resize(start);
+  AppendCsvField(out, field);
+}
+
 void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += ',';
-    AppendField(out, fields[i]);
+    if (i > 0) out += kCsvSeparator;
+    AppendCsvField(out, fields[i]);
   }
   out += kCsvLineEnd;
 }

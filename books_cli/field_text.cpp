@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 #include <string_view>
 
 #include "books_cli/spreadsheet_text.h"
@@ -29,20 +28,29 @@ std::string_view Unsigned(std::string_view amount, bool& negative) {
   return negative ? amount.substr(1) : amount;
 }
 
-// A stored amount without its thousands commas (its sign kept), when it is a plain number;
-// otherwise none.
-std::optional<std::string> PlainAmount(const std::string& stored) {
+// Appends a stored amount without its thousands commas (its sign kept) when it is a plain
+// number; otherwise false, and nothing is appended.
+bool AppendPlainAmount(std::string_view stored, std::string& out) {
   bool negative = false;
-  std::string plain;
-  for (char c : Unsigned(stored, negative)) {
-    if (c != ',') plain += c;
+  const std::string_view number = Unsigned(stored, negative);
+  std::size_t whole = 0;  // digits before the point
+  bool point = false;
+  for (char c : number) {
+    if (c == ',') continue;
+    if (c == '.' && !point) {
+      point = true;
+    } else if (!std::isdigit(static_cast<unsigned char>(c))) {
+      return false;
+    } else if (!point) {
+      ++whole;
+    }
   }
-  const std::size_t point = plain.find('.');
-  const std::string whole = plain.substr(0, point);
-  const bool number = IsDigits(whole) && (point == std::string::npos || plain.size() == point + 1 ||
-                                          IsDigits(std::string_view(plain).substr(point + 1)));
-  if (!number) return std::nullopt;
-  return negative ? kMinus + plain : plain;
+  if (whole == 0) return false;
+  if (negative) out += kMinus;
+  for (char c : number) {
+    if (c != ',') out += c;
+  }
+  return true;
 }
 
 int DaysInMonth(int year, int month) {
@@ -51,26 +59,35 @@ int DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
+// The number of one to `most` digits, or -1.
+int SmallNumber(std::string_view digits, std::size_t most) {
+  if (digits.size() > most || !IsDigits(digits)) return -1;
+  int n = 0;
+  for (char c : digits) n = n * 10 + (c - '0');
+  return n;
+}
+
+void AppendTwoDigits(std::string& out, int n) {
+  out += static_cast<char>('0' + n / 10);
+  out += static_cast<char>('0' + n % 10);
+}
+
 // yyyy-mm-dd or yyyy/mm/dd, the month and the day with one or two digits.
-bool ImportDate(const std::string& cell, const std::string& shown, std::string& stored,
-                std::string& reason) {
+bool ImportDate(std::string_view cell, std::string& stored) {
+  constexpr std::size_t kYearDigits = 4;
   const std::size_t first = cell.find_first_of("-/");
   const std::size_t second = first == std::string::npos ? first : cell.find(cell[first], first + 1);
-  reason = "the date " + shown + " is not a date in the form yyyy-mm-dd";
   if (second == std::string::npos) return false;
-  const std::string year = cell.substr(0, first);
-  const std::string month = cell.substr(first + 1, second - first - 1);
-  const std::string day = cell.substr(second + 1);
-  if (year.size() != 4 || !IsDigits(year) || month.size() > 2 || !IsDigits(month) ||
-      day.size() > 2 || !IsDigits(day)) {
-    return false;
-  }
-  const int y = std::stoi(year);
-  const int m = std::stoi(month);
-  const int d = std::stoi(day);
-  if (m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
-  stored = year + kStoredDateSeparator + (m < 10 ? "0" : "") + std::to_string(m) +
-           kStoredDateSeparator + (d < 10 ? "0" : "") + std::to_string(d);
+  const std::string_view year = cell.substr(0, first);
+  const int y = year.size() == kYearDigits ? SmallNumber(year, kYearDigits) : -1;
+  const int m = SmallNumber(cell.substr(first + 1, second - first - 1), 2);
+  const int d = SmallNumber(cell.substr(second + 1), 2);
+  if (y < 0 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
+  stored.assign(year);
+  stored += kStoredDateSeparator;
+  AppendTwoDigits(stored, m);
+  stored += kStoredDateSeparator;
+  AppendTwoDigits(stored, d);
   return true;
 }
 
@@ -96,9 +113,14 @@ bool UngroupedWhole(const std::string& whole, char group, std::string& digits) {
 // text has one. With both marks, the later one is the decimal mark and the other groups
 // thousands; with one of them alone followed by exactly three digits (1,234 or 1.234) it could be
 // either, and is refused.
-bool ImportAmount(const BookColumn& column, const std::string& cell, const std::string& shown,
+bool ImportAmount(const BookColumn& column, const std::string& cell, const std::string& given,
                   std::string& stored, std::string& reason) {
-  reason = column.name + " " + shown + " is not an amount such as 1234.50";
+  // The cell as the messages show it, made only for a message.
+  const auto shown = [&] { return ShownCell(TrimSpaces(given)); };
+  const auto notAnAmount = [&] {
+    reason = column.name + " " + shown() + " is not an amount such as 1234.50";
+    return false;
+  };
   bool negative = false;
   const std::string number(Unsigned(cell, negative));
   const std::size_t mark = number.find_last_of(".,");
@@ -113,24 +135,25 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
       decimal = other;  // 1,234,567 or 1.234.567: groups only
     }
     if (!both && lone && number.size() - mark - 1 == 3) {
-      reason = column.name + " " + shown + " is ambiguous: thousands or a decimal mark?";
+      reason = column.name + " " + shown() + " is ambiguous: thousands or a decimal mark?";
       return false;
     }
   }
   const std::size_t point = number.find(decimal);
   const std::string fraction = point == std::string::npos ? "" : number.substr(point + 1);
   std::string digits;
-  if (!UngroupedWhole(number.substr(0, point), decimal == '.' ? ',' : '.', digits)) return false;
-  if (!fraction.empty() && !IsDigits(fraction)) return false;
+  if (!UngroupedWhole(number.substr(0, point), decimal == '.' ? ',' : '.', digits))
+    return notAnAmount();
+  if (!fraction.empty() && !IsDigits(fraction)) return notAnAmount();
   if (fraction.size() > kAmountDecimals) {
-    reason = column.name + " " + shown + " has more than two decimals";
+    reason = column.name + " " + shown() + " has more than two decimals";
     return false;
   }
   stored = digits + "." + fraction;
   if (!core::AmountFieldValid(stored)) {
     const std::string least = negative ? "-" + std::to_string(core::kAmountFieldMax)
                                        : std::to_string(core::kAmountFieldMin);
-    reason = column.name + " " + shown + " is not in the range " + least + " to " +
+    reason = column.name + " " + shown() + " is not in the range " + least + " to " +
              std::to_string(core::kAmountFieldMax);
     return false;
   }
@@ -166,28 +189,40 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string ExportText(const BookColumn& column, const std::string& stored) {
-  std::string text = stored;
+void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out) {
+  std::string date;
+  std::string_view text = stored;
   switch (column.kind) {
     case ColumnKind::Date:
-      std::replace(text.begin(), text.end(), kStoredDateSeparator, kIsoDateSeparator);
+      date.assign(stored);
+      std::replace(date.begin(), date.end(), kStoredDateSeparator, kIsoDateSeparator);
+      text = date;
       break;
     case ColumnKind::Amount:
     case ColumnKind::Total:
       // A number is written as one, its sign too; any other text is a text cell.
-      if (std::optional<std::string> plain = PlainAmount(stored)) return *plain;
+      if (AppendPlainAmount(stored, out)) return;
       break;
     case ColumnKind::Text:
       break;
   }
-  return GuardedText(platform::AnsiToUtf8(text));
+  // The marks of a formula are ASCII, so the stored text tells as well as its UTF-8 form.
+  if (NeedsGuard(text)) out += kFormulaGuard;
+  platform::AppendAnsiAsUtf8(text, out);
+}
+
+std::string ExportText(const BookColumn& column, const std::string& stored) {
+  std::string text;
+  AppendExportText(column, stored, text);
+  return text;
 }
 
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,
                 std::string& reason) {
   stored.clear();
   std::string ansi;
-  if (!platform::Utf8ToAnsi(UnguardedText(cell), ansi)) {
+  ansi.reserve(cell.size());
+  if (!platform::AppendUtf8AsAnsi(UnguardedText(cell), ansi)) {
     reason = column.name + " holds a character that the book cannot keep";
     return false;
   }
@@ -196,11 +231,12 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       return true;  // recomputed
     case ColumnKind::Date:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() || ImportDate(ansi, ShownCell(TrimSpaces(cell)), stored, reason);
+      if (ansi.empty() || ImportDate(ansi, stored)) return true;
+      reason = "the date " + ShownCell(TrimSpaces(cell)) + " is not a date in the form yyyy-mm-dd";
+      return false;
     case ColumnKind::Amount:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() ||
-             ImportAmount(column, ansi, ShownCell(TrimSpaces(cell)), stored, reason);
+      return ansi.empty() || ImportAmount(column, ansi, cell, stored, reason);
     case ColumnKind::Text:
       if (!column.multiLine && ansi.find_first_of("\r\n") != std::string::npos) {
         reason = column.name + " cannot hold a line break";

@@ -7,6 +7,7 @@
 // any character the book can keep, as a book's own fields hold them (a phone such as
 // "(555) 123-4567").
 #include <string>
+#include <string_view>
 
 #include "books_cli/book_columns.h"
 
@@ -20,6 +21,8 @@ std::string TrimSpaces(const std::string& text);
 
 // The CSV cell of a stored field text.
 std::string ExportText(const BookColumn& column, const std::string& stored);
+// The same appended to `out`.
+void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out);
 
 // The stored field text of a CSV cell; false with `reason` when the cell cannot be stored.
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,

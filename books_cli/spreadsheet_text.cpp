@@ -1,27 +1,25 @@
 #include "books_cli/spreadsheet_text.h"
 
-#include <string_view>
-
 namespace books_cli {
 namespace {
 
-constexpr char kGuard = '\'';
 constexpr std::string_view kFormulaStarts = "=+-@\t\r";
-
-// Whether the text, after any apostrophes that lead it, begins as a formula does.
-bool StartsLikeFormula(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(kGuard);
-  return first != std::string_view::npos && kFormulaStarts.find(text[first]) != std::string::npos;
-}
 
 }  // namespace
 
-std::string GuardedText(const std::string& text) {
-  return StartsLikeFormula(text) ? kGuard + text : text;
+// Whether the text, after any apostrophes that lead it, begins as a formula does.
+bool NeedsGuard(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kFormulaGuard);
+  return first != std::string_view::npos && kFormulaStarts.find(text[first]) != std::string::npos;
 }
 
-std::string UnguardedText(const std::string& cell) {
-  return cell.starts_with(kGuard) && StartsLikeFormula(cell) ? cell.substr(1) : cell;
+std::string GuardedText(const std::string& text) {
+  return NeedsGuard(text) ? kFormulaGuard + text : text;
+}
+
+std::string_view UnguardedText(std::string_view cell) {
+  if (cell.starts_with(kFormulaGuard) && NeedsGuard(cell)) cell.remove_prefix(1);
+  return cell;
 }
 
 }  // namespace books_cli

@@ -4,12 +4,17 @@
 // mark a text; reading takes that apostrophe off again. A text that already begins with
 // apostrophes before such a character gets one more, so that every text comes back as it was.
 #include <string>
+#include <string_view>
 
 namespace books_cli {
 
+inline constexpr char kFormulaGuard = '\'';
+
+// Whether the text is written with an apostrophe before it.
+bool NeedsGuard(std::string_view text);
 // The text as a cell that no spreadsheet runs.
 std::string GuardedText(const std::string& text);
 // The text of a cell that GuardedText may have written.
-std::string UnguardedText(const std::string& cell);
+std::string_view UnguardedText(std::string_view cell);
 
 }  // namespace books_cli

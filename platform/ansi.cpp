@@ -1,6 +1,8 @@
 #include "platform/ansi.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 
@@ -12,21 +14,52 @@ constexpr std::array<char32_t, 32> kHighControls = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
+constexpr char32_t CodePointOf(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+}
+
+// The UTF-8 form of every byte above 0x7F: two or three bytes.
+struct Utf8Form {
+  unsigned char size = 0;
+  char bytes[3] = {};
+};
+
+constexpr std::array<Utf8Form, 128> MakeUtf8Forms() {
+  std::array<Utf8Form, 128> forms{};
+  for (int b = 0x80; b < 0x100; ++b) {
+    const char32_t c = CodePointOf(static_cast<unsigned char>(b));
+    Utf8Form& form = forms[static_cast<std::size_t>(b - 0x80)];
+    if (c < 0x800) {
+      form.size = 2;
+      form.bytes[0] = static_cast<char>(0xC0 | (c >> 6));
+      form.bytes[1] = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      form.size = 3;
+      form.bytes[0] = static_cast<char>(0xE0 | (c >> 12));
+      form.bytes[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      form.bytes[2] = static_cast<char>(0x80 | (c & 0x3F));
+    }
   }
+  return forms;
+}
+
+constexpr std::array<Utf8Form, 128> kUtf8Forms = MakeUtf8Forms();
+
+// The length of the run of plain ASCII bytes at the start of `text`, eight bytes at a time.
+std::size_t AsciiRun(std::string_view text) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, text.data() + i, 8);
+    if ((bytes & kHighBits) != 0) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
 }
 
 // Decodes one UTF-8 sequence at `i`; false for a malformed one (then `i` moves past its lead).
-bool NextCodePoint(const std::string& s, std::size_t& i, char32_t& c) {
+bool NextCodePoint(std::string_view s, std::size_t& i, char32_t& c) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
   const unsigned char lead = byte(i);
   const int extra = lead < 0x80             ? 0
@@ -53,7 +86,7 @@ bool NextCodePoint(const std::string& s, std::size_t& i, char32_t& c) {
 }  // namespace
 
 char32_t AnsiToUnicode(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : byte;
+  return CodePointOf(byte);
 }
 
 int UnicodeToAnsi(char32_t codePoint) {
@@ -65,23 +98,45 @@ int UnicodeToAnsi(char32_t codePoint) {
   return -1;
 }
 
+void AppendAnsiAsUtf8(std::string_view ansi, std::string& out) {
+  while (!ansi.empty()) {
+    const std::size_t plain = AsciiRun(ansi);
+    out.append(ansi.data(), plain);
+    ansi.remove_prefix(plain);
+    for (; !ansi.empty() && static_cast<unsigned char>(ansi[0]) >= 0x80; ansi.remove_prefix(1)) {
+      const Utf8Form& form = kUtf8Forms[static_cast<unsigned char>(ansi[0]) - 0x80u];
+      out.append(form.bytes, form.size);
+    }
+  }
+}
+
+bool AppendUtf8AsAnsi(std::string_view utf8, std::string& out) {
+  bool whole = true;
+  while (!utf8.empty()) {
+    const std::size_t plain = AsciiRun(utf8);
+    out.append(utf8.data(), plain);
+    utf8.remove_prefix(plain);
+    if (utf8.empty()) break;
+    std::size_t i = 0;
+    char32_t c = 0;
+    const int byte = NextCodePoint(utf8, i, c) ? UnicodeToAnsi(c) : -1;
+    whole = whole && byte >= 0;
+    out += byte >= 0 ? static_cast<char>(byte) : '?';
+    utf8.remove_prefix(i);
+  }
+  return whole;
+}
+
 std::string AnsiToUtf8(const std::string& ansi) {
   std::string out;
   out.reserve(ansi.size());
-  for (char c : ansi) AppendUtf8(AnsiToUnicode(static_cast<unsigned char>(c)), out);
+  AppendAnsiAsUtf8(ansi, out);
   return out;
 }
 
 bool Utf8ToAnsi(const std::string& utf8, std::string& ansi) {
   ansi.clear();
-  bool whole = true;
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t c = 0;
-    const int byte = NextCodePoint(utf8, i, c) ? UnicodeToAnsi(c) : -1;
-    whole = whole && byte >= 0;
-    ansi += byte >= 0 ? static_cast<char>(byte) : '?';
-  }
-  return whole;
+  return AppendUtf8AsAnsi(utf8, ansi);
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // The system's text is Windows-1252; the toolkit speaks Unicode. These convert at the edge.
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -13,5 +14,9 @@ std::string AnsiToUtf8(const std::string& ansi);
 // False (and `ansi` holds what could be converted, with "?" for the rest) when `utf8` has a
 // character that Windows-1252 cannot hold or is not valid UTF-8.
 bool Utf8ToAnsi(const std::string& utf8, std::string& ansi);
+
+// The same conversions appended to what `out` already holds, for texts converted in bulk.
+void AppendAnsiAsUtf8(std::string_view ansi, std::string& out);
+bool AppendUtf8AsAnsi(std::string_view utf8, std::string& out);
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // Memory for one large block, such as a whole file read at once: taken from the system in one
-// piece and backed by large pages where the system offers them, so that filling it costs a few
-// page faults instead of one for every 4 KB.
+// piece and, when it is at least a large page, backed by large pages where the system offers
+// them, so that filling it costs a few page faults instead of one for every 4 KB.
 #include <cstddef>
 #include <memory>
 

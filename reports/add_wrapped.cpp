@@ -119,15 +119,15 @@ std::size_t BreakByWords(std::string_view t, const Line& line, Finder& wordEnds,
 
 }  // namespace
 
-void AddWrapped(ReportBlock& block, const std::string& text, int indent, const TextMeter& meter,
+void AddWrapped(ReportBlock& block, std::string_view text, int indent, const TextMeter& meter,
                 int pageWidth) {
   indent = std::clamp(indent, 0, kMaxIndent);
   const std::string pad(static_cast<std::size_t>(indent), ' ');
   const int avail = pageWidth - indent * meter.width(' ');
-  const bool hasTab = text.find('\t') != std::string::npos;
+  const bool hasTab = text.find('\t') != std::string_view::npos;
   std::string untabbed;
   if (hasTab) {
-    untabbed = text;
+    untabbed.assign(text);
     std::replace(untabbed.begin(), untabbed.end(), '\t', ' ');
   }
   const std::string_view t = hasTab ? untabbed : text;

@@ -1,6 +1,6 @@
 #pragma once
 // Word wrapping of a field text into report lines that fit the printed page.
-#include <string>
+#include <string_view>
 
 #include "reports/report_lines.h"
 #include "reports/text_meter.h"
@@ -13,7 +13,7 @@ constexpr int kMaxIndent = 30;
 // than the page less the indent: broken at CR LF pairs, then between words, and by characters
 // where a word does not fit or a line would be shorter than half the width. Tabs count as spaces.
 // Widths are those of `meter`; the work is linear in the length of the text.
-void AddWrapped(ReportBlock& block, const std::string& text, int indent, const TextMeter& meter,
+void AddWrapped(ReportBlock& block, std::string_view text, int indent, const TextMeter& meter,
                 int pageWidth);
 
 }  // namespace reports

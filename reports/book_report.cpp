@@ -33,16 +33,25 @@ class BookReportBuilder {
     } else {
       text_ = std::make_unique<TextReport>(kBookReportTitle);
     }
-    for (const core::BookRecord* entry : list_) {
-      if (source.only == nullptr || entry == source.only) range_.push_back(entry);
-    }
+  }
+
+  // Rows go to `out` as each entry is laid out, so that the report is never held whole; a table
+  // is laid out whole before it is written.
+  bool write(TextOutput& out) {
+    if (columns_) return build()->writeTextForm(out);
+    TextFormWriter writer(out);
+    stream_ = &writer;
+    build();
+    return writer.finish();
   }
 
   std::unique_ptr<Report> build() {
     if (grouped_) {
       addGroups();
     } else {
-      for (const core::BookRecord* entry : range_) addEntry(*entry);
+      for (const core::BookRecord* entry : list_) {
+        if (inRange(*entry)) addEntry(*entry);
+      }
     }
     if (columns_) return std::move(table_);
     return std::move(text_);
@@ -68,8 +77,8 @@ class BookReportBuilder {
       addHeading(g == 0 ? std::string(kEmptyGroupHeading)
                         : std::string(1, kBoldUnderlined) + groups[g]);
       bool any = false;
-      for (const core::BookRecord* entry : range_) {
-        if (!inGroup(*entry, g == 0 ? std::string() : groups[g])) continue;
+      for (const core::BookRecord* entry : list_) {
+        if (!inRange(*entry) || !inGroup(*entry, g == 0 ? std::string() : groups[g])) continue;
         addEntry(*entry);
         any = true;
       }
@@ -78,8 +87,13 @@ class BookReportBuilder {
     }
   }
 
+  // Every entry of the list, or the single entry selected.
+  bool inRange(const core::BookRecord& entry) const {
+    return source_.only == nullptr || &entry == source_.only;
+  }
+
   bool inGroup(const core::BookRecord& entry, const std::string& group) const {
-    const std::string& text = entry.field(settings_.groupField);
+    const std::string_view text = entry.text(settings_.groupField);
     return group.empty() ? text.empty() : core::CompareFieldTexts(text, group) == 0;
   }
 
@@ -92,9 +106,10 @@ class BookReportBuilder {
   }
 
   // The field as printed: the date in its display form, the others as they stand.
-  const std::string& fieldText(const core::BookRecord& entry, int j) {
-    if (j != 0) return entry.field(j);
-    date_ = entry.field(j);
+  // The texts are read where they lie in the book, which is not taken apart for its report.
+  std::string_view fieldText(const core::BookRecord& entry, int j) {
+    if (j != 0) return entry.text(j);
+    date_.assign(entry.text(j));
     core::StorageToDisplay(date_, source_.dateFormat);
     return date_;
   }
@@ -110,13 +125,22 @@ class BookReportBuilder {
     }
     block.push_back(kEmptyFieldLine);
     if (settings_.pageBreak) block.push_back(std::string_view(&kFormFeed, 1));
+    if (stream_) sendLines();
+  }
+
+  // The lines laid out so far (a group's heading, an entry) go to the text form and leave the
+  // block. A group's heading waits in the block for its first entry.
+  void sendLines() {
+    ReportBlock& block = text_->currentBlock();
+    for (std::string_view line : block) stream_->line(line);
+    block.clear();
   }
 
   void addRow(const core::BookRecord& entry) {
     ReportRow row;
     for (int j : settings_.printableFields) {
-      const std::string& text = fieldText(entry, j);
-      row.push_back(text.empty() ? kEmptyFieldLine : text);
+      const std::string_view text = fieldText(entry, j);
+      row.emplace_back(text.empty() ? kEmptyFieldLine : text);
     }
     table_->rows().push_back(std::move(row));
   }
@@ -128,16 +152,20 @@ class BookReportBuilder {
   TextMeter meter_;
   FieldLines lines_;
   PrintList list_;
-  std::vector<const core::BookRecord*> range_;
   std::unique_ptr<TextReport> text_;
   std::unique_ptr<TableReport> table_;
   std::string date_;
+  TextFormWriter* stream_ = nullptr;
 };
 
 }  // namespace
 
 std::unique_ptr<Report> BuildBookReport(const BookSource& source, ReportPrinter& printer) {
   return BookReportBuilder(source, printer).build();
+}
+
+bool WriteBookReport(const BookSource& source, ReportPrinter& printer, TextOutput& out) {
+  return BookReportBuilder(source, printer).write(out);
 }
 
 void PrintBook(platform::Window* owner, const BookSource& source) {

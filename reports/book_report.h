@@ -35,6 +35,10 @@ struct BookSource {
 // The report of the book under the global print options, measured in the report font.
 std::unique_ptr<Report> BuildBookReport(const BookSource& source, ReportPrinter& printer);
 
+// The text form of the same report handed to `out` as it is made: a report in rows is laid out
+// and written entry by entry, never held whole. False when the output refused a piece.
+bool WriteBookReport(const BookSource& source, ReportPrinter& printer, TextOutput& out);
+
 // The print command: "PRINT OPTIONS", then the report to the target the user picks. Cancel
 // prints nothing.
 void PrintBook(platform::Window* owner, const BookSource& source);

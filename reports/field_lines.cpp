@@ -5,8 +5,8 @@
 
 namespace reports {
 
-void AddFieldLines(ReportBlock& block, const FieldLines& how, const std::string& name,
-                   const std::string& text) {
+void AddFieldLines(ReportBlock& block, const FieldLines& how, std::string_view name,
+                   std::string_view text) {
   if (how.fieldNames) block.pushJoined({std::string_view(&kItalicUnderlined, 1), how.indent, name});
   if (text.empty()) {
     block.push_back(kEmptyFieldLine);

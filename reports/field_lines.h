@@ -1,6 +1,7 @@
 #pragma once
 // The lines of one field in a rows report: its name line, then its text wrapped under it.
 #include <string>
+#include <string_view>
 
 #include "reports/report_lines.h"
 #include "reports/text_meter.h"
@@ -19,7 +20,7 @@ constexpr int kTextIndent = 3;
 
 // The name line (italic underlined) when names are printed, then the text, or " " when it is
 // empty.
-void AddFieldLines(ReportBlock& block, const FieldLines& how, const std::string& name,
-                   const std::string& text);
+void AddFieldLines(ReportBlock& block, const FieldLines& how, std::string_view name,
+                   std::string_view text);
 
 }  // namespace reports

@@ -34,6 +34,7 @@ ReportBlock& ReportBlock::operator=(const ReportBlock& other) {
 
 void ReportBlock::newPiece(std::size_t n) {
   const std::size_t size = std::max(n, kPieceBytes);
+  if (pieces_.empty()) firstPieceBytes_ = size;
   pieces_.push_back(std::make_unique_for_overwrite<char[]>(size));
   free_ = pieces_.back().get();
   left_ = size;
@@ -54,6 +55,14 @@ void ReportBlock::pushJoined(std::initializer_list<std::string_view> parts) {
 void ReportBlock::pushCopies(std::size_t n, std::string_view line) {
   lines_.reserve(lines_.size() + n);
   for (std::size_t i = 0; i < n; ++i) push_back(line);
+}
+
+void ReportBlock::clear() {
+  lines_.clear();
+  if (pieces_.empty()) return;
+  pieces_.resize(1);
+  free_ = pieces_.front().get();
+  left_ = firstPieceBytes_;
 }
 
 void ReportBlock::truncate(std::size_t n) {

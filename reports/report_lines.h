@@ -48,6 +48,8 @@ class ReportBlock {
   void pushCopies(std::size_t n, std::string_view line);
   // Keeps the first `n` lines.
   void truncate(std::size_t n);
+  // Removes every line; the first piece of memory stays for the lines that follow.
+  void clear();
 
   bool operator==(const ReportBlock& other) const { return lines_ == other.lines_; }
 
@@ -65,6 +67,7 @@ class ReportBlock {
   std::vector<std::unique_ptr<char[]>> pieces_;
   char* free_ = nullptr;  // the unused end of the last piece
   std::size_t left_ = 0;
+  std::size_t firstPieceBytes_ = 0;
 };
 
 using ReportRow = std::vector<std::string>;

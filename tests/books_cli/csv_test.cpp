@@ -23,6 +23,22 @@ TEST(CsvWriter, WritesEveryLineBreakInsideAFieldAsLineFeed) {
             (std::vector<std::string>{"a\r\n\r\nb", "c\r\nd", "e\r\nf", "\r\n"}));
 }
 
+// Long fields are searched eight bytes at a time: a character that needs quotes, or that ends a
+// field, is found at every place of such a run.
+TEST(CsvWriter, LongFieldsGoThereAndBackWithTheirMarksAnywhere) {
+  const std::string plain(19, 'x');
+  for (const char* mark : {",", "\"", "\r\n", ";"}) {
+    for (std::size_t at = 0; at <= plain.size(); ++at) {
+      const std::string field = plain.substr(0, at) + mark + plain.substr(at);
+      std::string out;
+      AppendCsvRow(out, {"first", field, plain});
+      const CsvTable table = ReadCsv(out);
+      ASSERT_EQ(table.rows.size(), 1u) << out;
+      EXPECT_EQ(table.rows[0].fields, (std::vector<std::string>{"first", field, plain})) << out;
+    }
+  }
+}
+
 using Rows = std::vector<std::vector<std::string>>;
 
 Rows FieldsOf(const CsvTable& table) {
@@ -74,6 +90,11 @@ TEST(CsvReader, FaultsNameTheirLine) {
   const CsvTable nul = ReadCsv(std::string("a,b\r1,2\r\"x\ry\0\",3\r", 17));
   EXPECT_EQ(nul.error, "the file holds a NUL byte, which no text of the book can keep");
   EXPECT_EQ(nul.errorLine, 4);
+  // After long plain lines, each way of ending them counted.
+  const std::string line(30, 'a');
+  const CsvTable late = ReadCsv(line + "\r\n" + line + "\r" + line + "\n" + line + "\xFF\n");
+  EXPECT_EQ(late.error, "the file is not UTF-8 text (save it as UTF-8)");
+  EXPECT_EQ(late.errorLine, 4);
 }
 
 }  // namespace

@@ -156,10 +156,18 @@ class Report : public ::testing::Test {
     for (int i : fields) options.setWord(i, 1);
     reports::AdoptPrintOptions(options);
   }
+  // The text form of the report, which the report written as it is laid out gives byte for byte.
   std::string text(std::vector<std::string> groups) {
     reports::ReportPrinter printer;
     reports::BookSource source{records, core::DateFormat::YearMonthDay, std::move(groups)};
-    return reports::BuildBookReport(source, printer)->textForm();
+    // A table's columns last until its text is written.
+    const reports::ColumnList columns = reports::TheReportSettings().columns;
+    const std::string built = reports::BuildBookReport(source, printer)->textForm();
+    reports::TheReportSettings().columns = columns;
+    reports::StringOutput streamed;
+    EXPECT_TRUE(reports::WriteBookReport(source, printer, streamed));
+    EXPECT_EQ(streamed.text, built);
+    return built;
   }
 
   testsupport::TempFolder folder;
@@ -243,6 +251,8 @@ TEST_F(Report, RowsStartANewBlockAfter5000LinesAndPageBreaksFollowEveryEntry) {
   ASSERT_EQ(blocks.size(), 2u);
   EXPECT_EQ(blocks[0].size(), 278u * 18);
   EXPECT_EQ(blocks[0].back(), "\f");
+  // The form feeds are in the text form as empty lines, also when it is written entry by entry.
+  EXPECT_EQ(text({}).find('\f'), std::string::npos);
 }
 
 }  // namespace

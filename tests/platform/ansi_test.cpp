@@ -38,5 +38,21 @@ TEST(Ansi, RefusesWhatItCannotHold) {
   EXPECT_EQ(out, "\x80 5");
 }
 
+// Plain text is copied in runs of eight bytes: a character outside ASCII at any place of a run,
+// or a faulty sequence after one, is converted as it is alone.
+TEST(Ansi, CharactersAtEveryPlaceOfALongText) {
+  const std::string plain(20, 'a');
+  for (std::size_t at = 0; at <= plain.size(); ++at) {
+    const std::string ansi = plain.substr(0, at) + "\xE9\x80" + plain.substr(at);
+    const std::string utf8 = plain.substr(0, at) + "\xC3\xA9\xE2\x82\xAC" + plain.substr(at);
+    EXPECT_EQ(AnsiToUtf8(ansi), utf8) << at;
+    std::string back = "kept";
+    EXPECT_TRUE(AppendUtf8AsAnsi(utf8, back)) << at;
+    EXPECT_EQ(back, "kept" + ansi) << at;
+    EXPECT_FALSE(Utf8ToAnsi(plain.substr(0, at) + "\xC3" + plain.substr(at), back)) << at;
+    EXPECT_EQ(back, plain.substr(0, at) + "?" + plain.substr(at)) << at;
+  }
+}
+
 }  // namespace
 }  // namespace platform
