@@ -92,9 +92,9 @@ TEST(ExpenseSummary, ChartsOpenOnceStackAndComeBackAfterClosing) {
   ASSERT_NE(sums, nullptr);
   EXPECT_EQ(sums->chart().items().item(0).value, 13.5);
   EXPECT_EQ(sums->chart().items().item(1).value, 0.001);
-  EXPECT_EQ(count->screenRect().top, 0);
-  EXPECT_EQ(sums->screenRect().top, count->screenRect().bottom - 1);
-  EXPECT_EQ(sums->screenRect().left, count->screenRect().left);
+  // The frames touch: the second starts on the first one's last row.
+  EXPECT_EQ(count->screenRect(), (platform::Rect{0, 0, 500, 300}));
+  EXPECT_EQ(sums->screenRect(), (platform::Rect{0, 299, 500, 599}));
 
   count->click(Close);
   platform::testing::Script::deliverPostedMessages();
