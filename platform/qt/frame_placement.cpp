@@ -41,8 +41,8 @@ class FramePlacement : public QObject {
     const QMargins m = FrameMargins(window_);
     if (minimum.isValid()) window_.setMinimumSize(Shrunk(minimum, m));
     if (!planned) return;
-    window_.setGeometry(QRect(planned->topLeft() + QPoint(m.left(), m.top()),
-                              Shrunk(planned->size(), m)));
+    window_.setGeometry(
+        QRect(planned->topLeft() + QPoint(m.left(), m.top()), Shrunk(planned->size(), m)));
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
