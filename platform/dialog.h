@@ -80,6 +80,8 @@ class Dialog : public Window {
   // Multi-line edits: the line shown at the top, and scrolling so that `line` is shown there.
   int firstVisibleLine(int id) const;
   void scrollToLine(int id, int line);
+  // The mouse wheel over the barless column `id` scrolls column `leader` as if over it.
+  void scrollWith(int id, int leader);
   void setControlColors(int id, Color text, Color back);
   void setBackground(Color back);  // the dialog's own background and its static texts
   Rect controlRect(int id) const;  // pixels, relative to the dialog's client area
@@ -112,7 +114,8 @@ class Dialog : public Window {
   void pressKey(KeyStroke stroke);             // a key pressed on the focused control
   void chooseIndex(int id, int index);         // the user selects a list line
   void doubleClickIndex(int id, int index);
-  void rightClickControl(int id);  // right mouse button on the control's centre
+  void rightClickControl(int id);       // right mouse button on the control's centre
+  void turnWheel(int id, int notches);  // over the control's centre; above 0 towards the user
 
   // Hooks.
   // The controls exist and the dialog is about to be shown.

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 #include "platform/dialog.h"
 #include "platform/qt/control_widgets.h"
@@ -122,6 +123,13 @@ void Dialog::scrollToLine(int id, int line) {
   if (auto* edit = As<QAbstractScrollArea>(controls_->find(id))) {
     Quiet quiet(*controls_);
     edit->verticalScrollBar()->setValue(line);
+  }
+}
+
+void Dialog::scrollWith(int id, int leader) {
+  const Control* c = controls_->find(id);
+  if (auto* column = c != nullptr ? dynamic_cast<qt::LineColumn*>(c->widget) : nullptr) {
+    column->setWheelLeader(As<QAbstractScrollArea>(controls_->find(leader)));
   }
 }
 
@@ -457,6 +465,18 @@ void Dialog::rightClickControl(int id) {
   }
   QMouseEvent event(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::RightButton,
                     Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+// One notch of a mouse wheel turns it by 120 eighths of a degree.
+void Dialog::turnWheel(int id, int notches) {
+  const Control* c = controls_->find(id);
+  if (c == nullptr) return;
+  QWidget* target = c->widget;
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(target)) target = area->viewport();
+  const QPoint at = target->rect().center();
+  QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(target, &event);
 }
 

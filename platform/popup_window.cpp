@@ -12,6 +12,7 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/bitmap_impl.h"
 #include "platform/qt/drawing_context_impl.h"
+#include "platform/qt/frame_placement.h"
 #include "platform/qt/message_event.h"
 #include "platform/qt/text.h"
 #include "platform/qt/window_impl.h"
@@ -91,14 +92,16 @@ bool PopupWindow::create(Window* owner, const std::string& caption, Point screen
   p.setColor(QPalette::Window, ToQColor(background));
   w->setPalette(p);
   w->setAutoFillBackground(true);
-  w->setGeometry(screen.x, screen.y, size.width, size.height);
+  qt::PlaceFrame(*w, {screen.x, screen.y}, {size.width, size.height});
   w->show();
-  w->move(screen.x, screen.y);
+  // A new window comes up in front, as the active one.
+  w->activateWindow();
   return true;
 }
 
 void PopupWindow::setMinimumSize(Size size) {
-  if (popup_->widget != nullptr) popup_->widget->setMinimumSize(size.width, size.height);
+  if (popup_->widget != nullptr)
+    qt::SetMinimumFrameSize(*popup_->widget, {size.width, size.height});
 }
 
 Size PopupWindow::clientSize() const {
@@ -107,7 +110,9 @@ Size PopupWindow::clientSize() const {
 }
 
 void PopupWindow::resize(Size size) {
-  if (popup_->widget != nullptr) popup_->widget->resize(size.width, size.height);
+  if (PopupWidget* w = popup_->widget) {
+    qt::PlaceFrame(*w, qt::FrameRect(*w).topLeft(), {size.width, size.height});
+  }
 }
 
 void PopupWindow::addButton(int id, const std::string& text, Rect place) {

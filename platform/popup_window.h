@@ -23,8 +23,10 @@ class PopupWindow : public Window {
   ~PopupWindow() override;
 
   // Creates the window beside `owner` (or none) with a caption, title bar, system menu and thick
-  // frame, its client area of `size` at `screen` and filled with `background`, and shows it.
+  // frame, its frame at `screen` with outer size `size`, filled with `background`, and shows it
+  // in front as the active window.
   bool create(Window* owner, const std::string& caption, Point screen, Size size, Color background);
+  // Sizes are outer sizes, the frame included; the client area is what lies inside the frame.
   void setMinimumSize(Size size);
   Size clientSize() const;
   void resize(Size size);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "platform/qt/frame_placement.h"
 #include "platform/qt/message_event.h"
 #include "platform/qt/script_state.h"
 #include "platform/qt/text.h"
@@ -110,7 +111,7 @@ Rect Window::screenRect() const {
   QWidget* w = impl_->widgetOrNull();
   if (w == nullptr) return {};
   const QRect r =
-      w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+      w->isWindow() ? qt::FrameRect(*w) : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
@@ -122,7 +123,13 @@ Point Window::clientToScreen(Point client) const {
 }
 
 void Window::moveTo(Point screen) {
-  if (QWidget* w = impl_->widgetOrNull()) w->move(screen.x, screen.y);
+  QWidget* w = impl_->widgetOrNull();
+  if (w == nullptr) return;
+  if (w->isWindow()) {
+    qt::MoveFrame(*w, {screen.x, screen.y});
+  } else {
+    w->move(screen.x, screen.y);
+  }
 }
 
 void Window::repaint() {

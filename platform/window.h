@@ -44,9 +44,9 @@ class Window {
   // Brings the window's top-level window forward as the active one.
   void activate();
   bool isActive() const;
-  Rect screenRect() const;  // the whole window, on the screen
+  Rect screenRect() const;  // the whole window, its frame included, on the screen
   Point clientToScreen(Point client) const;
-  void moveTo(Point screen);
+  void moveTo(Point screen);  // a top-level window's frame goes to `screen`
   void repaint();
 
   // Program-defined messages (kFirstUserMessage and up). Posting queues the message for the

@@ -107,8 +107,10 @@ void ChartWindow::placeButtons() {
   placeButton(chart_button::Close, at(right - 65, chart_->legendHeight() + 54));
 }
 
+// The chart takes the window's outer size, its frame included.
 void ChartWindow::layOut() {
-  chart_->layout(clientSize());
+  const platform::Rect outer = screenRect();
+  chart_->layout({outer.width(), outer.height()});
   repaint();
 }
 

@@ -37,7 +37,8 @@ class ChartWindow : public platform::PopupWindow {
   ~ChartWindow() override;
 
   void addItem(const std::string& label, double value) { chart_->items().addItem(label, value); }
-  // Puts the window on the screen at the top-left corner, laid out and with the focus on Close.
+  // Puts the window's frame on the screen at the top-left corner, in front, laid out and with the
+  // focus on Close.
   bool show();
   void switchToBars();
   void switchToPie();

@@ -34,7 +34,9 @@ void FaceButton::paint(platform::DrawingContext& dc) {
   const int shift = pressed_ ? 1 : 0;
   drawPicture(dc, {6 + shift, 5 + shift, r - 5 + shift, b - 4 + shift});
   if (hasFocus()) {
+    // Only the outline: the picture's last brush would fill it over the picture.
     dc.setPen(platform::kBlack, 1, platform::PenStyle::Dot);
+    dc.setNoBrush();
     dc.rectangle({3, 3, s.width - 3, s.height - 3});
   }
 }

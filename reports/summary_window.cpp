@@ -44,6 +44,9 @@ bool SummaryWindow::open() {
 void SummaryWindow::setUp() {
   table_ = Summarize(records_, kind_);
   setCheck(summary::SortByValue, platform::kChecked);
+  // The columns scroll together: the wheel over any of them scrolls the percent column, which
+  // the others follow.
+  for (int id : {summary::Keys, summary::Counts, summary::Sums}) scrollWith(id, summary::Percents);
   fillColumns();
 }
 

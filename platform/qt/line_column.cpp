@@ -1,5 +1,6 @@
 #include "platform/qt/line_column.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -188,7 +189,11 @@ void LineColumn::scrollContentsBy(int, int) {
 
 void LineColumn::wheelEvent(QWheelEvent* event) {
   if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
-    event->ignore();
+    if (wheelLeader_ != nullptr) {
+      QCoreApplication::sendEvent(wheelLeader_->viewport(), event);
+    } else {
+      event->ignore();
+    }
     return;
   }
   QAbstractScrollArea::wheelEvent(event);

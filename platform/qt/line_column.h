@@ -3,6 +3,7 @@
 // lines shown from a first line. It keeps the lines as one text and draws only the lines in
 // sight, so filling it costs no more than copying the text, however many lines it holds.
 #include <QAbstractScrollArea>
+#include <QPointer>
 #include <QRawFont>
 #include <QString>
 #include <vector>
@@ -13,6 +14,8 @@ class LineColumn : public QAbstractScrollArea {
  public:
   // Only a column with `scrollBar` is scrolled by the user (its bar or the mouse wheel).
   LineColumn(QWidget* parent, Qt::Alignment alignment, bool scrollBar);
+  // The mouse wheel over this column, when it has no bar, scrolls `leader` as if over it.
+  void setWheelLeader(QAbstractScrollArea* leader) { wheelLeader_ = leader; }
 
   // The lines, each ended by "\r\n", "\r" or "\n".
   void setText(const QString& text);
@@ -50,6 +53,7 @@ class LineColumn : public QAbstractScrollArea {
   QStringView line(int index) const;
 
   Qt::Alignment alignment_;
+  QPointer<QAbstractScrollArea> wheelLeader_;
   QString text_;
   std::vector<int> starts_;    // where each line starts in text_
   std::vector<int> ends_;      // and where it ends, before its line break

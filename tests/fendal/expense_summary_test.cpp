@@ -7,7 +7,9 @@
 
 #include "core/expense_record.h"
 #include "fendal/fendal_book_window.h"
+#include "platform/bitmap.h"
 #include "platform/file.h"
+#include "platform/testing.h"
 #include "reports/report_target.h"
 #include "reports/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
@@ -92,9 +94,9 @@ TEST(ExpenseSummary, ChartsOpenOnceStackAndComeBackAfterClosing) {
   ASSERT_NE(sums, nullptr);
   EXPECT_EQ(sums->chart().items().item(0).value, 13.5);
   EXPECT_EQ(sums->chart().items().item(1).value, 0.001);
-  EXPECT_EQ(count->screenRect().top, 0);
-  EXPECT_EQ(sums->screenRect().top, count->screenRect().bottom - 1);
-  EXPECT_EQ(sums->screenRect().left, count->screenRect().left);
+  // The frames touch: the second starts on the first one's last row.
+  EXPECT_EQ(count->screenRect(), (platform::Rect{0, 0, 500, 300}));
+  EXPECT_EQ(sums->screenRect(), (platform::Rect{0, 299, 500, 599}));
 
   count->click(Close);
   platform::testing::Script::deliverPostedMessages();
@@ -125,6 +127,56 @@ TEST(ExpenseSummary, TheKeysFollowThePercentColumnWhenItScrolls) {
   window.command(summary::Percents, platform::notify::Scroll);  // as the scroll bar reports it
   for (int id : {summary::Keys, summary::Counts, summary::Sums}) {
     EXPECT_EQ(window.firstVisibleLine(id), 7) << id;
+  }
+  window.click(platform::kOk);
+}
+
+// The wheel over any of the four columns scrolls them all, a line per notch as the percent
+// column's own bar does.
+TEST(ExpenseSummary, TheWheelOverAnyColumnScrollsThemAll) {
+  BookFixture book(0);
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (int i = 0; i < 40; ++i) entries.push_back({"Category " + std::to_string(100 + i), "1.00"});
+  AddEntries(book, entries);
+  reports::SummaryWindow& window = OpenSummary(book);
+  const int columns[] = {summary::Keys, summary::Counts, summary::Sums, summary::Percents};
+  int last = 0;
+  for (int over : columns) {
+    SCOPED_TRACE(over);
+    window.turnWheel(over, 1);
+    const int first = window.firstVisibleLine(summary::Percents);
+    EXPECT_GT(first, last);
+    for (int id : columns) EXPECT_EQ(window.firstVisibleLine(id), first) << id;
+    last = first;
+  }
+  window.click(platform::kOk);
+}
+
+// A focused picture button still shows its picture: the focus adds only its dotted outline,
+// three pixels inside the edge.
+TEST(ExpenseSummary, AFocusedPictureButtonKeepsItsPicture) {
+  BookFixture book(0);
+  reports::SummaryWindow& window = OpenSummary(book);
+  for (int id : {summary::CountChart, summary::SumChart, summary::PrintSummary}) {
+    SCOPED_TRACE(id);
+    window.focus(platform::kOk);
+    const platform::Bitmap plain = platform::testing::Snapshot(window, id);
+    window.focus(id);
+    ASSERT_EQ(window.focusedControl(), id);
+    const platform::Bitmap focused = platform::testing::Snapshot(window, id);
+    ASSERT_EQ(focused.pixelSize(), plain.pixelSize());
+    const auto [w, h] = plain.pixelSize();
+    const auto onOutline = [](int at, int size) { return at == 3 || at == size - 4; };
+    int outline = 0;
+    int inside = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        if (focused.pixel(x, y) == plain.pixel(x, y)) continue;
+        ++(onOutline(x, w) || onOutline(y, h) ? outline : inside);
+      }
+    }
+    EXPECT_GT(outline, 0);
+    EXPECT_EQ(inside, 0);
   }
   window.click(platform::kOk);
 }

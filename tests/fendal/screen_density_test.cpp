@@ -85,7 +85,7 @@ TEST(ScreenDensity, TheExpenseBooksDialogsKeepTheirLayoutAtTwiceTheScale) {
     shots.keep("fendal-summary", *summary);
     summary->click(reports::summary::CountChart);
     ASSERT_NE(summary->countChart(), nullptr);
-    shots.keep("fendal-count-chart", summary->countChart()->snapshot());
+    shots.keep("fendal-count-chart", *summary->countChart());
   }
   testsupport::ExpectTheSameLayoutAtTwiceTheScale(shots);
 }

@@ -53,20 +53,28 @@ TEST(ChartWindow, NextPagesAndReturnsWithItsButtonText) {
   EXPECT_FALSE(ShownChart(12)->isButtonVisible(chart_button::Next));
 }
 
-TEST(ChartWindow, ShowsAtTheCornerWithItsButtonsBesideTheLegend) {
+// The frame, not the client area, is at the corner with the outer size, and the chart takes the
+// outer size; the buttons keep to the client area's right edge.
+TEST(ChartWindow, ShowsItsFrameAtTheCornerWithItsButtonsBesideTheLegend) {
   platform::testing::Script script;
   auto window = ShownChart(3);
   EXPECT_EQ(window->caption(), "Chart Window");
-  EXPECT_EQ(window->clientSize(), kChartWindowSize);
+  EXPECT_EQ(window->screenRect(), (platform::Rect{0, 0, 500, 300}));
   EXPECT_EQ(window->chart().width(), 500);
+  EXPECT_EQ(window->chart().height(), 300);
+  const int right = window->clientSize().width;
   // The legend of three items is 80 pixels high.
-  EXPECT_EQ(window->buttonRect(chart_button::Switch), (platform::Rect{435, 105, 495, 129}));
-  EXPECT_EQ(window->buttonRect(chart_button::Close), (platform::Rect{435, 134, 495, 158}));
+  EXPECT_EQ(window->buttonRect(chart_button::Switch),
+            (platform::Rect{right - 65, 105, right - 5, 129}));
+  EXPECT_EQ(window->buttonRect(chart_button::Close),
+            (platform::Rect{right - 65, 134, right - 5, 158}));
   window->resize({600, 400});
-  EXPECT_EQ(window->buttonRect(chart_button::Kind).left, 470);
+  EXPECT_EQ(window->screenRect(), (platform::Rect{0, 0, 600, 400}));
+  EXPECT_EQ(window->buttonRect(chart_button::Kind).left, window->clientSize().width - 130);
+  EXPECT_EQ(window->chart().width(), 600);
   EXPECT_EQ(window->chart().height(), 400);
   window->resize({100, 100});  // no smaller than 400 wide and the legend's height + 108
-  EXPECT_EQ(window->clientSize(), (platform::Size{400, 80 + 108}));
+  EXPECT_EQ(window->screenRect(), (platform::Rect{0, 0, 400, 80 + 108}));
 }
 
 TEST(ChartWindow, KindAndLegendButtonsKeepTheItemsAndThePage) {

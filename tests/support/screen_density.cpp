@@ -11,6 +11,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/dialog.h"
+#include "platform/popup_window.h"
 
 namespace testsupport {
 namespace {
@@ -118,6 +119,14 @@ void DialogShots::keep(const std::string& name, const platform::Bitmap& picture)
                      name,
                      {0, 0, picture.pixelSize().width, picture.pixelSize().height},
                      true}};
+}
+
+void DialogShots::keep(const std::string& name, platform::PopupWindow& window) {
+  const platform::Bitmap picture = window.snapshot();
+  keep(name, picture);
+  const platform::Rect outer = window.screenRect();
+  layouts_[name].front().pixels = {0, 0, static_cast<int>(outer.width() * picture.ratio() + 0.5),
+                                   static_cast<int>(outer.height() * picture.ratio() + 0.5)};
 }
 
 void ExpectTheSameLayoutAtTwiceTheScale(const DialogShots& shots) {

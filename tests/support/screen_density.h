@@ -12,6 +12,7 @@
 namespace platform {
 class Bitmap;
 class Dialog;
+class PopupWindow;
 }  // namespace platform
 
 namespace testsupport {
@@ -24,6 +25,9 @@ class DialogShots {
   void keep(const std::string& name, platform::Dialog& dialog);
   // A window drawn by the program as one picture: its size and its screenshot.
   void keep(const std::string& name, const platform::Bitmap& picture);
+  // A popup window: the screenshot of its client area and its outer size, since the window
+  // manager's frame around it keeps its width in device pixels at every scale.
+  void keep(const std::string& name, platform::PopupWindow& window);
   const std::map<std::string, Layout>& layouts() const { return layouts_; }
 
  private:
