@@ -1,11 +1,13 @@
 #include "platform/qt/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/qt/accessible_line_column.h"
+#include "platform/qt/accessible_read_only_text.h"
 #include "platform/qt/text.h"
 
 namespace platform::qt {
@@ -278,6 +280,24 @@ QAccessible::State PartInterface::state() const {
   return s;
 }
 
+// The name the program is announced by; empty: the application object's name.
+QString& ProgramName() {
+  static QString name;
+  return name;
+}
+
+class ProgramInterface : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name && !ProgramName().isEmpty()) return ProgramName();
+    return QAccessibleApplication::text(kind);
+  }
+};
+
+QAccessibleInterface* ProgramFactory(const QString&, QObject* object) {
+  return object == qApp ? new ProgramInterface : nullptr;
+}
+
 QAccessibleInterface* SurfaceFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr || dynamic_cast<AccessibleSurface*>(object) == nullptr) return nullptr;
@@ -291,8 +311,13 @@ AccessibleText AccessibleWindow::accessibleText() const {
 }
 
 void InstallAccessibility() {
-  QAccessible::installFactory(SurfaceFactory);  // a second install changes nothing
-  QAccessible::installFactory(AccessibleLineColumn);
+  QAccessible::installFactory(ProgramFactory);  // a second install changes nothing
+  QAccessible::installFactory(SurfaceFactory);
+  QAccessible::installFactory(AccessibleReadOnlyText);
+}
+
+void AnnounceProgramAs(const QString& name) {
+  ProgramName() = name;
 }
 
 void SurfacePainted(QWidget* surface) {
