@@ -133,6 +133,9 @@ void CalendarDialog::setUp() {
     setControlColors(kFirstWeekdayHeading + column, column == 0 ? kRed : platform::kBlack,
                      platform::kLightGrey);
   }
+  // The arrows on the faces are read as what they do.
+  setAccessibleName(kCalendarPrevious, "Previous month");
+  setAccessibleName(kCalendarNext, "Next month");
   showHeader();
 }
 

@@ -10,13 +10,16 @@ detail spread, the calendar and a chart of the summary; the pathwik walk reads t
 contents and the detail spread of the first entry. Every line it prints is one thing it read, its
 fields separated by tabs:
 
+    app <name>                     the program, as the desktop announces it
     toc <name> <description>       a summary button of the first spread
+    unnamed <role>                 a focusable object of the table of contents without a name
     toc2 <name>                    a summary button after Pg Dn
     told <name>                    a changed name that the program told of (after Pg Dn, Switch)
     page <left> <right>            the page numbers shown
     help <button> <description>    a command button of the table of contents
-    field <name> <value>           a field of the detail spread
+    field <name> <value> <kind>    a field of the detail spread, "editable" or "read only"
     day <name> <selected>          a day cell of the calendar (blank cells left out)
+    arrow <name>                   a month button of the calendar
     column <name> <lines>          a column of the summary window, its lines joined by " | "
     chart <role> <name> <value>    a part of the Chart Window
     chart2 <role> <name> <value>   the same after Switch
@@ -168,10 +171,18 @@ def summary_buttons(app):
     return [n for n in shown(app, "push button") if n.description == summary_button]
 
 
+def focusable(node):
+    import pyatspi
+    return node.getState().contains(pyatspi.STATE_FOCUSABLE)
+
+
 def read_table_of_contents(app):
     buttons = wait_for("the table of contents", lambda: summary_buttons(app))
     for b in buttons:
         emit("toc", b.name, b.description)
+    for n in walk(app):
+        if showing(n) and focusable(n) and not n.name and role(n) not in ("frame", "filler"):
+            emit("unnamed", role(n))
     for b in shown(app, "push button"):
         if b.description and b.description != summary_button:
             emit("help", b.name, b.description)
@@ -221,8 +232,12 @@ def fields(app):
 
 def read_detail_spread(app):
     press(summary_buttons(app)[0])
+    import pyatspi
     for f in wait_for("the detail spread", lambda: fields(app)):
-        emit("field", f.name, text_of(f))
+        states = f.getState()
+        editable = (states.contains(pyatspi.STATE_EDITABLE)
+                    and not states.contains(pyatspi.STATE_READ_ONLY))
+        emit("field", f.name, text_of(f), "editable" if editable else "read only")
 
 
 def read_calendar(app):
@@ -232,6 +247,9 @@ def read_calendar(app):
     import pyatspi
     for c in cells:
         emit("day", c.name, c.getState().contains(pyatspi.STATE_SELECTED))
+    for name in ("Previous month", "Next month"):
+        if button(app, name):
+            emit("arrow", name)
     press_button(app, "Cancel")
     wait_for("the calendar closed", lambda: not shown(app, "table cell") or None)
 
@@ -300,6 +318,7 @@ def inner(walk_name, program, folder):
             return None
 
         app = wait_for("the program on the accessibility bus", application)
+        emit("app", app.name)
         pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
         for step in WALKS[walk_name]:
             step(app)
