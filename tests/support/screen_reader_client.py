@@ -43,9 +43,13 @@ def outer(walk_name, program, folder):
     runtime = tempfile.mkdtemp(prefix="a11y-runtime-")
     os.chmod(runtime, 0o700)
     read_end, write_end = os.pipe()
-    # Xvfb picks a free display itself and writes its number into the pipe.
+    # Xvfb picks a free display itself and writes its number into the pipe. Without -noreset the
+    # server resets whenever its last client leaves, and refuses connections while it does: the
+    # accessibility library of the walk reads the bus address from the root window with a short
+    # connection of its own, and a program that connected in that moment could not open the display.
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     try:
