@@ -37,6 +37,9 @@ class DayCell : public platform::CustomControl {
   platform::AccessibleText accessibleText() const override {
     platform::AccessibleText t(platform::AccessibleRole::Cell, owner_.month().cellDate(index_));
     t.selected = index_ == owner_.month().activeCell();
+    t.row = index_ / kDaysPerWeek;
+    t.column = index_ % kDaysPerWeek;
+    t.columnName = WeekdayName(t.column);
     return t;
   }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/qt/accessible_grid.h"
 #include "platform/qt/accessible_read_only_text.h"
 #include "platform/qt/text.h"
 
@@ -109,7 +110,10 @@ class PartInterface : public QAccessibleInterface, public Number {
 };
 
 // A widget that paints itself; its child widgets come first among its children, then its parts.
-class SurfaceInterface : public QAccessibleWidget, public Number {
+// A cell of a grid stands in its dialog's table.
+class SurfaceInterface : public QAccessibleWidget,
+                         public Number,
+                         public QAccessibleTableCellInterface {
  public:
   explicit SurfaceInterface(QWidget* widget) : QAccessibleWidget(widget) {
     if (const AccessibleSurface* s = surface()) {
@@ -189,8 +193,28 @@ class SurfaceInterface : public QAccessibleWidget, public Number {
     if (type == QAccessible::ValueInterface && self().number) {
       return static_cast<QAccessibleValueInterface*>(this);
     }
+    if (type == QAccessible::TableCellInterface && self().row >= 0) {
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
   }
+
+  QAccessibleInterface* parent() const override {
+    if (self().row >= 0) {
+      if (QAccessibleInterface* grid = GridOf(widget())) return grid;
+    }
+    return QAccessibleWidget::parent();
+  }
+
+  // A cell of a grid.
+  bool isSelected() const override { return self().selected; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return self().column; }
+  int rowIndex() const override { return self().row; }
+  QAccessibleInterface* table() const override { return GridOf(widget()); }
 
   // Tells what changed since the texts were last read.
   void refresh() {
@@ -313,6 +337,7 @@ AccessibleText AccessibleWindow::accessibleText() const {
 void InstallAccessibility() {
   QAccessible::installFactory(ProgramFactory);  // a second install changes nothing
   QAccessible::installFactory(SurfaceFactory);
+  QAccessible::installFactory(AccessibleDialog);
   QAccessible::installFactory(AccessibleReadOnlyText);
 }
 

@@ -124,8 +124,15 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   EXPECT_GE(days.size(), 28u);
   EXPECT_LE(days.size(), 31u);
   std::vector<std::string> selected;
+  int row = 0;
   for (const Line& d : days) {
     if (d[1] == "True") selected.push_back(d[0]);
+    // Each day stands in a table of six weeks of seven days, under its weekday, week by week.
+    ASSERT_EQ(d.size(), 8u);
+    EXPECT_EQ((Line{d[2], d[3], d[4]}), (Line{"table", "6", "7"})) << d[0];
+    EXPECT_EQ(d[0].substr(0, d[0].find(',')), d[7]) << d[0];
+    EXPECT_GE(std::stoi(d[5]), row) << d[0];
+    row = std::stoi(d[5]);
   }
   EXPECT_EQ(selected, std::vector<std::string>{TodayInWords()});
   // The month buttons are read as what they do, not by the arrows on their faces.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <string>
 #include <vector>
 
 #include "platform/custom_control.h"
@@ -253,6 +254,51 @@ TEST(Accessibility, PartsThatAWindowPaintsAreReadAfterItsButtons) {
   EXPECT_EQ(window->childCount(), 2);
   EXPECT_EQ(window->child(1)->text(QAccessible::Name), "Oil, 48.4%");
   EXPECT_EQ(window->child(2), nullptr);
+}
+
+TEST(Accessibility, CellsOfAGridAreReadAsOneTableWithTheirRowsColumnsAndHeadings) {
+  Dialog d(Controls());
+  const auto cell = [](int row, int column, const char* heading, bool selected) {
+    AccessibleText t(AccessibleRole::Cell, std::to_string(row * 2 + column + 1));
+    t.row = row;
+    t.column = column;
+    t.columnName = heading;
+    t.selected = selected;
+    return t;
+  };
+  d.attach(10, std::make_unique<Told>(cell(0, 1, "Monday", false)));
+  d.attach(11, std::make_unique<Told>(cell(1, 0, "Sunday", true)));
+  testing::Script script;
+  ASSERT_TRUE(d.createModeless(nullptr));
+  QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(d.controls().widget.data());
+  ASSERT_NE(dialog, nullptr);
+  // The two cells stand behind one table, where the first of them stands among the controls.
+  QAccessibleInterface* table = dialog->child(0);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  EXPECT_EQ(table->parent(), dialog);
+  EXPECT_EQ(dialog->indexOfChild(table), 0);
+  EXPECT_EQ(dialog->child(1), Read(d, 12));
+  ASSERT_EQ(table->childCount(), 2);
+  QAccessibleInterface* sunday = Read(d, 11);
+  EXPECT_EQ(sunday->parent(), table);
+  EXPECT_EQ(table->indexOfChild(sunday), 1);
+  QAccessibleTableInterface* grid = table->tableInterface();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(grid->columnCount(), 2);
+  EXPECT_EQ(grid->cellAt(1, 0), sunday);
+  EXPECT_EQ(grid->cellAt(1, 1), nullptr);
+  EXPECT_EQ(grid->columnDescription(1), "Monday");
+  EXPECT_EQ(grid->selectedCells(), QList<QAccessibleInterface*>{sunday});
+  QAccessibleTableCellInterface* place = sunday->tableCellInterface();
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->rowIndex(), 1);
+  EXPECT_EQ(place->columnIndex(), 0);
+  EXPECT_EQ(place->table(), table);
+  // A control outside any grid is no cell.
+  EXPECT_EQ(Read(d, 12)->tableCellInterface(), nullptr);
+  d.destroy();
 }
 
 TEST(Accessibility, TheProgramIsAnnouncedByItsSpokenNameAndKeepsItsOwnName) {

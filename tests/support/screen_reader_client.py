@@ -18,7 +18,9 @@ fields separated by tabs:
     page <left> <right>            the page numbers shown
     help <button> <description>    a command button of the table of contents
     field <name> <value> <kind>    a field of the detail spread, "editable" or "read only"
-    day <name> <selected>          a day cell of the calendar (blank cells left out)
+    day <name> <selected> <parent role> <rows> <columns> <row> <column> <column heading>
+                                   a day cell of the calendar (blank cells left out), and where
+                                   it stands in its table
     arrow <name>                   a month button of the calendar
     column <name> <lines>          a column of the summary window, its lines joined by " | "
     chart <role> <name> <value>    a part of the Chart Window
@@ -250,7 +252,14 @@ def read_calendar(app):
                      lambda: [n for n in shown(app, "table cell") if n.name] or None)
     import pyatspi
     for c in cells:
-        emit("day", c.name, c.getState().contains(pyatspi.STATE_SELECTED))
+        # Where the cell stands, as a reader asks its table.
+        table = c.parent
+        grid = table.queryTable()
+        index = c.getIndexInParent()
+        column = grid.getColumnAtIndex(index)
+        emit("day", c.name, c.getState().contains(pyatspi.STATE_SELECTED), role(table),
+             grid.nRows, grid.nColumns, grid.getRowAtIndex(index), column,
+             grid.getColumnDescription(column))
     for name in ("Previous month", "Next month"):
         if button(app, name):
             emit("arrow", name)
