@@ -195,8 +195,8 @@ QAccessibleInterface* AccessibleDialog(const QString&, QObject* object) {
 }
 
 QAccessibleInterface* GridOf(const QWidget* cell) {
-  auto* dialog = dynamic_cast<DialogInterface*>(
-      QAccessible::queryAccessibleInterface(cell->parentWidget()));
+  auto* dialog =
+      dynamic_cast<DialogInterface*>(QAccessible::queryAccessibleInterface(cell->parentWidget()));
   return dialog != nullptr ? dialog->grid() : nullptr;
 }
 
