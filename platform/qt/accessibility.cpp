@@ -304,16 +304,15 @@ QAccessible::State PartInterface::state() const {
   return s;
 }
 
-// The name the program is announced by; empty: the application object's name.
-QString& ProgramName() {
-  static QString name;
-  return name;
-}
+// The name the program is announced by, kept with the application object; none: the application
+// object's own name.
+constexpr const char* kSpokenName = "carbooksSpokenName";
 
 class ProgramInterface : public QAccessibleApplication {
  public:
   QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name && !ProgramName().isEmpty()) return ProgramName();
+    const QString spoken = qApp->property(kSpokenName).toString();
+    if (kind == QAccessible::Name && !spoken.isEmpty()) return spoken;
     return QAccessibleApplication::text(kind);
   }
 };
@@ -342,7 +341,7 @@ void InstallAccessibility() {
 }
 
 void AnnounceProgramAs(const QString& name) {
-  ProgramName() = name;
+  qApp->setProperty(kSpokenName, name);
 }
 
 void SurfacePainted(QWidget* surface) {
