@@ -18,11 +18,21 @@ std::string ReadColumns(const ColumnList& columns) {
   return read;
 }
 
+// An empty button is read as the empty entry it stands for, by its place on the spread: "Empty
+// entry, left page, line 5".
+std::string EmptyEntry(int id) {
+  const int position = id - core::kFirstSummaryButton;
+  if (position < 0 || position >= core::kSummaryButtons) return "Empty entry";
+  const char* page = position < core::kSummaryButtonsPerPage ? "left" : "right";
+  return "Empty entry, " + std::string(page) + " page, line " +
+         std::to_string(position % core::kSummaryButtonsPerPage + 1);
+}
+
 }  // namespace
 
 platform::AccessibleText SummaryButton::accessibleText() const {
   platform::AccessibleText t(platform::AccessibleRole::PushButton,
-                             columns_ ? ReadColumns(*columns_) : std::string());
+                             columns_ ? ReadColumns(*columns_) : EmptyEntry(id()));
   t.description = HelpCaption(helpNumber_);
   return t;
 }

@@ -53,6 +53,7 @@ void CloseWhenTheSystemEnds(platform::Application& app, core::BookFrame& frame) 
 }
 
 int RunBookProgram(platform::Application& app, const BookProgram& program) {
+  app.setSpokenName(program.title);
   program.loadResources();
   if (platform::PreviousInstance(program.instanceName)) {
     platform::MessageBox(nullptr, "Program is already running.", "INFO",

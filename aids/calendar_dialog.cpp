@@ -37,6 +37,9 @@ class DayCell : public platform::CustomControl {
   platform::AccessibleText accessibleText() const override {
     platform::AccessibleText t(platform::AccessibleRole::Cell, owner_.month().cellDate(index_));
     t.selected = index_ == owner_.month().activeCell();
+    t.row = index_ / kDaysPerWeek;
+    t.column = index_ % kDaysPerWeek;
+    t.columnName = WeekdayName(t.column);
     return t;
   }
 
@@ -133,6 +136,9 @@ void CalendarDialog::setUp() {
     setControlColors(kFirstWeekdayHeading + column, column == 0 ? kRed : platform::kBlack,
                      platform::kLightGrey);
   }
+  // The arrows on the faces are read as what they do.
+  setAccessibleName(kCalendarPrevious, "Previous month");
+  setAccessibleName(kCalendarNext, "Next month");
   showHeader();
 }
 

@@ -107,6 +107,12 @@ std::string CalendarMonth::yearLabel() const {
   return RightAligned(year_, 4);
 }
 
+std::string WeekdayName(int weekday) {
+  std::string name = kWeekdayNames[weekday];
+  name.pop_back();  // the comma of the header
+  return name;
+}
+
 std::string CalendarMonth::cellDate(int index) const {
   const int day = index + 1 - firstWeekday_;
   if (day < 1 || day > daysInMonth_) return {};

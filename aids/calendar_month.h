@@ -13,8 +13,12 @@ constexpr int kCalendarCells = 42;
 constexpr int kFirstCalendarYear = 1000;  // navigation keeps the year four digits long
 constexpr int kLastCalendarYear = 9999;
 
+constexpr int kDaysPerWeek = 7;
+
 // 0 = Sunday .. 6 = Saturday.
 int Weekday(int day, int month, int year);
+// "Sunday" .. "Saturday".
+std::string WeekdayName(int weekday);
 // February has 29 days in every fourth year.
 int DaysInMonth(int month, int year);
 

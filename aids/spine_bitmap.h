@@ -15,6 +15,8 @@ class SpineBitmap : public platform::CustomControl {
   platform::Size stretchedSize() const { return stretched_; }
   // Loads the picture, stretches its top-left part as large as the control and frees it.
   void paint(platform::DrawingContext& dc) override;
+  // A decoration: it never takes the focus from a page.
+  bool takesFocus() const override { return false; }
 
  private:
   platform::Size stretched_;

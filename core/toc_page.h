@@ -48,6 +48,7 @@ using TocButtonFactory = std::function<TocButton*(platform::Dialog& dialog, int 
 
 constexpr int kFirstSummaryButton = 160;
 constexpr int kSummaryButtons = 30;
+constexpr int kSummaryButtonsPerPage = kSummaryButtons / 2;  // the left page, then the right
 constexpr int kRecordsPerSpread = 30;
 constexpr int kMaxColumnText = 50;
 

@@ -11,11 +11,10 @@ using platform::ControlKind;
 using platform::ControlTemplate;
 namespace style = platform::style;
 
-constexpr int kButtonsPerPage = core::kSummaryButtons / 2;
 namespace command = core::command;
 
 void AddSummaryButtons(std::vector<ControlTemplate>& controls, int firstId, int x) {
-  for (int k = 0; k < kButtonsPerPage; ++k) {
+  for (int k = 0; k < core::kSummaryButtonsPerPage; ++k) {
     controls.push_back({firstId + k, ControlKind::Custom, "", x, 24 + 13 * k, 150, 12, 0});
   }
 }
@@ -43,7 +42,7 @@ platform::DialogTemplate BookDialogTemplate() {
   auto& c = t.controls;
   // The summary buttons come first: the focus starts on the first one.
   AddSummaryButtons(c, core::kFirstSummaryButton, 6);
-  AddSummaryButtons(c, core::kFirstSummaryButton + kButtonsPerPage, 185);
+  AddSummaryButtons(c, core::kFirstSummaryButton + core::kSummaryButtonsPerPage, 185);
   c.push_back({command::First, ControlKind::PushButton, "F&irst", 4, 224, 28, kButtonHeight, 0});
   c.push_back({command::PageUp, ControlKind::PushButton, "Pg&Up", 29, 224, 28, kButtonHeight, 0});
   c.push_back({command::Help, ControlKind::PushButton, "&Help", 131, 224, 29, kButtonHeight, 0});

@@ -15,10 +15,9 @@ namespace toc = aids::toc;
 
 constexpr int kLabelHeight = 8;
 constexpr int kButtonHeight = 14;
-constexpr int kButtonsPerPage = 15;
 
 void AddSummaryButtons(std::vector<ControlTemplate>& controls, int firstId, int x) {
-  for (int k = 0; k < kButtonsPerPage; ++k) {
+  for (int k = 0; k < core::kSummaryButtonsPerPage; ++k) {
     controls.push_back({firstId + k, ControlKind::Custom, "", x, 28 + 13 * k, 153, 12, 0});
   }
 }
@@ -46,7 +45,7 @@ platform::DialogTemplate TripBookDialogTemplate() {
   auto& c = t.controls;
   // The summary buttons come first: the focus starts on the first one.
   AddSummaryButtons(c, core::kFirstSummaryButton, 9);
-  AddSummaryButtons(c, core::kFirstSummaryButton + kButtonsPerPage, 188);
+  AddSummaryButtons(c, core::kFirstSummaryButton + core::kSummaryButtonsPerPage, 188);
   c.push_back({command::First, ControlKind::PushButton, "F&irst", 8, 224, 28, kButtonHeight, 0});
   c.push_back({command::PageUp, ControlKind::PushButton, "Pg&Up", 33, 224, 28, kButtonHeight, 0});
   c.push_back({command::Help, ControlKind::PushButton, "&Help", 135, 224, 29, kButtonHeight, 0});

@@ -37,6 +37,11 @@ struct AccessibleText {
   double maximum = 0;
   // Where a part that a window paints lies, in pixels of the window; empty: all of it.
   std::optional<Rect> place;
+  // A cell of a grid (the calendar's days): its row and column from 0, and its column's heading
+  // ("Sunday"). The cells of one dialog are read as one table; -1: no grid.
+  int row = -1;
+  int column = -1;
+  std::string columnName;
   friend bool operator==(const AccessibleText&, const AccessibleText&) = default;
 };
 

@@ -130,6 +130,10 @@ Application::Application(const std::string& name, Display display)
 
 Application::~Application() = default;
 
+void Application::setSpokenName(const std::string& name) {
+  qt::AnnounceProgramAs(QString::fromStdString(name));
+}
+
 int Application::run() {
   loopRunning = true;
   const int code = QApplication::exec();

@@ -19,6 +19,10 @@ class Application {
   Application& operator=(const Application&) = delete;
   ~Application();
 
+  // The name a screen reader announces the program by ("Fendal"); the application object keeps
+  // its own name (the window class, "FendalApp").
+  void setSpokenName(const std::string& name);
+
   // Runs the message loop until quit() (a frame window's close calls it) or until the last
   // window closes; returns the exit code.
   int run();

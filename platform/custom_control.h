@@ -47,6 +47,8 @@ class CustomControl {
   virtual bool key(KeyStroke stroke);
   // What a screen reader reads of the control; the default is a picture with nothing to read.
   virtual AccessibleText accessibleText() const;
+  // False: neither a click nor Tab gives the control the focus (a decoration).
+  virtual bool takesFocus() const { return true; }
 
  private:
   friend class Dialog;

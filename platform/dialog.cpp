@@ -200,8 +200,12 @@ void Dialog::drawItem(int, int, DrawingContext&, Rect, bool) {}
 void Dialog::attach(int id, std::unique_ptr<CustomControl> control) {
   control->dialog_ = this;
   control->id_ = id;
+  const bool focus = control->takesFocus();
   controls_->custom[id] = std::move(control);
-  if (QWidget* w = controls_->widgetOf(id)) w->update();
+  if (QWidget* w = controls_->widgetOf(id)) {
+    if (!focus) w->setFocusPolicy(Qt::NoFocus);
+    w->update();
+  }
 }
 
 CustomControl* Dialog::customControl(int id) const {

@@ -1,11 +1,14 @@
 #include "platform/qt/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 
-#include "platform/qt/accessible_line_column.h"
+#include "platform/qt/accessible_grid.h"
+#include "platform/qt/accessible_read_only_text.h"
 #include "platform/qt/text.h"
 
 namespace platform::qt {
@@ -107,7 +110,10 @@ class PartInterface : public QAccessibleInterface, public Number {
 };
 
 // A widget that paints itself; its child widgets come first among its children, then its parts.
-class SurfaceInterface : public QAccessibleWidget, public Number {
+// A cell of a grid stands in its dialog's table.
+class SurfaceInterface : public QAccessibleWidget,
+                         public Number,
+                         public QAccessibleTableCellInterface {
  public:
   explicit SurfaceInterface(QWidget* widget) : QAccessibleWidget(widget) {
     if (const AccessibleSurface* s = surface()) {
@@ -187,8 +193,28 @@ class SurfaceInterface : public QAccessibleWidget, public Number {
     if (type == QAccessible::ValueInterface && self().number) {
       return static_cast<QAccessibleValueInterface*>(this);
     }
+    if (type == QAccessible::TableCellInterface && self().row >= 0) {
+      return static_cast<QAccessibleTableCellInterface*>(this);
+    }
     return QAccessibleWidget::interface_cast(type);
   }
+
+  QAccessibleInterface* parent() const override {
+    if (self().row >= 0) {
+      if (QAccessibleInterface* grid = GridOf(widget())) return grid;
+    }
+    return QAccessibleWidget::parent();
+  }
+
+  // A cell of a grid.
+  bool isSelected() const override { return self().selected; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return self().column; }
+  int rowIndex() const override { return self().row; }
+  QAccessibleInterface* table() const override { return GridOf(widget()); }
 
   // Tells what changed since the texts were last read.
   void refresh() {
@@ -278,6 +304,23 @@ QAccessible::State PartInterface::state() const {
   return s;
 }
 
+// The name the program is announced by, kept with the application object; none: the application
+// object's own name.
+constexpr const char* kSpokenName = "carbooksSpokenName";
+
+class ProgramInterface : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text kind) const override {
+    const QString spoken = qApp->property(kSpokenName).toString();
+    if (kind == QAccessible::Name && !spoken.isEmpty()) return spoken;
+    return QAccessibleApplication::text(kind);
+  }
+};
+
+QAccessibleInterface* ProgramFactory(const QString&, QObject* object) {
+  return object == qApp ? new ProgramInterface : nullptr;
+}
+
 QAccessibleInterface* SurfaceFactory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr || dynamic_cast<AccessibleSurface*>(object) == nullptr) return nullptr;
@@ -291,8 +334,14 @@ AccessibleText AccessibleWindow::accessibleText() const {
 }
 
 void InstallAccessibility() {
-  QAccessible::installFactory(SurfaceFactory);  // a second install changes nothing
-  QAccessible::installFactory(AccessibleLineColumn);
+  QAccessible::installFactory(ProgramFactory);  // a second install changes nothing
+  QAccessible::installFactory(SurfaceFactory);
+  QAccessible::installFactory(AccessibleDialog);
+  QAccessible::installFactory(AccessibleReadOnlyText);
+}
+
+void AnnounceProgramAs(const QString& name) {
+  qApp->setProperty(kSpokenName, name);
 }
 
 void SurfacePainted(QWidget* surface) {

@@ -30,6 +30,9 @@ class AccessibleWindow : public AccessibleSurface {
   virtual const QWidget& windowWidget() const = 0;
 };
 
+// The name a screen reader announces the program by, in place of the application object's name.
+void AnnounceProgramAs(const QString& name);
+
 // Installs the factory; the application does it once at start.
 void InstallAccessibility();
 // `surface` has painted itself: what a listening screen reader read of it before and reads now

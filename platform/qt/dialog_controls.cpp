@@ -246,7 +246,8 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   }
   w->setEnabled((t.style & style::Disabled) == 0);
   if (t.style & style::Hidden) w->hide();
-  if (IsLabel(t.kind)) {
+  const CustomControl* custom = dialog.customControl(t.id);
+  if (IsLabel(t.kind) || (custom != nullptr && !custom->takesFocus())) {
     w->setFocusPolicy(Qt::NoFocus);
   } else if (t.style & style::NoTabStop) {
     w->setFocusPolicy(Qt::ClickFocus);

@@ -128,6 +128,10 @@ TEST_F(CalendarDialogTest, SendDeliversTheActiveDayToItsTarget) {
       EXPECT_EQ(d.text(aids::kCalendarMonthLabel), "September");
       EXPECT_EQ(d.text(aids::kCalendarDayLabel), "Wednesday,29");
       EXPECT_EQ(d.text(aids::kCalendarYearLabel), "1993");
+      // A screen reader reads the arrow buttons as what they do; their faces keep the arrows.
+      EXPECT_EQ(d.accessibleName(aids::kCalendarPrevious), "Previous month");
+      EXPECT_EQ(d.accessibleName(aids::kCalendarNext), "Next month");
+      EXPECT_EQ(d.text(aids::kCalendarNext), "-->");
       d.click(aids::kCalendarNext);
       d.click(aids::kCalendarSend);
     });

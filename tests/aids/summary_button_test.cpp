@@ -234,4 +234,15 @@ TEST(SummaryButtonMouse, RightClickAsksThePageForThePopupAtTheScreenPosition) {
   EXPECT_TRUE(page.commands.empty());
 }
 
+TEST(SummaryButtonReading, AnEntryReadsItsColumnsAndAnEmptyButtonItsPlace) {
+  platform::testing::Script script;
+  Page page;
+  EXPECT_EQ(page.button().accessibleText().name, "Empty entry, left page, line 1");
+  EXPECT_EQ(page.button(kTwelfthButton).accessibleText().name, "Empty entry, left page, line 12");
+  page.button().setColumns(ColumnList{ColumnItem("1998/01/01", 65, true), ColumnItem(" ", 76, true),
+                                      ColumnItem("1.00", 55, false)});
+  EXPECT_EQ(page.button().accessibleText().name, "1998/01/01, 1.00");
+  page.destroy();
+}
+
 }  // namespace

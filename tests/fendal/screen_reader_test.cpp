@@ -73,6 +73,11 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   ASSERT_EQ(entries.size(), 31u);
   auto read = testsupport::ReadWithScreenReader("fendal", FENDAL_PROGRAM, folder.path().string());
 
+  // The program is announced by the name its users know; nothing that takes the focus in the
+  // table of contents is left without a name (the spine takes none).
+  EXPECT_EQ(read["app"], std::vector<Line>{{"Fendal"}});
+  EXPECT_EQ(read["unnamed"], std::vector<Line>{});
+
   // The first spread shows thirty entries, each summary button described by its help's caption.
   ASSERT_EQ(read["toc"].size(), 30u);
   for (int i = 0; i < 30; ++i) {
@@ -80,10 +85,14 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
     EXPECT_EQ(read["toc"][i][1], "EXPENSE SUMMARY BUTTON");
   }
   EXPECT_EQ(read["toc"][0][0], "1998/01/01, Fuel, 1.00, 1.00");
-  // After Pg Dn: the 31st entry on the first button, 29 empty buttons, pages 3 and 4.
+  // After Pg Dn: the 31st entry on the first button, 29 empty buttons read by their places,
+  // pages 3 and 4.
   ASSERT_EQ(read["toc2"].size(), 30u);
   EXPECT_EQ(read["toc2"][0][0], ButtonReading(entries[30]));
-  for (int i = 1; i < 30; ++i) EXPECT_EQ(read["toc2"][i][0], "") << "button " << i;
+  EXPECT_EQ(read["toc2"][1][0], "Empty entry, left page, line 2");
+  EXPECT_EQ(read["toc2"][14][0], "Empty entry, left page, line 15");
+  EXPECT_EQ(read["toc2"][15][0], "Empty entry, right page, line 1");
+  EXPECT_EQ(read["toc2"][29][0], "Empty entry, right page, line 15");
   // A listening screen reader was told of the new texts, after Pg Dn and after Switch below.
   EXPECT_EQ(read["told"], (std::vector<Line>{{ButtonReading(entries[30])}, {"Fuel, 16.00"}}));
   ASSERT_EQ(read["page"].size(), 1u);
@@ -97,14 +106,16 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
       {"Filters", "SET FILTERS"}, {"Summary", "SUMMARY"}, {"Options", "OPTIONS"}};
   for (const auto& [button, caption] : expected) EXPECT_EQ(help[button], caption) << button;
 
-  // The detail spread on the first entry: both pages' fields by the names of their labels.
+  // The detail spread on the first entry: both pages' fields by the names of their labels, the
+  // running total read-only.
   const char* const names[] = {
       "Date",  "Note Header",    "Service/Purchase Description", "Category", "Cost",
       "Total", "Odometer State", "Place Name and Address",       "Phone"};
   std::vector<Line> fields;
   for (int page = 0; page < 2; ++page) {
     for (int f = 0; f < core::kExpenseFieldCount; ++f)
-      fields.push_back({names[f], entries[page][f]});
+      fields.push_back(
+          {names[f], entries[page][f], f == core::kExpenseTotal ? "read only" : "editable"});
   }
   EXPECT_EQ(read["field"], fields);
 
@@ -113,10 +124,19 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   EXPECT_GE(days.size(), 28u);
   EXPECT_LE(days.size(), 31u);
   std::vector<std::string> selected;
+  int row = 0;
   for (const Line& d : days) {
     if (d[1] == "True") selected.push_back(d[0]);
+    // Each day stands in a table of six weeks of seven days, under its weekday, week by week.
+    ASSERT_EQ(d.size(), 8u);
+    EXPECT_EQ((Line{d[2], d[3], d[4]}), (Line{"table", "6", "7"})) << d[0];
+    EXPECT_EQ(d[0].substr(0, d[0].find(',')), d[7]) << d[0];
+    EXPECT_GE(std::stoi(d[5]), row) << d[0];
+    row = std::stoi(d[5]);
   }
   EXPECT_EQ(selected, std::vector<std::string>{TodayInWords()});
+  // The month buttons are read as what they do, not by the arrows on their faces.
+  EXPECT_EQ(read["arrow"], (std::vector<Line>{{"Previous month"}, {"Next month"}}));
 
   // The summary window's columns by their titles.
   EXPECT_EQ(read["column"], (std::vector<Line>{{"Category", "Fuel | Oil"},

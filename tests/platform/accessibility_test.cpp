@@ -1,11 +1,14 @@
 // What a screen reader is told of the controls the programs draw themselves, read through the
 // toolkit's accessibility as the desktop's bridge reads it.
+#include "platform/qt/accessibility.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <string>
 #include <vector>
 
 #include "platform/custom_control.h"
@@ -34,6 +37,11 @@ class Told : public CustomControl {
 
 class Picture : public CustomControl {};
 
+// A decoration that never takes the focus.
+class Decoration : public CustomControl {
+  bool takesFocus() const override { return false; }
+};
+
 DialogTemplate Controls() {
   return {.name = "READ",
           .caption = "Read",
@@ -42,8 +50,10 @@ DialogTemplate Controls() {
           .controls = {
               {10, K::Custom, "&Progress", 4, 4, 60, 10},
               {11, K::Custom, "", 4, 20, 20, 10},
-              {12, K::Custom, "", 4, 36, 20, 10},
+              {12, K::Custom, "", 4, 36, 20, 10, style::NoTabStop},
+              {13, K::Custom, "", 4, 52, 20, 10, style::NoTabStop},
               {20, K::Edit, "", 80, 4, 60, 12},
+              {22, K::Edit, "", 80, 40, 60, 12, style::ReadOnly | style::Right},
               {21, K::ComboEditable, "", 80, 20, 60, 40},
               {30, K::RadioButton, "One", 80, 60, 40, 10, style::Group},
               {31, K::RadioButton, "Two", 80, 72, 40, 10},
@@ -101,6 +111,39 @@ TEST(Accessibility, CustomControlsTellTheirRoleNameValueAndDescription) {
   EXPECT_EQ(picture->role(), QAccessible::Graphic);
   EXPECT_FALSE(picture->actionInterface()->actionNames().contains(
       QAccessibleActionInterface::pressAction()));
+  d.destroy();
+}
+
+TEST(Accessibility, ADecorationIsOutOfTheFocusChainWhenAttachedBeforeOrAfterItsWidget) {
+  Dialog d(Controls());
+  d.attach(12, std::make_unique<Picture>());
+  d.attach(13, std::make_unique<Decoration>());
+  testing::Script script;
+  ASSERT_TRUE(d.createModeless(nullptr));
+  EXPECT_TRUE(Read(d, 12)->state().focusable);
+  EXPECT_FALSE(Read(d, 13)->state().focusable);
+  d.attach(12, std::make_unique<Decoration>());
+  EXPECT_FALSE(Read(d, 12)->state().focusable);
+  d.destroy();
+}
+
+TEST(Accessibility, AReadOnlyFieldIsReadButNeverToldAsEditable) {
+  Dialog d(Controls());
+  testing::Script script;
+  ASSERT_TRUE(d.createModeless(nullptr));
+  d.setAccessibleName(22, "Total");
+  d.setText(22, "1,234.50");
+  QAccessibleInterface* total = Read(d, 22);
+  EXPECT_EQ(total->text(QAccessible::Name), "Total");
+  EXPECT_EQ(total->text(QAccessible::Value), "1,234.50");
+  EXPECT_TRUE(total->state().readOnly);
+  EXPECT_FALSE(total->state().editable);
+  ASSERT_NE(total->textInterface(), nullptr);
+  EXPECT_EQ(total->textInterface()->text(0, -1), "1,234.50");
+  EXPECT_EQ(total->editableTextInterface(), nullptr);
+  // A field that is typed into stays editable.
+  EXPECT_TRUE(Read(d, 20)->state().editable);
+  EXPECT_NE(Read(d, 20)->editableTextInterface(), nullptr);
   d.destroy();
 }
 
@@ -211,6 +254,62 @@ TEST(Accessibility, PartsThatAWindowPaintsAreReadAfterItsButtons) {
   EXPECT_EQ(window->childCount(), 2);
   EXPECT_EQ(window->child(1)->text(QAccessible::Name), "Oil, 48.4%");
   EXPECT_EQ(window->child(2), nullptr);
+}
+
+TEST(Accessibility, CellsOfAGridAreReadAsOneTableWithTheirRowsColumnsAndHeadings) {
+  Dialog d(Controls());
+  const auto cell = [](int row, int column, const char* heading, bool selected) {
+    AccessibleText t(AccessibleRole::Cell, std::to_string(row * 2 + column + 1));
+    t.row = row;
+    t.column = column;
+    t.columnName = heading;
+    t.selected = selected;
+    return t;
+  };
+  d.attach(10, std::make_unique<Told>(cell(0, 1, "Monday", false)));
+  d.attach(11, std::make_unique<Told>(cell(1, 0, "Sunday", true)));
+  testing::Script script;
+  ASSERT_TRUE(d.createModeless(nullptr));
+  QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(d.controls().widget.data());
+  ASSERT_NE(dialog, nullptr);
+  // The two cells stand behind one table, where the first of them stands among the controls.
+  QAccessibleInterface* table = dialog->child(0);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::Table);
+  EXPECT_EQ(table->parent(), dialog);
+  EXPECT_EQ(dialog->indexOfChild(table), 0);
+  EXPECT_EQ(dialog->child(1), Read(d, 12));
+  ASSERT_EQ(table->childCount(), 2);
+  QAccessibleInterface* sunday = Read(d, 11);
+  EXPECT_EQ(sunday->parent(), table);
+  EXPECT_EQ(table->indexOfChild(sunday), 1);
+  QAccessibleTableInterface* grid = table->tableInterface();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(grid->columnCount(), 2);
+  EXPECT_EQ(grid->cellAt(1, 0), sunday);
+  EXPECT_EQ(grid->cellAt(1, 1), nullptr);
+  EXPECT_EQ(grid->columnDescription(1), "Monday");
+  EXPECT_EQ(grid->selectedCells(), QList<QAccessibleInterface*>{sunday});
+  QAccessibleTableCellInterface* place = sunday->tableCellInterface();
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->rowIndex(), 1);
+  EXPECT_EQ(place->columnIndex(), 0);
+  EXPECT_EQ(place->table(), table);
+  // A control outside any grid is no cell.
+  EXPECT_EQ(Read(d, 12)->tableCellInterface(), nullptr);
+  d.destroy();
+}
+
+TEST(Accessibility, TheProgramIsAnnouncedByItsSpokenNameAndKeepsItsOwnName) {
+  QAccessibleInterface* program = QAccessible::queryAccessibleInterface(qApp);
+  ASSERT_NE(program, nullptr);
+  EXPECT_EQ(program->role(), QAccessible::Application);
+  EXPECT_EQ(program->text(QAccessible::Name), "platform_tests");
+  qt::AnnounceProgramAs("Fendal");
+  EXPECT_EQ(program->text(QAccessible::Name), "Fendal");
+  EXPECT_EQ(QApplication::applicationName(), "platform_tests");
+  qt::AnnounceProgramAs("");
 }
 
 }  // namespace

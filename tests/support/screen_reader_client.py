@@ -10,13 +10,18 @@ detail spread, the calendar and a chart of the summary; the pathwik walk reads t
 contents and the detail spread of the first entry. Every line it prints is one thing it read, its
 fields separated by tabs:
 
+    app <name>                     the program, as the desktop announces it
     toc <name> <description>       a summary button of the first spread
+    unnamed <role>                 a focusable object of the table of contents without a name
     toc2 <name>                    a summary button after Pg Dn
     told <name>                    a changed name that the program told of (after Pg Dn, Switch)
     page <left> <right>            the page numbers shown
     help <button> <description>    a command button of the table of contents
-    field <name> <value>           a field of the detail spread
-    day <name> <selected>          a day cell of the calendar (blank cells left out)
+    field <name> <value> <kind>    a field of the detail spread, "editable" or "read only"
+    day <name> <selected> <parent role> <rows> <columns> <row> <column> <column heading>
+                                   a day cell of the calendar (blank cells left out), and where
+                                   it stands in its table
+    arrow <name>                   a month button of the calendar
     column <name> <lines>          a column of the summary window, its lines joined by " | "
     chart <role> <name> <value>    a part of the Chart Window
     chart2 <role> <name> <value>   the same after Switch
@@ -40,9 +45,13 @@ def outer(walk_name, program, folder):
     runtime = tempfile.mkdtemp(prefix="a11y-runtime-")
     os.chmod(runtime, 0o700)
     read_end, write_end = os.pipe()
-    # Xvfb picks a free display itself and writes its number into the pipe.
+    # Xvfb picks a free display itself and writes its number into the pipe. Without -noreset the
+    # server resets whenever its last client leaves, and refuses connections while it does: the
+    # accessibility library of the walk reads the bus address from the root window with a short
+    # connection of its own, and a program that connected in that moment could not open the display.
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     try:
@@ -168,10 +177,18 @@ def summary_buttons(app):
     return [n for n in shown(app, "push button") if n.description == summary_button]
 
 
+def focusable(node):
+    import pyatspi
+    return node.getState().contains(pyatspi.STATE_FOCUSABLE)
+
+
 def read_table_of_contents(app):
     buttons = wait_for("the table of contents", lambda: summary_buttons(app))
     for b in buttons:
         emit("toc", b.name, b.description)
+    for n in walk(app):
+        if showing(n) and focusable(n) and not n.name and role(n) not in ("frame", "filler"):
+            emit("unnamed", role(n))
     for b in shown(app, "push button"):
         if b.description and b.description != summary_button:
             emit("help", b.name, b.description)
@@ -221,8 +238,12 @@ def fields(app):
 
 def read_detail_spread(app):
     press(summary_buttons(app)[0])
+    import pyatspi
     for f in wait_for("the detail spread", lambda: fields(app)):
-        emit("field", f.name, text_of(f))
+        states = f.getState()
+        editable = (states.contains(pyatspi.STATE_EDITABLE)
+                    and not states.contains(pyatspi.STATE_READ_ONLY))
+        emit("field", f.name, text_of(f), "editable" if editable else "read only")
 
 
 def read_calendar(app):
@@ -231,7 +252,17 @@ def read_calendar(app):
                      lambda: [n for n in shown(app, "table cell") if n.name] or None)
     import pyatspi
     for c in cells:
-        emit("day", c.name, c.getState().contains(pyatspi.STATE_SELECTED))
+        # Where the cell stands, as a reader asks its table.
+        table = c.parent
+        grid = table.queryTable()
+        index = c.getIndexInParent()
+        column = grid.getColumnAtIndex(index)
+        emit("day", c.name, c.getState().contains(pyatspi.STATE_SELECTED), role(table),
+             grid.nRows, grid.nColumns, grid.getRowAtIndex(index), column,
+             grid.getColumnDescription(column))
+    for name in ("Previous month", "Next month"):
+        if button(app, name):
+            emit("arrow", name)
     press_button(app, "Cancel")
     wait_for("the calendar closed", lambda: not shown(app, "table cell") or None)
 
@@ -300,6 +331,7 @@ def inner(walk_name, program, folder):
             return None
 
         app = wait_for("the program on the accessibility bus", application)
+        emit("app", app.name)
         pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
         for step in WALKS[walk_name]:
             step(app)
