@@ -37,6 +37,32 @@ BookColumns TripColumns() {
   };
 }
 
+std::vector<CommonName> ExpenseCommonNames() {
+  return {
+      {"Date", "Entry Date"},
+      {"Odometer", "Odometer State"},
+      {"Mileage", "Odometer State"},
+      {"Cost", "Cost"},
+      {"Amount", "Cost"},
+      {"Price", "Cost"},
+      {"Description", "Service/Purchase Description"},
+      {"Notes", "Note Header"},
+      {"Category", "Category"},
+      {"Type", "Category"},
+      {"Place", "Place Name and Address"},
+      {"Location", "Place Name and Address"},
+      {"Phone", "Phone"},
+  };
+}
+
+std::vector<CommonName> TripCommonNames() {
+  return {
+      {"Date", "Trip Date"},  {"Name", "Trip Name"},     {"Description", "Notes"},
+      {"Notes", "Notes"},     {"Distance", "Distance"},  {"Mileage", "Distance"},
+      {"Place", "Trip Name"}, {"Location", "Trip Name"},
+  };
+}
+
 const BookColumn* FindColumn(const BookColumns& columns, const std::string& name) {
   for (const BookColumn& column : columns) {
     if (core::CompareFieldTexts(column.name, name) == 0) return &column;

@@ -24,9 +24,19 @@ struct BookColumn {
 
 using BookColumns = std::vector<BookColumn>;
 
+// A name other programs give a column of the book ("Mileage" for "Odometer State").
+struct CommonName {
+  const char* name;
+  const char* column;
+};
+
 // The expense book's nine fields and the trip book's five, in field order.
 BookColumns ExpenseColumns();
 BookColumns TripColumns();
+
+// The names other programs commonly give the columns of each book.
+std::vector<CommonName> ExpenseCommonNames();
+std::vector<CommonName> TripCommonNames();
 
 // The column of `name` (letters a-z compared as A-Z), or none.
 const BookColumn* FindColumn(const BookColumns& columns, const std::string& name);

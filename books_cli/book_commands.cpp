@@ -35,16 +35,38 @@ bool SameFile(const std::string& a, const std::string& b) {
   return file(a) == file(b);
 }
 
+// The names the import reads the header with: the --column choices and the book's common names.
+// False, said, when a choice names no column of the book.
+bool HeaderNamesOf(const CommandLineBook& book, const Command& command, HeaderNames& names) {
+  for (const auto& [field, header] : command.columnNames) {
+    const BookColumn* column = field == "-" ? nullptr : FindColumn(book.columns, field);
+    if (field != "-" && column == nullptr) {
+      SayError(book.program,
+               "--column " + field + "=" + header + ": the book has no column \"" + field + "\"");
+      return false;
+    }
+    names.chosen.push_back({header, column});
+  }
+  names.common = book.commonNames;
+  return true;
+}
+
 // The rows of the CSV input as entries; none, with every fault said, unless all are good.
-bool ReadEntries(const CommandLineBook& book, const std::string& csvFile,
+bool ReadEntries(const CommandLineBook& book, const Command& command,
                  std::vector<core::RecordPtr>& entries) {
+  const std::string& csvFile = command.csvFile;
+  HeaderNames names;
+  if (!HeaderNamesOf(book, command, names)) return false;
+  std::vector<std::string> told;
+  names.told = &told;
   const std::string shown = CsvInputShownName(csvFile);
   std::string text;
   if (!ReadCsvInput(csvFile, text)) {
     SayError(book.program, shown + " cannot be read");
     return false;
   }
-  ImportedRows rows = ImportRows(ReadCsv(text), book.columns, book.acceptable);
+  ImportedRows rows = ImportRows(ReadCsv(text), book.columns, book.acceptable, names);
+  for (const std::string& line : told) SayError(book.program, shown + ": " + line);
   for (const RowFault& fault : rows.faults) {
     SayError(book.program, shown + ":" + std::to_string(fault.line) + ": " + fault.reason);
   }
@@ -139,7 +161,7 @@ int ExportBook(const CommandLineBook& book, const Command& command) {
 
 int ImportIntoBook(const CommandLineBook& book, const Command& command) {
   std::vector<core::RecordPtr> entries;
-  if (!ReadEntries(book, command.csvFile, entries)) return kExitBadData;
+  if (!ReadEntries(book, command, entries)) return kExitBadData;
   book.loadSettings();
   OpenedBook opened(book, command.book);
   if (!opened.load(true, false)) return kExitBadData;

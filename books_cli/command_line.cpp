@@ -10,6 +10,7 @@ constexpr const char* kOutputOption = "-o";
 constexpr const char* kJsonOption = "--json";
 constexpr const char* kDryRunOption = "--dry-run";
 constexpr const char* kKeepDuplicatesOption = "--keep-duplicates";
+constexpr const char* kColumnOption = "--column";
 
 struct CommandName {
   const char* name;
@@ -65,6 +66,25 @@ bool TakeFlag(std::vector<std::string>& arguments, const char* flag) {
   return true;
 }
 
+// Every --column FIELD=HEADER after the command, taken out of the arguments; false, with the
+// error, for one without its FIELD=HEADER.
+bool TakeColumnNames(std::vector<std::string>& arguments, Command& command) {
+  for (auto at = arguments.begin() + 1; at != arguments.end();) {
+    if (*at != kColumnOption) {
+      ++at;
+      continue;
+    }
+    const std::size_t equals = at + 1 == arguments.end() ? std::string::npos : (at + 1)->find('=');
+    if (equals == std::string::npos || equals == 0 || equals + 1 == (at + 1)->size()) {
+      command.error = "--column needs FIELD=HEADER";
+      return false;
+    }
+    command.columnNames.emplace_back((at + 1)->substr(0, equals), (at + 1)->substr(equals + 1));
+    at = arguments.erase(at, at + 2);
+  }
+  return true;
+}
+
 }  // namespace
 
 Command ParseCommandLine(std::vector<std::string> arguments) {
@@ -85,6 +105,7 @@ Command ParseCommandLine(std::vector<std::string> arguments) {
     case CommandKind::ImportCsv:
       command.dryRun = TakeFlag(arguments, kDryRunOption);
       command.keepDuplicates = TakeFlag(arguments, kKeepDuplicatesOption);
+      if (!TakeColumnNames(arguments, command)) break;
       if (!TakeOperands(arguments, 2, names, nullptr, command.error)) break;
       if (names.empty()) {
         command.error = "--import-csv needs the CSV file to import";
@@ -129,6 +150,8 @@ std::string UsageText(const CommandLineBook& book) {
          "     [--dry-run]                 check every row and tell what would be added,\n"
          "                                 writing nothing\n"
          "     [--keep-duplicates]         add also rows equal to an entry of the book\n"
+         "     [--column FIELD=HEADER]...  read the column FIELD of the book from the\n"
+         "                                 header cell HEADER (FIELD - leaves it out)\n"
          "                                 (FILE - for standard input)\n"
          "  --report [BOOK]                write the book report to standard output\n"
          "  --check [BOOK]                 tell what looks wrong in BOOK, one finding a line\n"

@@ -1,6 +1,7 @@
 #pragma once
 // The program's arguments: which command, on which book, with which files.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "books_cli/command_line_book.h"
@@ -24,7 +25,10 @@ struct Command {
   bool json = false;            // --stats as JSON
   bool dryRun = false;          // --import-csv only tells what it would add
   bool keepDuplicates = false;  // --import-csv adds rows equal to an entry of the book too
-  std::string error;            // bad usage, said in one line
+  // --column FIELD=HEADER of an import, in order: the book's column FIELD ("-": none) is read from
+  // the header cell HEADER.
+  std::vector<std::pair<std::string, std::string>> columnNames;
+  std::string error;  // bad usage, said in one line
 };
 
 // The arguments after the program's name; none starts the window.

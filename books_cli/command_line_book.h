@@ -17,6 +17,7 @@ struct CommandLineBook {
   std::string bookKind;     // the data file's book-kind identifier
   std::string bookFolder;   // the user's own book folder under the home folder ("CarBooks")
   BookColumns columns;
+  std::vector<CommonName> commonNames;  // other programs' names of the columns
   // The program's record check.
   std::function<bool(const core::BookRecord&)> acceptable;
   // The settings that the program reads at its start from the current folder (options,

@@ -26,7 +26,22 @@ struct ImportedRows {
 
 using RecordCheck = std::function<bool(const core::BookRecord&)>;
 
+// Names of another program's header cells: a cell whose name is none of the book's columns is
+// read as the column that `chosen` gives it (--column FIELD=HEADER; no column: the cell's values
+// are left out), else as the column its common name stands for (Date, Cost, Mileage, ...), when
+// the header does not name that column itself. Each common name taken and each column left out
+// is told in `told`.
+struct HeaderNames {
+  struct Chosen {
+    std::string header;
+    const BookColumn* column = nullptr;  // none: left out
+  };
+  std::vector<Chosen> chosen;
+  std::vector<CommonName> common;
+  std::vector<std::string>* told = nullptr;
+};
+
 ImportedRows ImportRows(const CsvTable& table, const BookColumns& columns,
-                        const RecordCheck& acceptable);
+                        const RecordCheck& acceptable, const HeaderNames& names = {});
 
 }  // namespace books_cli

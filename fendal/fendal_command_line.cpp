@@ -17,6 +17,7 @@ books_cli::CommandLineBook FendalCommandLine() {
       .bookKind = kBookKind,
       .bookFolder = "CarBooks",
       .columns = books_cli::ExpenseColumns(),
+      .commonNames = books_cli::ExpenseCommonNames(),
       .acceptable = core::IsAcceptableExpense,
       .loadSettings =
           [] {

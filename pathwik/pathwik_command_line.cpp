@@ -16,6 +16,7 @@ books_cli::CommandLineBook PathwikCommandLine() {
       .bookKind = kBookKind,
       .bookFolder = "TripBook",
       .columns = books_cli::TripColumns(),
+      .commonNames = books_cli::TripCommonNames(),
       .acceptable = core::IsAcceptableTrip,
       .loadSettings =
           [] {

@@ -177,6 +177,33 @@ TEST(CommandLine, ImportSkipsDuplicatesAndADryRunWritesNothing) {
   EXPECT_EQ(run.out, "2 entries added to " + folder.file("DATA.dat") + "\n");
 }
 
+// Another program's header: common names are read as the book's columns and told, --column names
+// the others or leaves them out.
+TEST(CommandLine, ImportReadsAnotherProgramsHeader) {
+  testsupport::TempFolder folder;
+  folder.write("other.csv",
+               "Date,Amount,Type,Mileage,Vendor,Speed\r\n1998-01-01,10.00,Fuel,1000,Shell,3\r\n");
+  testsupport::ProgramRun run = Fendal(folder, {"--import-csv", "other.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("fendal: other.csv:1: unknown column \"Vendor\"\n"), std::string::npos)
+      << run.err;
+  run = Fendal(folder, {"--import-csv", "other.csv", "--column", "-=Speed", "--column",
+                        "Place Name and Address=Vendor"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err,
+            "fendal: other.csv: the column \"Date\" is read as \"Entry Date\"\n"
+            "fendal: other.csv: the column \"Amount\" is read as \"Cost\"\n"
+            "fendal: other.csv: the column \"Type\" is read as \"Category\"\n"
+            "fendal: other.csv: the column \"Mileage\" is read as \"Odometer State\"\n"
+            "fendal: other.csv: the column \"Speed\" is left out\n");
+  EXPECT_EQ(
+      Fendal(folder, {"--export-csv"}).out,
+      "Entry Date,Note Header,Service/Purchase Description,Category,Cost,Total,Odometer "
+      "State,Place Name and Address,Phone\r\n1998-01-01,,,Fuel,10.00,10.00,1000.00,Shell,\r\n");
+  EXPECT_EQ(Fendal(folder, {"--import-csv", "other.csv", "--column", "Bogus=Speed"}).status, 1);
+  EXPECT_EQ(Fendal(folder, {"--import-csv", "other.csv", "--column", "Speed"}).status, 2);
+}
+
 TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
   testsupport::TempFolder folder;
   folder.write("other.dat", "\x20\xFE\x0DPathwik Roads\0\0\0\0\x01\0\x01\0\x01"s);
