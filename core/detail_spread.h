@@ -117,7 +117,7 @@ class DetailSpread : public platform::Dialog {
   void storeUnattended();
   // The same store, then the spread ends.
   void closeUnattended();
-  // The frame was activated while the spread runs.
+  // The user came back to the frame while the spread runs: the left date gets the focus.
   void activated();
   // Pages to the hit's record and selects the found text once the page is shown.
   void showSearchHit(const SearchHit& hit);
