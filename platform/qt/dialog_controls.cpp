@@ -119,7 +119,7 @@ QWidget* MakeStatic(QWidget* parent, const QString& text, unsigned s) {
   auto* l = new QLabel(qt::StripMnemonic(text), parent);
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(TextAlignment(s));
-  l->setWordWrap(true);
+  l->setWordWrap((s & style::FitText) == 0);
   if (s & style::Border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
   return l;
 }
@@ -243,6 +243,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton ||
       t.kind == ControlKind::BitmapButton) {
     qt::FitButtonText(*static_cast<QAbstractButton*>(w));
+  }
+  if (t.kind == ControlKind::Static && (t.style & style::FitText)) {
+    qt::FitLabelText(*static_cast<QLabel*>(w));
   }
   w->setEnabled((t.style & style::Disabled) == 0);
   if (t.style & style::Hidden) w->hide();

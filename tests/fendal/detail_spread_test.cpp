@@ -14,6 +14,7 @@
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "platform/clock.h"
+#include "platform/first_paint.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {
@@ -398,6 +399,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TodayCase{"CalendarRight", core::DateFormat::YearMonthDay,
                                 spread::CalendarRight, detail::RightDate, "1999/12/31"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// From page 10000 on a label holds five digits: it is drawn whole, in the narrow face.
+TEST(SpreadPageLabels, FiveDigitsAreShownWhole) {
+  Spread spread(10001);
+  platform::RunAfterFirstPaintNow();  // the rest of the large book
+  spread.run(10001, [](ExpenseRecordPage& d) {
+    EXPECT_EQ(d.text(core::kLeftPageLabel) + "|" + d.text(core::kRightPageLabel), "10001|10002");
+    for (const platform::testing::ControlPlace& place : platform::testing::ControlPlaces(d)) {
+      if (place.id == core::kLeftPageLabel || place.id == core::kRightPageLabel) {
+        EXPECT_TRUE(place.textFits) << place.text;
+      }
+    }
+    d.click(spread::TableOfContents);
+  });
+}
 
 // The window manager activates the frame again once a dialog or message box over the spread has
 // closed, after the command has placed the focus; only a user coming back from another program
