@@ -99,8 +99,10 @@ void TripRecordPage::command(int id, int notifyCode) {
     case detail::DistanceLeft:
     case detail::DistanceRight: {
       const int page = id == detail::DistanceLeft ? kLeft : kRight;
-      return CalculateDistance(*this, aids_.distanceCalc, fieldId(page, core::kTripNotes),
-                               fieldId(page, core::kTripDistance));
+      const std::optional<std::string> distance =
+          CalculateDistance(*this, aids_.distanceCalc, fieldId(page, core::kTripNotes));
+      if (distance) setFieldText(fieldId(page, core::kTripDistance), *distance);
+      return;
     }
     case spread::DeleteLeft:
     case spread::DeleteRight:
