@@ -134,7 +134,7 @@ TEST(TripRecordPage, ARegularEntryFillsOnlyItsPage) {
     EXPECT_EQ(d.text(detail::RightDate), "2026/12/22");
     EXPECT_EQ(d.text(detail::RightName), "Commute");
     EXPECT_EQ(d.text(detail::RightNotes), "");
-    EXPECT_EQ(d.text(detail::RightDistance), "25");
+    EXPECT_EQ(d.text(detail::RightDistance), "25.00");  // as the field keeps a distance
     EXPECT_EQ(d.text(detail::RightTotal), "0");
     d.click(spread::TableOfContents);
   });
