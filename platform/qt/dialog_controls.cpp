@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 
 #include "platform/first_paint.h"
 #include "platform/message_box.h"
@@ -124,6 +126,16 @@ QWidget* MakeStatic(QWidget* parent, const QString& text, unsigned s) {
   return l;
 }
 
+// How wide a dialog's window must be for the window manager to show its caption whole: the
+// caption in the title bar's face, with room for the system menu and the close button.
+int CaptionWidth(const std::string& caption) {
+  constexpr int kTitleBarButtonsInLines = 4;
+  QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  title.setBold(true);
+  const QFontMetrics metrics(title);
+  return metrics.horizontalAdvance(ToQt(caption)) + kTitleBarButtonsInLines * metrics.height();
+}
+
 }  // namespace
 
 void Dialog::Controls::build(QWidget* parent, Mode m) {
@@ -158,7 +170,12 @@ void Dialog::Controls::build(QWidget* parent, Mode m) {
     previous = c.widget;
   }
   const Size size = dialog.pixelSize();
-  w->setFixedSize(size.width, size.height);
+  const bool titled = m == Mode::Modal || m == Mode::Modeless;
+  const int width = titled ? std::max(size.width, CaptionWidth(t.caption)) : size.width;
+  // A window widened for its caption keeps its controls in the middle.
+  const int shift = (width - size.width) / 2;
+  for (const Control& c : list) c.widget->move(c.widget->pos() + QPoint(shift, 0));
+  w->setFixedSize(width, size.height);
 }
 
 void Dialog::Controls::measure() {
