@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "core/amount_field.h"
@@ -33,6 +34,20 @@ bool IsPageCommand(int id) {
 int CaretAfterUndo(int caret, std::size_t typedLength, std::size_t keptLength) {
   const int grown = static_cast<int>(typedLength) - static_cast<int>(keptLength);
   return std::max(0, caret - std::max(grown, 0));
+}
+
+// What the typing put in place of the kept text: the part of `typed` between what both texts
+// begin and end with. Only that part is checked, so a text the program put into the field (a
+// negative distance) can still be edited.
+std::string_view Inserted(std::string_view kept, std::string_view typed) {
+  std::size_t begin = 0;
+  while (begin < kept.size() && begin < typed.size() && kept[begin] == typed[begin]) ++begin;
+  std::size_t end = 0;
+  while (end < kept.size() - begin && end < typed.size() - begin &&
+         kept[kept.size() - 1 - end] == typed[typed.size() - 1 - end]) {
+    ++end;
+  }
+  return typed.substr(begin, typed.size() - begin - end);
 }
 
 }  // namespace
@@ -401,7 +416,10 @@ void DetailSpread::fieldChanged(const DetailField& field, int id) {
     allowed = PictureInput(picture_, typed, typed.size() > kept.size());
   } else {
     const auto accepts = field.kind == FieldKind::Amount ? IsAmountCharacter : field.accepts;
-    if (accepts != nullptr && !std::all_of(typed.begin(), typed.end(), accepts)) allowed.reset();
+    const std::string_view inserted = Inserted(kept, typed);
+    if (accepts != nullptr && !std::all_of(inserted.begin(), inserted.end(), accepts)) {
+      allowed.reset();
+    }
   }
   if (!allowed) {
     const int caret = CaretAfterUndo(caretPosition(id), typed.size(), kept.size());

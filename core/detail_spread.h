@@ -106,6 +106,9 @@ class DetailSpread : public platform::Dialog {
   // Shows the records first index and first index + 1 (or empty pages) and the page labels.
   void showPage();
   void clearPage(int page);
+  // Puts a text that the program chose (not the user's typing) into field control `id`: the
+  // field's input rule does not refuse it.
+  void setFieldText(int id, const std::string& text);
   // The record that page `page` shows, or none for an empty spot.
   const BookRecord* shownRecord(int page) const { return shown_[static_cast<std::size_t>(page)]; }
 
@@ -118,7 +121,7 @@ class DetailSpread : public platform::Dialog {
   void storeUnattended();
   // The same store, then the spread ends.
   void closeUnattended();
-  // The frame was activated while the spread runs.
+  // The user came back to the frame while the spread runs: the left date gets the focus.
   void activated();
   // Pages to the hit's record and selects the found text once the page is shown.
   void showSearchHit(const SearchHit& hit);
@@ -177,7 +180,6 @@ class DetailSpread : public platform::Dialog {
   void keepRefused(int page, RecordPtr record);
   void fieldChanged(const DetailField& field, int id);
   void fieldLeft(const DetailField& field, int id);
-  void setFieldText(int id, const std::string& text);
   // Where the record that page `page` shows now is in the book, or -1.
   int indexOfShown(int page) const;
   RecordPtr takeShown(int page);

@@ -83,7 +83,8 @@ class TocPage {
   std::vector<TocButton*> buttons_;
 };
 
-// The page number label of a spread: a number right-aligned in four characters.
+// The page number label of a spread: a number right-aligned in four characters (a larger one is
+// written whole).
 std::string PageLabel(int number);
 
 }  // namespace core

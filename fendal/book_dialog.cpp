@@ -63,10 +63,10 @@ platform::DialogTemplate BookDialogTemplate() {
   // Labels, page numbers, spine and the frames behind them.
   AddPageLabels(c, core::kFirstTocLabel, 42, {7, 41, 89, 124});
   AddPageLabels(c, core::kFirstTocLabel + 5, 214, {186, 220, 267, 302});
-  c.push_back(
-      {core::kLeftPageLabel, ControlKind::Static, "", 81, 227, 16, kLabelHeight, style::Center});
-  c.push_back(
-      {core::kRightPageLabel, ControlKind::Static, "", 252, 227, 16, kLabelHeight, style::Center});
+  c.push_back({core::kLeftPageLabel, ControlKind::Static, "", 81, 227, 16, kLabelHeight,
+               style::Center | style::FitText});
+  c.push_back({core::kRightPageLabel, ControlKind::Static, "", 252, 227, 16, kLabelHeight,
+               style::Center | style::FitText});
   c.push_back({core::kSpine, ControlKind::Custom, "", 161, 4, 18, 232, style::NoTabStop});
   c.push_back({core::kLeftPage, ControlKind::Frame, "", 3, 4, 158, 235, style::Raised});
   c.push_back({core::kRightPage, ControlKind::Frame, "", 181, 4, 158, 235, style::Raised});

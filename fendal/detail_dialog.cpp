@@ -78,8 +78,8 @@ void AddLeftPage(std::vector<ControlTemplate>& c) {
       {core::spread::PrintLeft, ControlKind::PushButton, "&Print", 133, 223, 28, kButtonHeight, 0});
   c.push_back(
       {core::spread::TodayLeft, ControlKind::PushButton, "&1", 146, 4, 10, 11, style::Hidden});
-  c.push_back(
-      {core::kLeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight, style::Right});
+  c.push_back({core::kLeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight,
+               style::Right | style::FitText});
 }
 
 void AddRightPage(std::vector<ControlTemplate>& c) {
@@ -96,8 +96,8 @@ void AddRightPage(std::vector<ControlTemplate>& c) {
       {core::command::Last, ControlKind::PushButton, "L&ast", 313, 223, 24, kButtonHeight, 0});
   c.push_back(
       {core::spread::TodayRight, ControlKind::PushButton, "&2", 324, 4, 10, 11, style::Hidden});
-  c.push_back(
-      {core::kRightPageLabel, ControlKind::Static, "", 253, 227, 16, kLabelHeight, style::Right});
+  c.push_back({core::kRightPageLabel, ControlKind::Static, "", 253, 227, 16, kLabelHeight,
+               style::Right | style::FitText});
 }
 
 void AddToolBar(std::vector<ControlTemplate>& c) {

@@ -126,17 +126,19 @@ platform::DialogTemplate DistanceHelpTemplate() {
   return aids::HelpDialogTemplate(help, "DIS_HELP");
 }
 
-void CalculateDistance(platform::Dialog& page, DistanceCalcState& state, int notesId,
-                       int distanceId) {
+std::optional<std::string> CalculateDistance(platform::Dialog& page, DistanceCalcState& state,
+                                             int notesId) {
   DistanceCalcState transfer = state;
   CalcDistanceDialog dialog(transfer);
+  std::optional<std::string> distance;
   if (dialog.runModal(&page) == platform::kOk) {
     state = transfer;
     if (state.copyToNotes) InsertAtCaret(page, notesId, NotesCopy(state));
-    page.setText(distanceId, CalculatedDistance(state));
+    distance = CalculatedDistance(state);
   }
   state.start.clear();
   state.end.clear();
+  return distance;
 }
 
 }  // namespace pathwik

@@ -1,6 +1,9 @@
 #pragma once
 // "CALC_DISTANCE": a trip's distance from the odometer readings at its start and end, with the
 // readings optionally copied with labels into the page's notes; and its help "DIS_HELP".
+#include <optional>
+#include <string>
+
 #include "pathwik/distance_calc_state.h"
 #include "platform/dialog_template.h"
 
@@ -26,9 +29,10 @@ platform::DialogTemplate CalcDistanceTemplate();
 platform::DialogTemplate DistanceHelpTemplate();
 
 // Runs the dialog for one page of `page`: on OK the notes control `notesId` may receive the copy
-// at its caret and the distance control `distanceId` gets end − start. In every case the readings
-// of `state` are emptied afterwards; its labels and copy choice keep what the dialog last showed.
-void CalculateDistance(platform::Dialog& page, DistanceCalcState& state, int notesId,
-                       int distanceId);
+// at its caret, and the distance for the page's Distance field is returned: end − start, a
+// negative one as it is. None on Cancel. In every case the readings of `state` are emptied
+// afterwards; its labels and copy choice keep what the dialog last showed.
+std::optional<std::string> CalculateDistance(platform::Dialog& page, DistanceCalcState& state,
+                                             int notesId);
 
 }  // namespace pathwik

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aids/amount_edits.h"
+#include "core/amount_field.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 
@@ -43,8 +44,9 @@ class NewModifyDialog : public platform::Dialog {
     if (amounts_.notify(*this, id, code)) return;
     if (id == platform::kOk && code == platform::notify::Clicked) {
       if (!amounts_.valid(*this)) return;
-      texts_ =
-          RegularEntry(text(regular::Header), text(regular::Description), text(regular::Distance));
+      // The distance is kept as the page's Distance field keeps it once the focus leaves it.
+      texts_ = RegularEntry(text(regular::Header), text(regular::Description),
+                            core::AmountFieldOnLeave(text(regular::Distance)));
     }
     Dialog::command(id, code);
   }

@@ -66,10 +66,10 @@ platform::DialogTemplate TripBookDialogTemplate() {
   // Labels, page numbers, spine and the frames behind them.
   AddPageLabels(c, core::kFirstTocLabel, 46, 12);
   AddPageLabels(c, core::kFirstTocLabel + 4, 223, 190);
-  c.push_back(
-      {core::kLeftPageLabel, ControlKind::Static, "", 81, 227, 16, kLabelHeight, style::Center});
-  c.push_back(
-      {core::kRightPageLabel, ControlKind::Static, "", 252, 227, 16, kLabelHeight, style::Center});
+  c.push_back({core::kLeftPageLabel, ControlKind::Static, "", 81, 227, 16, kLabelHeight,
+               style::Center | style::FitText});
+  c.push_back({core::kRightPageLabel, ControlKind::Static, "", 252, 227, 16, kLabelHeight,
+               style::Center | style::FitText});
   c.push_back({core::kSpine, ControlKind::Custom, "", 165, 4, 18, 232, style::NoTabStop});
   c.push_back({core::kLeftPage, ControlKind::Frame, "", 7, 4, 158, 235, style::Raised});
   c.push_back({core::kRightPage, ControlKind::Frame, "", 185, 4, 158, 235, style::Raised});

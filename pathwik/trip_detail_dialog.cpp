@@ -84,8 +84,8 @@ void AddLeftPage(std::vector<ControlTemplate>& c) {
       {spread::DeleteLeft, ControlKind::PushButton, "D&elete", 110, 223, 28, kButtonHeight, 0});
   c.push_back(
       {spread::PrintLeft, ControlKind::PushButton, "&Print", 137, 223, 28, kButtonHeight, 0});
-  c.push_back(
-      {core::kLeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight, style::Right});
+  c.push_back({core::kLeftPageLabel, ControlKind::Static, "", 76, 227, 16, kLabelHeight,
+               style::Right | style::FitText});
 }
 
 void AddRightPage(std::vector<ControlTemplate>& c) {
@@ -97,8 +97,8 @@ void AddRightPage(std::vector<ControlTemplate>& c) {
   c.push_back({spread::PageDown, ControlKind::PushButton, "Pg&Dn", 291, 223, 28, kButtonHeight, 0});
   c.push_back(
       {core::command::Last, ControlKind::PushButton, "L&ast", 318, 223, 24, kButtonHeight, 0});
-  c.push_back(
-      {core::kRightPageLabel, ControlKind::Static, "", 257, 227, 16, kLabelHeight, style::Right});
+  c.push_back({core::kRightPageLabel, ControlKind::Static, "", 257, 227, 16, kLabelHeight,
+               style::Right | style::FitText});
 }
 
 void AddToolBar(std::vector<ControlTemplate>& c) {

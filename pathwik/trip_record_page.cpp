@@ -2,6 +2,7 @@
 
 #include "aids/filters_dialog.h"
 #include "aids/help_button.h"
+#include "core/amount_field.h"
 #include "core/trip_record.h"
 #include "pathwik/distance_dialog.h"
 #include "pathwik/regular_entry_dialogs.h"
@@ -82,10 +83,10 @@ void TripRecordPage::applyRegularEntry(int page) {
   const RegularEntry& entry = *aids_.regularEntries.at(*chosen);
   std::string today = core::TodayText();
   core::StorageToDisplay(today, dateFormat());
-  setText(fieldId(page, core::kTripDate), today);
-  setText(fieldId(page, core::kTripName), entry.header);
-  setText(fieldId(page, core::kTripNotes), entry.description);
-  setText(fieldId(page, core::kTripDistance), entry.distance);
+  setFieldText(fieldId(page, core::kTripDate), today);
+  setFieldText(fieldId(page, core::kTripName), entry.header);
+  setFieldText(fieldId(page, core::kTripNotes), entry.description);
+  setFieldText(fieldId(page, core::kTripDistance), core::AmountFieldOnLeave(entry.distance));
 }
 
 void TripRecordPage::command(int id, int notifyCode) {
@@ -99,8 +100,10 @@ void TripRecordPage::command(int id, int notifyCode) {
     case detail::DistanceLeft:
     case detail::DistanceRight: {
       const int page = id == detail::DistanceLeft ? kLeft : kRight;
-      return CalculateDistance(*this, aids_.distanceCalc, fieldId(page, core::kTripNotes),
-                               fieldId(page, core::kTripDistance));
+      const std::optional<std::string> distance =
+          CalculateDistance(*this, aids_.distanceCalc, fieldId(page, core::kTripNotes));
+      if (distance) setFieldText(fieldId(page, core::kTripDistance), *distance);
+      return;
     }
     case spread::DeleteLeft:
     case spread::DeleteRight:

@@ -93,6 +93,7 @@ void Dialog::setText(int id, const std::string& text) {
     }
   } else if (auto* label = As<QLabel>(c)) {
     label->setText(qt::StripMnemonic(q));
+    if (c->style & style::FitText) qt::FitLabelText(*label);
   } else if (auto* group = As<QGroupBox>(c)) {
     group->setTitle(qt::StripMnemonic(q));
   }

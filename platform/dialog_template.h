@@ -43,6 +43,9 @@ constexpr unsigned ScrollOnly = 1u << 14;
 // A scroll-only edit with a vertical scroll bar, inert while every line fits; one without it is
 // scrolled by the program alone.
 constexpr unsigned VScroll = 1u << 15;
+// Static text on one line that is never cut: a text wider than the control is drawn in the narrow
+// face, set smaller where even that is too wide.
+constexpr unsigned FitText = 1u << 16;
 }  // namespace style
 
 struct ControlTemplate {

@@ -1,10 +1,12 @@
 #include "platform/frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/accelerator_table.h"
@@ -47,12 +49,26 @@ class FrameWidget : public QWidget, public qt::AccessibleWindow {
     frame_.command(command, notify::Accelerator);
   }
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::WindowActivate) frame_.activated();
+    if (event->type() == QEvent::WindowDeactivate) {
+      takenBy_ = QApplication::activeWindow();
+      takenByOwn_ = takenBy_ != nullptr;
+    }
+    if (event->type() == QEvent::WindowActivate) {
+      if (!backFromOwnWindow()) frame_.activated();
+      takenByOwn_ = false;
+    }
     return QWidget::event(event);
   }
 
  private:
+  // The window manager hands the activation back once a dialog or message box of the program
+  // above the frame has closed: the command that ran it has placed the focus already.
+  bool backFromOwnWindow() const { return takenByOwn_ && (!takenBy_ || !takenBy_->isVisible()); }
+
   FrameWindow& frame_;
+  // The program's window that took the activation from the frame, if another program did not.
+  QPointer<QWidget> takenBy_;
+  bool takenByOwn_ = false;
 };
 
 struct FrameWindow::Frame {

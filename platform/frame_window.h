@@ -39,7 +39,10 @@ class FrameWindow : public Window {
   // Hooks.
   // The default agrees.
   virtual bool canClose();
-  // The frame became the active window; the default gives the focus to the client when enabled.
+  // The frame became the active window: the user came to it from another program, or from another
+  // window of the program that is still open. Not when a dialog or message box of the program
+  // closed and handed the activation back: the command that ran it places the focus. The default
+  // gives the focus to the client when enabled.
   virtual void activated();
   // Commands and messages the frame does not handle go to the client while it is visible.
   void command(int id, int notifyCode) override;

@@ -121,5 +121,14 @@ std::vector<std::string> VisibleWindowCaptions();
 // A close request to the top-level window that holds `window`, as the window manager sends it
 // (its close button, Alt+F4).
 void CloseFromWindowManager(Window& window);
+// The window manager makes the top-level window that holds `window` the active one, as once the
+// window above it has closed, or when the user comes back to it.
+void ActivateFromWindowManager(Window& window);
+// A window of the program opens above the top-level window that holds `window`, takes the
+// activation and closes, as a message box does when it is answered; the window manager then
+// activates the window below again.
+void ShowAndCloseWindowAbove(Window& window);
+// Another program becomes the active one.
+void ActivateOtherProgram();
 
 }  // namespace platform::testing

@@ -55,4 +55,35 @@ void CloseFromWindowManager(Window& window) {
   if (top != nullptr && top->windowHandle() != nullptr) top->windowHandle()->close();
 }
 
+namespace {
+
+// The window manager's activation, as the toolkit receives it.
+void MakeActive(QWidget* top) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  QApplication::setActiveWindow(top);
+#pragma GCC diagnostic pop
+}
+
+}  // namespace
+
+void ActivateFromWindowManager(Window& window) {
+  if (QWidget* top = TopLevelOf(&window)) MakeActive(top);
+}
+
+void ShowAndCloseWindowAbove(Window& window) {
+  QWidget* top = TopLevelOf(&window);
+  if (top == nullptr) return;
+  {
+    QWidget above(top, Qt::Dialog);
+    above.show();
+    MakeActive(&above);
+  }
+  MakeActive(top);
+}
+
+void ActivateOtherProgram() {
+  MakeActive(nullptr);
+}
+
 }  // namespace platform::testing

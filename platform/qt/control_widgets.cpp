@@ -63,21 +63,36 @@ int ToQtKey(int k) {
 
 }  // namespace
 
-void FitButtonText(QAbstractButton& button) {
+namespace {
+
+// The dialog's font, or the narrow face where `text` is wider than `room` in it, set smaller where
+// even that is too wide.
+QFont FittingFont(const QWidget& control, const QString& text, int room) {
   // Smaller than this a label is no longer read.
   constexpr int kSmallestLabelPixels = 7;
-  QFont font = button.parentWidget() != nullptr ? button.parentWidget()->font() : button.font();
-  const QString label = StripMnemonic(button.text());
-  const int room = button.width() - kButtonLabelMargins;
-  if (QFontMetrics(font).horizontalAdvance(label) > room) {
+  QFont font = control.parentWidget() != nullptr ? control.parentWidget()->font() : control.font();
+  if (QFontMetrics(font).horizontalAdvance(text) > room) {
     font = NarrowFace(font);
-    // Where even the narrow face is too wide, it is set smaller until the label fits.
     for (int pixels = QFontInfo(font).pixelSize();
-         QFontMetrics(font).horizontalAdvance(label) > room && pixels > kSmallestLabelPixels;) {
+         QFontMetrics(font).horizontalAdvance(text) > room && pixels > kSmallestLabelPixels;) {
       font.setPixelSize(--pixels);
     }
   }
-  button.setFont(font);
+  return font;
+}
+
+}  // namespace
+
+void FitButtonText(QAbstractButton& button) {
+  button.setFont(
+      FittingFont(button, StripMnemonic(button.text()), button.width() - kButtonLabelMargins));
+}
+
+void FitLabelText(QLabel& label) {
+  const QMargins margins = label.contentsMargins();
+  const int frame = label.frameWidth();
+  label.setFont(FittingFont(label, label.text(),
+                            label.width() - margins.left() - margins.right() - 2 * frame));
 }
 
 KeyStroke ToKeyStroke(const QKeyEvent& event) {

@@ -1,6 +1,7 @@
 #pragma once
 // The widgets behind the controls that Qt does not have as such.
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -92,6 +93,8 @@ constexpr int kButtonLabelMargins = 8;
 // A push button whose text does not fit its width in the dialog's font takes the narrow face, set
 // smaller where even that is too wide, so that no letter of its label is cut.
 void FitButtonText(QAbstractButton& button);
+// The same for a static text of style::FitText, which is never cut or wrapped.
+void FitLabelText(QLabel& label);
 
 // Key strokes as the programs see them.
 KeyStroke ToKeyStroke(const QKeyEvent& event);

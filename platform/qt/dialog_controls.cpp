@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 
 #include "platform/first_paint.h"
 #include "platform/message_box.h"
@@ -119,9 +121,19 @@ QWidget* MakeStatic(QWidget* parent, const QString& text, unsigned s) {
   auto* l = new QLabel(qt::StripMnemonic(text), parent);
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(TextAlignment(s));
-  l->setWordWrap(true);
+  l->setWordWrap((s & style::FitText) == 0);
   if (s & style::Border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
   return l;
+}
+
+// How wide a dialog's window must be for the window manager to show its caption whole: the
+// caption in the title bar's face, with room for the system menu and the close button.
+int CaptionWidth(const std::string& caption) {
+  constexpr int kTitleBarButtonsInLines = 4;
+  QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+  title.setBold(true);
+  const QFontMetrics metrics(title);
+  return metrics.horizontalAdvance(ToQt(caption)) + kTitleBarButtonsInLines * metrics.height();
 }
 
 }  // namespace
@@ -158,7 +170,12 @@ void Dialog::Controls::build(QWidget* parent, Mode m) {
     previous = c.widget;
   }
   const Size size = dialog.pixelSize();
-  w->setFixedSize(size.width, size.height);
+  const bool titled = m == Mode::Modal || m == Mode::Modeless;
+  const int width = titled ? std::max(size.width, CaptionWidth(t.caption)) : size.width;
+  // A window widened for its caption keeps its controls in the middle.
+  const int shift = (width - size.width) / 2;
+  for (const Control& c : list) c.widget->move(c.widget->pos() + QPoint(shift, 0));
+  w->setFixedSize(width, size.height);
 }
 
 void Dialog::Controls::measure() {
@@ -243,6 +260,9 @@ void Dialog::Controls::createControl(const ControlTemplate& t) {
   if (t.kind == ControlKind::PushButton || t.kind == ControlKind::DefaultButton ||
       t.kind == ControlKind::BitmapButton) {
     qt::FitButtonText(*static_cast<QAbstractButton*>(w));
+  }
+  if (t.kind == ControlKind::Static && (t.style & style::FitText)) {
+    qt::FitLabelText(*static_cast<QLabel*>(w));
   }
   w->setEnabled((t.style & style::Disabled) == 0);
   if (t.style & style::Hidden) w->hide();

@@ -14,6 +14,7 @@
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "platform/clock.h"
+#include "platform/first_paint.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {
@@ -397,6 +398,77 @@ INSTANTIATE_TEST_SUITE_P(
                                 spread::CalendarLeft, detail::LeftDate, "12/31/1999"},
                       TodayCase{"CalendarRight", core::DateFormat::YearMonthDay,
                                 spread::CalendarRight, detail::RightDate, "1999/12/31"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// From page 10000 on a label holds five digits: it is drawn whole, in the narrow face.
+TEST(SpreadPageLabels, FiveDigitsAreShownWhole) {
+  Spread spread(10001);
+  platform::RunAfterFirstPaintNow();  // the rest of the large book
+  spread.run(10001, [](ExpenseRecordPage& d) {
+    EXPECT_EQ(d.text(core::kLeftPageLabel) + "|" + d.text(core::kRightPageLabel), "10001|10002");
+    for (const platform::testing::ControlPlace& place : platform::testing::ControlPlaces(d)) {
+      if (place.id == core::kLeftPageLabel || place.id == core::kRightPageLabel) {
+        EXPECT_TRUE(place.textFits) << place.text;
+      }
+    }
+    d.click(spread::TableOfContents);
+  });
+}
+
+// The window manager activates the frame again once a dialog or message box over the spread has
+// closed, after the command has placed the focus; only a user coming back from another program
+// sends the focus to the left date.
+struct ActivationCase {
+  const char* name;
+  std::function<void(ExpenseRecordPage&)> work;
+  int focus;
+};
+
+class SpreadActivation : public ::testing::TestWithParam<ActivationCase> {};
+
+TEST_P(SpreadActivation, TheFocusStaysWhereTheCommandPutIt) {
+  const ActivationCase& c = GetParam();
+  Spread spread(3);
+  spread.script().answer(kConfirmDelete, "CONFIRM", Answer::Yes);
+  spread.script().answer("Value is not in the range 0 to 999999.", "Validator", Answer::Ok);
+  spread.script().onDialog("CALENDAR", [](platform::Dialog& d) { d.click(aids::kCalendarSend); });
+  spread.run(0, [&](ExpenseRecordPage& d) {
+    c.work(d);
+    EXPECT_EQ(d.focusedControl(), c.focus);
+    d.setText(detail::RightCost, "5");
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(spread.book().window().openSpread(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SpreadActivation,
+    ::testing::Values(ActivationCase{"DeleteRight",
+                                     [](ExpenseRecordPage& d) {
+                                       d.click(spread::DeleteRight);
+                                       platform::testing::ShowAndCloseWindowAbove(d);
+                                     },
+                                     detail::RightDate},
+                      ActivationCase{"CalendarRight",
+                                     [](ExpenseRecordPage& d) {
+                                       d.click(spread::CalendarRight);
+                                       platform::testing::ActivateFromWindowManager(d);
+                                     },
+                                     detail::RightDate},
+                      ActivationCase{"CostOutOfRange",
+                                     [](ExpenseRecordPage& d) {
+                                       d.setText(detail::RightCost, "1234567");
+                                       d.click(spread::TableOfContents);
+                                       platform::testing::ShowAndCloseWindowAbove(d);
+                                     },
+                                     detail::RightCost},
+                      ActivationCase{"BackFromAnotherProgram",
+                                     [](ExpenseRecordPage& d) {
+                                       d.focus(detail::RightHeader);
+                                       platform::testing::ActivateOtherProgram();
+                                       platform::testing::ActivateFromWindowManager(d);
+                                     },
+                                     detail::LeftDate}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpreadCategories, ANewCategoryJoinsTheListsAndBothFields) {

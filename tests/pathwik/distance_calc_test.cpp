@@ -92,7 +92,7 @@ class DistanceDialog : public ::testing::Test {
       page.setText(205, notes);
       page.setText(212, "7.00");
       page.setSelection(205, {caret, caret});
-      CalculateDistance(page, state, 205, 212);
+      if (const auto distance = CalculateDistance(page, state, 205)) page.setText(212, *distance);
       shownNotes = page.text(205);
       shownDistance = page.text(212);
       page.end(platform::kOk);

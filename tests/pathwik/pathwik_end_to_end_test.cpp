@@ -43,13 +43,13 @@ const std::string kExpectedBook =
         "0A 00 32 30 32 36 2F 31 32 2F 32 32 "        // 2026/12/22
         "07 00 43 6F 6D 6D 75 74 65 "                 // Commute
         "0C 00 48 6F 6D 65 0D 0A 4F 66 66 69 63 65 "  // Home, Office
-        "04 00 31 32 2E 35 "                          // 12.5
+        "05 00 31 32 2E 35 30 "                       // 12.50, typed 12.5
         "05 00 35 37 2E 37 35 "                       // 57.75
         "01 12 94 00 00 00 00 00 00 00 00 00 00");
 
 const std::string kExpectedRegularEntries =
     Hex("01 00 1F 00 01 00 C7 07 07 00 43 6F 6D 6D 75 74 65 "
-        "0C 00 48 6F 6D 65 0D 0A 4F 66 66 69 63 65 04 00 31 32 2E 35 00");
+        "0C 00 48 6F 6D 65 0D 0A 4F 66 66 69 63 65 05 00 31 32 2E 35 30 00");
 
 TEST(PathwikEndToEnd, TripsTypedFilledAndLeftInAnEmptyFolder) {
   TripBookFixture book({});

@@ -155,11 +155,13 @@ class RegularEntriesWindow : public ::testing::Test {
 TEST_F(RegularEntriesWindow, OpensOnTheFirstEntryAndNewEntriesTakeTheirSortedRow) {
   run([this](Dialog& d) {
     EXPECT_EQ(d.text(regular::Header), "Beach");
-    TypeEntry(script, "Airport");
+    TypeEntry(script, "Airport", "12.5");
     d.click(regular::New);
     EXPECT_EQ(d.lineText(regular::List, 0), "Airport");
     EXPECT_EQ(d.selectedIndex(regular::List), 0);
     EXPECT_EQ(d.text(regular::Description), "Line 1\r\nLine 2");
+    // The distance is kept as the page's Distance field keeps it.
+    EXPECT_EQ(d.text(regular::Distance), "12.50");
     // An equal header adds nothing and selects the entry that has it.
     TypeEntry(script, "COMMUTE");
     d.click(regular::New);
@@ -190,7 +192,7 @@ TEST_F(RegularEntriesWindow, ModifyKeepsTheSortedPlaceAndNeverLosesAnEntry) {
     d.click(regular::Modify);
   });
   EXPECT_EQ(Headers(list), (std::vector<std::string>{"commute", "Zoo"}));
-  EXPECT_EQ(list.at(1)->distance, "5");
+  EXPECT_EQ(list.at(1)->distance, "5.00");
 }
 
 TEST_F(RegularEntriesWindow, DeleteSelectsTheEntryBeforeAndEmptiesTheEditsAtTheEnd) {
@@ -229,7 +231,7 @@ TEST_F(RegularEntriesWindow, ADistanceOutOfRangeIsRefusedBeforeTheEntryIsKept) {
     d.click(regular::New);
   });
   ASSERT_EQ(list.find("Far"), 2);
-  EXPECT_EQ(list.at(2)->distance, "999999");
+  EXPECT_EQ(list.at(2)->distance, "999,999.00");
 }
 
 TEST_F(RegularEntriesWindow, ChoosingGivesTheSelectedRowOrNothing) {

@@ -134,7 +134,7 @@ TEST(TripRecordPage, ARegularEntryFillsOnlyItsPage) {
     EXPECT_EQ(d.text(detail::RightDate), "2026/12/22");
     EXPECT_EQ(d.text(detail::RightName), "Commute");
     EXPECT_EQ(d.text(detail::RightNotes), "");
-    EXPECT_EQ(d.text(detail::RightDistance), "25");
+    EXPECT_EQ(d.text(detail::RightDistance), "25.00");  // as the field keeps a distance
     EXPECT_EQ(d.text(detail::RightTotal), "0");
     d.click(spread::TableOfContents);
   });
@@ -143,20 +143,66 @@ TEST(TripRecordPage, ARegularEntryFillsOnlyItsPage) {
   platform::testing::ClearToday();
 }
 
-TEST(TripRecordPage, TheDistanceCalculatorWritesIntoItsPage) {
+struct CalculatedCase {
+  const char* name;
+  std::string start;
+  std::string end;
+  std::string distance;
+  Texts totals;
+};
+
+class TripCalculatedDistance : public ::testing::TestWithParam<CalculatedCase> {};
+
+// A negative distance reaches the field too, although it cannot be typed there.
+TEST_P(TripCalculatedDistance, TheDistanceCalculatorWritesIntoItsPage) {
+  const CalculatedCase& c = GetParam();
   TripBookFixture book(kTrips);
-  book.script().onDialog("CALC_DISTANCE", [](Dialog& c) {
-    c.type(distance::Start, "100");
-    c.type(distance::End, "150.5");
-    c.click(platform::kOk);
+  book.script().onDialog("CALC_DISTANCE", [&c](Dialog& calc) {
+    calc.type(distance::Start, c.start);
+    calc.type(distance::End, c.end);
+    calc.click(platform::kOk);
+  });
+  book.runSpread(0, [&c](Dialog& d) {
+    d.setText(detail::LeftDistance, "10.00");
+    d.click(detail::DistanceLeft);
+    EXPECT_EQ(d.text(detail::LeftDistance), c.distance);
+    EXPECT_EQ(d.text(detail::RightDistance), "2.00");
+    d.click(spread::PageDown);  // a negative distance is stored by paging on
+    d.click(spread::TableOfContents);
+  });
+  EXPECT_EQ(book.column(core::kTripTotal), c.totals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, TripCalculatedDistance,
+    ::testing::Values(
+        CalculatedCase{
+            "EndAboveStart", "100", "150.5", "50.50", {"50.50", "52.50", "55.50", "59.50"}},
+        CalculatedCase{"EndBelowStart",
+                       "250",
+                       "100",
+                       "-150.00",
+                       {"-150.00", "-148.00", "-145.00", "-141.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TripRecordPage, ANegativeDistanceCanBeEditedButAMinusCannotBeTyped) {
+  TripBookFixture book(kTrips);
+  book.script().onDialog("CALC_DISTANCE", [](Dialog& calc) {
+    calc.type(distance::Start, "250");
+    calc.type(distance::End, "100");
+    calc.click(platform::kOk);
   });
   book.runSpread(0, [](Dialog& d) {
     d.click(detail::DistanceLeft);
-    EXPECT_EQ(d.text(detail::LeftDistance), "50.50");
+    d.focus(detail::LeftDistance);
+    d.setSelection(detail::LeftDistance, {1, 2});
+    d.type(detail::LeftDistance, "2");
+    EXPECT_EQ(d.text(detail::LeftDistance), "-250.00");
+    d.type(detail::RightDistance, "-");
     EXPECT_EQ(d.text(detail::RightDistance), "2.00");
+    d.setText(detail::LeftDistance, "1");
     d.click(spread::TableOfContents);
   });
-  EXPECT_EQ(book.column(core::kTripTotal), (Texts{"50.50", "52.50", "55.50", "59.50"}));
 }
 
 TEST(TripRecordPage, RightClickHelpOfTwinsAndPrintButtons) {

@@ -4,6 +4,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -82,6 +84,28 @@ TEST(Dialog, ControlsSitAtTheirDialogUnits) {
     EXPECT_EQ(d.pixelSize().width, d.toPixels(0, 0, 200, 160).right);
     d.end(kOk);
   });
+}
+
+// The window manager cuts a caption wider than the window: the window is widened for it, its
+// controls in the middle.
+TEST(Dialog, AWindowIsWideEnoughForItsCaption) {
+  const std::string caption = "New/Modify Regular Entry Window";
+  Dialog d({.name = "NARROW",
+            .caption = caption,
+            .cx = 60,
+            .cy = 40,
+            .controls = {{kOk, K::DefaultButton, "OK", 12, 10, 36, 14, 0}}});
+  Script script;
+  script.onDialog("NARROW", [&caption](Dialog& d) {
+    QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title.setBold(true);
+    const int width = d.screenRect().width();
+    EXPECT_GT(width, QFontMetrics(title).horizontalAdvance(QString::fromStdString(caption)));
+    const int widened = d.controlRect(kOk).left - d.toPixels(12, 10, 36, 14).left;
+    EXPECT_NEAR(widened, (width - d.pixelSize().width) / 2, 2);  // the window's own frame
+    d.end(kOk);
+  });
+  d.runModal(nullptr);
 }
 
 TEST(Dialog, EndResultsAndTheKeysThatEnd) {
