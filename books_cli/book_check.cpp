@@ -11,40 +11,10 @@
 namespace books_cli {
 namespace {
 
-// The columns a check reads: the date, the amount that the totals add up (the required amount),
-// the running total, and a reading that only grows with time (an amount that is not required:
-// the expense book's odometer; the trip book has none).
-struct CheckedColumns {
-  const BookColumn* date = nullptr;
-  const BookColumn* amount = nullptr;
-  const BookColumn* total = nullptr;
-  const BookColumn* reading = nullptr;
-};
-
-CheckedColumns ColumnsToCheck(const BookColumns& columns) {
-  CheckedColumns checked;
-  for (const BookColumn& column : columns) {
-    switch (column.kind) {
-      case ColumnKind::Date:
-        checked.date = &column;
-        break;
-      case ColumnKind::Amount:
-        (column.required ? checked.amount : checked.reading) = &column;
-        break;
-      case ColumnKind::Total:
-        checked.total = &column;
-        break;
-      case ColumnKind::Text:
-        break;
-    }
-  }
-  return checked;
-}
-
 class Checker {
  public:
   Checker(const core::RecordCollection& book, const BookColumns& columns)
-      : book_(book), all_(columns), columns_(ColumnsToCheck(columns)) {}
+      : book_(book), all_(columns), columns_(RolesOf(columns)) {}
 
   std::vector<std::string> run(const std::string& today) {
     std::int64_t runningCents = 0;
@@ -128,7 +98,7 @@ class Checker {
 
   const core::RecordCollection& book_;
   const BookColumns& all_;
-  CheckedColumns columns_;
+  ColumnRoles columns_;
   std::vector<std::string> findings_;
 };
 

@@ -63,6 +63,27 @@ std::vector<CommonName> TripCommonNames() {
   };
 }
 
+ColumnRoles RolesOf(const BookColumns& columns) {
+  ColumnRoles roles;
+  for (const BookColumn& column : columns) {
+    switch (column.kind) {
+      case ColumnKind::Date:
+        roles.date = &column;
+        break;
+      case ColumnKind::Amount:
+        (column.required ? roles.amount : roles.reading) = &column;
+        break;
+      case ColumnKind::Total:
+        roles.total = &column;
+        break;
+      case ColumnKind::Text:
+        break;
+    }
+  }
+  roles.category = FindColumn(columns, "Category");
+  return roles;
+}
+
 const BookColumn* FindColumn(const BookColumns& columns, const std::string& name) {
   for (const BookColumn& column : columns) {
     if (core::CompareFieldTexts(column.name, name) == 0) return &column;

@@ -38,6 +38,20 @@ BookColumns TripColumns();
 std::vector<CommonName> ExpenseCommonNames();
 std::vector<CommonName> TripCommonNames();
 
+// What the columns of a book are to the commands that read it (--check, --stats): the date, the
+// amount that the totals add up (the required amount: cost or distance), the running total, the
+// category the sums are split by (the expense book's), and a reading that only grows with time
+// (an amount that is not required: the expense book's odometer). The trip book has no category
+// and no reading.
+struct ColumnRoles {
+  const BookColumn* date = nullptr;
+  const BookColumn* amount = nullptr;
+  const BookColumn* total = nullptr;
+  const BookColumn* category = nullptr;
+  const BookColumn* reading = nullptr;
+};
+ColumnRoles RolesOf(const BookColumns& columns);
+
 // The column of `name` (letters a-z compared as A-Z), or none.
 const BookColumn* FindColumn(const BookColumns& columns, const std::string& name);
 

@@ -19,27 +19,6 @@ constexpr std::size_t kYearLength = 4;   // of "yyyy/mm/dd"
 constexpr std::size_t kMonthLength = 7;  // "yyyy/mm"
 constexpr std::int64_t kPer = 100;       // the cost is told per 100 units of distance
 
-// The columns the figures come from: the date, the amount summed (the required amount), the
-// category the sums are split by (the expense book's), and the odometer reading (an amount that
-// is not required; the trip book has none).
-struct StatsColumns {
-  const BookColumn* date = nullptr;
-  const BookColumn* amount = nullptr;
-  const BookColumn* category = nullptr;
-  const BookColumn* reading = nullptr;
-};
-
-StatsColumns ColumnsOf(const BookColumns& columns) {
-  StatsColumns found;
-  for (const BookColumn& column : columns) {
-    if (column.kind == ColumnKind::Date) found.date = &column;
-    if (column.kind == ColumnKind::Amount)
-      (column.required ? found.amount : found.reading) = &column;
-  }
-  found.category = FindColumn(columns, "Category");
-  return found;
-}
-
 // The figures of one period.
 struct Period {
   explicit Period(std::string periodName) : name(std::move(periodName)) {}
@@ -74,7 +53,7 @@ std::string Field(const core::BookRecord& entry, const BookColumn* column) {
 class Gatherer {
  public:
   Gatherer(const core::RecordCollection& book, const BookColumns& columns, bool months)
-      : book_(book), columns_(ColumnsOf(columns)), months_(months) {}
+      : book_(book), columns_(RolesOf(columns)), months_(months) {}
 
   std::vector<Period> run() {
     periods_.push_back(Period(kWholeBook));
@@ -123,7 +102,7 @@ class Gatherer {
   }
 
   const core::RecordCollection& book_;
-  StatsColumns columns_;
+  ColumnRoles columns_;
   bool months_;
   std::deque<Period> periods_;  // elements stay where they are as periods are added
   std::map<std::string, std::size_t> years_, monthsByName_;
@@ -171,7 +150,7 @@ bool IsYear(const Period& period) {
 }  // namespace
 
 std::string StatsText(const core::RecordCollection& book, const BookColumns& columns) {
-  const StatsColumns used = ColumnsOf(columns);
+  const ColumnRoles used = RolesOf(columns);
   const bool trips = used.reading == nullptr;
   std::string text;
   for (const Period& period : Gatherer(book, columns, trips).run()) {
@@ -199,7 +178,7 @@ std::string StatsText(const core::RecordCollection& book, const BookColumns& col
 
 std::string StatsJson(const core::RecordCollection& book, const BookColumns& columns,
                       const std::string& program, const std::string& bookName) {
-  const StatsColumns used = ColumnsOf(columns);
+  const ColumnRoles used = RolesOf(columns);
   const bool trips = used.reading == nullptr;
   std::string json = "{\"program\": " + JsonText(program) + ", \"book\": " + JsonText(bookName) +
                      ", \"periods\": [";
