@@ -53,7 +53,7 @@ entries() { "$fendal" --export-csv "$1" 2>/dev/null | tail -n +2 | wc -l; }
 
 cp "$book40" "$stick/DATA.dat"
 "$fendal" --export-csv "$stick/DATA.dat" | head -n 4 >"$root/three.csv"
-import() { (cd "$stick" && XDG_RUNTIME_DIR=$root/run "$@" "$fendal" --import-csv "$root/three.csv" >/dev/null); }
+import() { (cd "$stick" && XDG_RUNTIME_DIR=$root/run "$@" "$fendal" --import-csv --keep-duplicates "$root/three.csv" >/dev/null); }
 
 # The save itself.
 import || fail "the book could not be saved"
