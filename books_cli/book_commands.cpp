@@ -65,7 +65,8 @@ bool ReadEntries(const CommandLineBook& book, const Command& command,
     SayError(book.program, shown + " cannot be read");
     return false;
   }
-  ImportedRows rows = ImportRows(ReadCsv(text), book.columns, book.acceptable, names);
+  ImportedRows rows = ImportRows(ReadCsv(text), book.columns, book.acceptable, names,
+                                 {.decimalComma = command.decimalComma});
   for (const std::string& line : told) SayError(book.program, shown + ": " + line);
   for (const RowFault& fault : rows.faults) {
     SayError(book.program, shown + ":" + std::to_string(fault.line) + ": " + fault.reason);

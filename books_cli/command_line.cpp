@@ -11,6 +11,7 @@ constexpr const char* kJsonOption = "--json";
 constexpr const char* kDryRunOption = "--dry-run";
 constexpr const char* kKeepDuplicatesOption = "--keep-duplicates";
 constexpr const char* kColumnOption = "--column";
+constexpr const char* kDecimalCommaOption = "--decimal-comma";
 
 struct CommandName {
   const char* name;
@@ -105,6 +106,7 @@ Command ParseCommandLine(std::vector<std::string> arguments) {
     case CommandKind::ImportCsv:
       command.dryRun = TakeFlag(arguments, kDryRunOption);
       command.keepDuplicates = TakeFlag(arguments, kKeepDuplicatesOption);
+      command.decimalComma = TakeFlag(arguments, kDecimalCommaOption);
       if (!TakeColumnNames(arguments, command)) break;
       if (!TakeOperands(arguments, 2, names, nullptr, command.error)) break;
       if (names.empty()) {
@@ -152,6 +154,7 @@ std::string UsageText(const CommandLineBook& book) {
          "     [--keep-duplicates]         add also rows equal to an entry of the book\n"
          "     [--column FIELD=HEADER]...  read the column FIELD of the book from the\n"
          "                                 header cell HEADER (FIELD - leaves it out)\n"
+         "     [--decimal-comma]           read amounts such as 1.234,56 and 1 234,56\n"
          "                                 (FILE - for standard input)\n"
          "  --report [BOOK]                write the book report to standard output\n"
          "  --check [BOOK]                 tell what looks wrong in BOOK, one finding a line\n"

@@ -82,8 +82,9 @@ class Header {
 
 class RowImporter {
  public:
-  RowImporter(const Header& header, const BookColumns& columns, const RecordCheck& acceptable)
-      : header_(header), columns_(columns), acceptable_(acceptable) {}
+  RowImporter(const Header& header, const BookColumns& columns, const RecordCheck& acceptable,
+              const CellForms& forms)
+      : header_(header), columns_(columns), acceptable_(acceptable), forms_(forms) {}
 
   // The entry of the row; none with a fault, or none for a wholly blank row.
   core::RecordPtr entry(const CsvRow& row, std::vector<RowFault>& faults) const {
@@ -97,7 +98,7 @@ class RowImporter {
         return nullptr;
       }
       if (!ImportText(*column, row.fields[i], fields[static_cast<std::size_t>(column->field)],
-                      reason)) {
+                      reason, forms_)) {
         faults.push_back({row.line, reason});
         return nullptr;
       }
@@ -125,12 +126,14 @@ class RowImporter {
   const Header& header_;
   const BookColumns& columns_;
   const RecordCheck& acceptable_;
+  const CellForms& forms_;
 };
 
 }  // namespace
 
 ImportedRows ImportRows(const CsvTable& table, const BookColumns& columns,
-                        const RecordCheck& acceptable, const HeaderNames& names) {
+                        const RecordCheck& acceptable, const HeaderNames& names,
+                        const CellForms& forms) {
   ImportedRows result;
   if (!table.error.empty()) {
     result.faults.push_back({table.errorLine, table.error});
@@ -142,7 +145,7 @@ ImportedRows ImportRows(const CsvTable& table, const BookColumns& columns,
   }
   const Header header(table.rows.front(), columns, names, result.faults);
   if (!result.faults.empty()) return result;
-  const RowImporter importer(header, columns, acceptable);
+  const RowImporter importer(header, columns, acceptable, forms);
   for (std::size_t r = 1; r < table.rows.size(); ++r) {
     if (core::RecordPtr entry = importer.entry(table.rows[r], result.faults))
       result.entries.push_back(std::move(entry));

@@ -10,6 +10,7 @@
 
 #include "books_cli/book_columns.h"
 #include "books_cli/csv_reader.h"
+#include "books_cli/field_text.h"
 #include "core/record_collection.h"
 
 namespace books_cli {
@@ -42,6 +43,7 @@ struct HeaderNames {
 };
 
 ImportedRows ImportRows(const CsvTable& table, const BookColumns& columns,
-                        const RecordCheck& acceptable, const HeaderNames& names = {});
+                        const RecordCheck& acceptable, const HeaderNames& names = {},
+                        const CellForms& forms = {});
 
 }  // namespace books_cli

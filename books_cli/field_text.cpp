@@ -112,9 +112,9 @@ bool UngroupedWhole(const std::string& whole, char group, std::string& digits) {
 // A number with a decimal point or a decimal comma, and a minus sign where the book's amount
 // text has one. With both marks, the later one is the decimal mark and the other groups
 // thousands; with one of them alone followed by exactly three digits (1,234 or 1.234) it could be
-// either, and is refused.
+// either, and is refused. Under a decimal comma (`forms`) the comma alone is the decimal mark.
 bool ImportAmount(const BookColumn& column, const std::string& cell, const std::string& given,
-                  std::string& stored, std::string& reason) {
+                  const CellForms& forms, std::string& stored, std::string& reason) {
   // The cell as the messages show it, made only for a message.
   const auto shown = [&] { return ShownCell(TrimSpaces(given)); };
   const auto notAnAmount = [&] {
@@ -125,7 +125,11 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
   const std::string number(Unsigned(cell, negative));
   const std::size_t mark = number.find_last_of(".,");
   char decimal = '.';
-  if (mark != std::string::npos) {
+  char group = ',';
+  if (forms.decimalComma) {
+    decimal = ',';
+    group = number.find(' ') != std::string::npos ? ' ' : '.';
+  } else if (mark != std::string::npos) {
     const char other = number[mark] == '.' ? ',' : '.';
     const bool both = number.find(other) != std::string::npos;
     const bool lone = number.find(number[mark]) == mark;
@@ -142,8 +146,8 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
   const std::size_t point = number.find(decimal);
   const std::string fraction = point == std::string::npos ? "" : number.substr(point + 1);
   std::string digits;
-  if (!UngroupedWhole(number.substr(0, point), decimal == '.' ? ',' : '.', digits))
-    return notAnAmount();
+  if (!forms.decimalComma) group = decimal == '.' ? ',' : '.';
+  if (!UngroupedWhole(number.substr(0, point), group, digits)) return notAnAmount();
   if (!fraction.empty() && !IsDigits(fraction)) return notAnAmount();
   if (fraction.size() > kAmountDecimals) {
     reason = column.name + " " + shown() + " has more than two decimals";
@@ -218,7 +222,7 @@ std::string ExportText(const BookColumn& column, const std::string& stored) {
 }
 
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,
-                std::string& reason) {
+                std::string& reason, const CellForms& forms) {
   stored.clear();
   std::string ansi;
   ansi.reserve(cell.size());
@@ -236,7 +240,7 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       return false;
     case ColumnKind::Amount:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() || ImportAmount(column, ansi, cell, stored, reason);
+      return ansi.empty() || ImportAmount(column, ansi, cell, forms, stored, reason);
     case ColumnKind::Text:
       if (!column.multiLine && ansi.find_first_of("\r\n") != std::string::npos) {
         reason = column.name + " cannot hold a line break";

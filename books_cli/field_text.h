@@ -24,8 +24,14 @@ std::string ExportText(const BookColumn& column, const std::string& stored);
 // The same appended to `out`.
 void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out);
 
+// How the cells of a CSV write their numbers: with `decimalComma` the comma is the decimal mark
+// and a point or a space groups thousands (1.234,56 and 1 234,56; 1.234 is a thousand and more).
+struct CellForms {
+  bool decimalComma = false;
+};
+
 // The stored field text of a CSV cell; false with `reason` when the cell cannot be stored.
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,
-                std::string& reason);
+                std::string& reason, const CellForms& forms = {});
 
 }  // namespace books_cli

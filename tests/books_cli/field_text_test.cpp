@@ -125,5 +125,33 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
   }
 }
 
+// Under --decimal-comma the comma alone is the decimal mark, a point or a space groups thousands,
+// and a time or a currency sign is refused, not guessed.
+TEST(FieldText, ADecimalCommaReadsTheAmountsOfItsLocale) {
+  const CellForms comma{.decimalComma = true};
+  struct Case {
+    std::string cell;
+    bool taken;
+    std::string storedOrReason;
+  } cases[] = {
+      {"1.234,56", true, "1,234.56"},
+      {"1 234,56", true, "1,234.56"},
+      {"1.234", true, "1,234.00"},
+      {"12,5", true, "12.50"},
+      {"-3,25", true, "-3.25"},
+      {"1,234", false, "Cost 1,234 has more than two decimals"},
+      {"12:30", false, "Cost 12:30 is not an amount such as 1234.50"},
+      {"12,00 \xE2\x82\xAC", false, "Cost 12,00 \xE2\x82\xAC is not an amount such as 1234.50"},
+      {"1.23.4,5", false, "Cost 1.23.4,5 is not an amount such as 1234.50"},
+  };
+  for (const Case& c : cases) {
+    std::string stored;
+    std::string reason;
+    EXPECT_EQ(ImportText(Column(core::kExpenseCost), c.cell, stored, reason, comma), c.taken)
+        << c.cell;
+    EXPECT_EQ(c.taken ? stored : reason, c.storedOrReason) << c.cell;
+  }
+}
+
 }  // namespace
 }  // namespace books_cli
