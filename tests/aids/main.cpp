@@ -3,19 +3,11 @@
 #include <cstdlib>
 
 #include "core/book_types.h"
-#include "core/program_state.h"
 #include "platform/application.h"
-#include "platform/previous_instance.h"
-#include "tests/support/fresh_start.h"
-#include "tests/support/gtest_script.h"
+#include "tests/support/fresh_program.h"
 
 int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  testsupport::ReportPlatformFailuresToGTest();
-  testsupport::StartEveryTestFresh([] {
-    core::TheProgramState().reset();
-    platform::testing::ReleaseInstanceLocks();
-  });
+  testsupport::StartAsAFreshProgram(argc, argv);
   core::RegisterBookTypes();
   // Widgets need the application object, one for the whole run, also when the test list is read
   // at build time without a display.
