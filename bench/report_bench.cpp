@@ -14,12 +14,12 @@
 #include "platform/application.h"
 #include "platform/file.h"
 #include "platform/print_testing.h"
-#include "reports/add_wrapped.h"
-#include "reports/book_report.h"
-#include "reports/print_report.h"
-#include "reports/report_file.h"
-#include "reports/report_settings.h"
-#include "reports/text_report.h"
+#include "reports/book_report/add_wrapped.h"
+#include "reports/book_report/book_report.h"
+#include "reports/engine/print_report.h"
+#include "reports/engine/report_file.h"
+#include "reports/engine/report_settings.h"
+#include "reports/engine/text_report.h"
 
 namespace {
 

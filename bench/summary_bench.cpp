@@ -29,8 +29,8 @@
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/testing.h"
-#include "reports/chart_window.h"
-#include "reports/summary_window.h"
+#include "reports/charts/chart_window.h"
+#include "reports/summary/summary_window.h"
 
 namespace {
 

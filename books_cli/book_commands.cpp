@@ -14,8 +14,8 @@
 #include "core/date_text.h"
 #include "platform/application.h"
 #include "platform/file.h"
-#include "reports/book_report.h"
-#include "reports/report_settings.h"
+#include "reports/book_report/book_report.h"
+#include "reports/engine/report_settings.h"
 
 namespace books_cli {
 

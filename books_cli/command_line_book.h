@@ -7,7 +7,7 @@
 #include "books_cli/book_columns.h"
 #include "core/date_text.h"
 #include "core/record_collection.h"
-#include "reports/report_layout.h"
+#include "reports/engine/report_layout.h"
 
 namespace books_cli {
 

@@ -15,7 +15,7 @@
 #include "core/expense_record.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/help_dialogs.h"
-#include "reports/page_report.h"
+#include "reports/book_report/page_report.h"
 
 namespace fendal {
 namespace {

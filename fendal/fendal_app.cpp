@@ -6,7 +6,7 @@
 #include "fendal/fendal_book_window.h"
 #include "fendal/help_dialogs.h"
 #include "platform/bitmap.h"
-#include "reports/chart_types.h"
+#include "reports/charts/chart_types.h"
 
 namespace fendal {
 

@@ -13,7 +13,7 @@
 #include "fendal/expense_summary.h"
 #include "fendal/print_commands.h"
 #include "fendal/record_popup.h"
-#include "reports/report_settings.h"
+#include "reports/engine/report_settings.h"
 
 namespace fendal {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "aids/record_book_window.h"
-#include "reports/summary_window.h"
+#include "reports/summary/summary_window.h"
 
 namespace fendal {
 

@@ -2,7 +2,7 @@
 
 #include "aids/category_list.h"
 #include "aids/options.h"
-#include "reports/book_report.h"
+#include "reports/book_report/book_report.h"
 
 namespace fendal {
 

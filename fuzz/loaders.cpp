@@ -28,9 +28,9 @@
 #include "pathwik/trip_summary.h"
 #include "platform/file.h"
 #include "platform/lz_expand.h"
-#include "reports/report_settings.h"
-#include "reports/report_template.h"
-#include "reports/summary_kind.h"
+#include "reports/engine/report_settings.h"
+#include "reports/print_options/report_template.h"
+#include "reports/summary/summary_kind.h"
 
 namespace fuzz {
 namespace {

@@ -7,8 +7,8 @@
 #include "pathwik/regular_entry.h"
 #include "pathwik/trip_help_texts.h"
 #include "platform/bitmap.h"
-#include "reports/chart_types.h"
-#include "reports/report_template.h"
+#include "reports/charts/chart_types.h"
+#include "reports/print_options/report_template.h"
 
 namespace pathwik {
 

@@ -10,8 +10,8 @@
 #include "pathwik/trip_record_popup.h"
 #include "pathwik/trip_report_layout.h"
 #include "pathwik/trip_summary.h"
-#include "reports/book_report.h"
-#include "reports/report_settings.h"
+#include "reports/book_report/book_report.h"
+#include "reports/engine/report_settings.h"
 
 namespace pathwik {
 namespace {

@@ -4,7 +4,7 @@
 #include "aids/record_book_window.h"
 #include "aids/trip_book_options.h"
 #include "pathwik/trip_record_page.h"
-#include "reports/summary_window.h"
+#include "reports/summary/summary_window.h"
 
 namespace pathwik {
 

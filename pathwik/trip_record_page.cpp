@@ -8,7 +8,7 @@
 #include "pathwik/regular_entry_dialogs.h"
 #include "pathwik/trip_detail_dialog.h"
 #include "pathwik/trip_help_texts.h"
-#include "reports/page_report.h"
+#include "reports/book_report/page_report.h"
 
 namespace pathwik {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The trip book's fields as its reports print them.
-#include "reports/report_layout.h"
+#include "reports/engine/report_layout.h"
 
 namespace pathwik {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The trip book's summary: one line per month of the trip date (year/month) with the sum of the
 // distances.
-#include "reports/summary_kind.h"
+#include "reports/summary/summary_kind.h"
 
 namespace pathwik {
 

@@ -8,7 +8,7 @@
 #include "fendal/record_popup.h"
 #include "platform/file_faults.h"
 #include "platform/popup_menu.h"
-#include "reports/summary_window.h"
+#include "reports/summary/summary_window.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {

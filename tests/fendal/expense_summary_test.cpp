@@ -10,8 +10,8 @@
 #include "platform/bitmap.h"
 #include "platform/file.h"
 #include "platform/testing.h"
-#include "reports/report_target.h"
-#include "reports/summary_dialog.h"
+#include "reports/engine/report_target.h"
+#include "reports/summary/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
 #include "tests/support/empty_summary.h"
 

@@ -15,8 +15,8 @@
 #include "platform/bitmap.h"
 #include "platform/custom_control.h"
 #include "platform/drawing_context.h"
-#include "reports/print_options.h"
-#include "reports/summary_dialog.h"
+#include "reports/engine/print_options.h"
+#include "reports/summary/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {

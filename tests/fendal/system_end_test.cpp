@@ -21,7 +21,7 @@
 #include "fendal/fendal_app.h"
 #include "platform/first_paint.h"
 #include "platform/testing.h"
-#include "reports/summary_dialog.h"
+#include "reports/summary/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
 #include "tests/support/other_process_lock.h"
 #include "tests/support/program_signals.h"

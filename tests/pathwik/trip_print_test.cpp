@@ -9,9 +9,9 @@
 #include "pathwik/trip_report_layout.h"
 #include "platform/dialog.h"
 #include "platform/print_testing.h"
-#include "reports/print_options.h"
-#include "reports/print_options_templates.h"
-#include "reports/report_target.h"
+#include "reports/engine/print_options.h"
+#include "reports/engine/report_target.h"
+#include "reports/print_options/print_options_templates.h"
 #include "tests/pathwik/trip_book_fixture.h"
 #include "tests/support/printed_book.h"
 

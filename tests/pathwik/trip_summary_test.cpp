@@ -9,7 +9,7 @@
 
 #include "aids/record_book_window.h"
 #include "core/type_registry.h"
-#include "reports/summary_dialog.h"
+#include "reports/summary/summary_dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
 #include "tests/support/empty_summary.h"
 

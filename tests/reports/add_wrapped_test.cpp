@@ -1,4 +1,4 @@
-#include "reports/add_wrapped.h"
+#include "reports/book_report/add_wrapped.h"
 
 #include <gtest/gtest.h>
 

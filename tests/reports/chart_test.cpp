@@ -7,8 +7,8 @@
 #include "core/object_stream.h"
 #include "platform/bitmap.h"
 #include "platform/drawing_context.h"
-#include "reports/bar_chart.h"
-#include "reports/pie_chart.h"
+#include "reports/charts/bar_chart.h"
+#include "reports/charts/pie_chart.h"
 
 namespace reports {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/chart_window.h"
+#include "reports/charts/chart_window.h"
 
 #include <gtest/gtest.h>
 

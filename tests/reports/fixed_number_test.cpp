@@ -1,4 +1,4 @@
-#include "reports/fixed_number.h"
+#include "reports/charts/fixed_number.h"
 
 #include <gtest/gtest.h>
 

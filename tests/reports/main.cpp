@@ -4,7 +4,7 @@
 
 #include "core/book_types.h"
 #include "platform/application.h"
-#include "reports/chart_types.h"
+#include "reports/charts/chart_types.h"
 #include "tests/support/fresh_program.h"
 
 int main(int argc, char** argv) {

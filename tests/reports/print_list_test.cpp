@@ -1,4 +1,4 @@
-#include "reports/print_list.h"
+#include "reports/book_report/print_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reports/print_report.h"
+#include "reports/engine/print_report.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,13 +10,13 @@
 
 #include "platform/dialog.h"
 #include "platform/testing.h"
-#include "reports/line_style.h"
-#include "reports/output_report.h"
-#include "reports/report_file.h"
-#include "reports/report_settings.h"
-#include "reports/report_target.h"
-#include "reports/table_report.h"
-#include "reports/text_report.h"
+#include "reports/engine/line_style.h"
+#include "reports/engine/output_report.h"
+#include "reports/engine/report_file.h"
+#include "reports/engine/report_settings.h"
+#include "reports/engine/report_target.h"
+#include "reports/engine/table_report.h"
+#include "reports/engine/text_report.h"
 #include "tests/reports/pdf_printout.h"
 
 namespace reports {

@@ -1,4 +1,4 @@
-#include "reports/print_summary.h"
+#include "reports/summary/print_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "platform/dialog.h"
 #include "platform/testing.h"
-#include "reports/report_settings.h"
-#include "reports/report_target.h"
+#include "reports/engine/report_settings.h"
+#include "reports/engine/report_target.h"
 #include "tests/reports/pdf_printout.h"
 
 namespace reports {

@@ -1,4 +1,4 @@
-#include "reports/report_font.h"
+#include "reports/engine/report_font.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/bitmap.h"
-#include "reports/line_style.h"
-#include "reports/report_settings.h"
-#include "reports/table_report.h"
-#include "reports/text_report.h"
+#include "reports/engine/line_style.h"
+#include "reports/engine/report_settings.h"
+#include "reports/engine/table_report.h"
+#include "reports/engine/text_report.h"
 
 namespace reports {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/summary_table.h"
+#include "reports/summary/summary_table.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // What the summary window of either book shows of a book with no entry in view.
 #include <gtest/gtest.h>
 
-#include "reports/summary_dialog.h"
-#include "reports/summary_window.h"
+#include "reports/summary/summary_dialog.h"
+#include "reports/summary/summary_window.h"
 
 namespace testsupport {
 

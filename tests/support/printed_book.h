@@ -7,8 +7,8 @@
 
 #include "platform/dialog.h"
 #include "platform/print_testing.h"
-#include "reports/print_options.h"
-#include "reports/report_target.h"
+#include "reports/engine/print_options.h"
+#include "reports/engine/report_target.h"
 
 namespace testsupport {
 

@@ -1,0 +1,26 @@
+#pragma once
+// The lines of one field in a rows report: its name line, then its text wrapped under it.
+#include <string>
+#include <string_view>
+
+#include "reports/engine/report_lines.h"
+#include "reports/engine/text_meter.h"
+
+namespace reports {
+
+struct FieldLines {
+  const TextMeter& meter;
+  int pageWidth;
+  bool fieldNames;     // "Print Field Names"
+  std::string indent;  // before the name; the text is indented 3 more
+};
+
+inline constexpr const char* kEmptyFieldLine = " ";
+constexpr int kTextIndent = 3;
+
+// The name line (italic underlined) when names are printed, then the text, or " " when it is
+// empty.
+void AddFieldLines(ReportBlock& block, const FieldLines& how, std::string_view name,
+                   std::string_view text);
+
+}  // namespace reports

@@ -1,0 +1,85 @@
+#include "reports/book_report/print_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace reports {
+namespace {
+
+// The first bytes of a folded text, most significant first and padded with zeros: two texts
+// whose heads differ are in the order of their heads.
+constexpr std::size_t kHeadBytes = 16;
+using Head = std::array<std::uint64_t, kHeadBytes / 8>;
+
+// A text an entry is sorted by, folded once: its head, and its place in the folded texts of all
+// entries for when the heads are equal.
+struct FoldedText {
+  Head head{};
+  std::size_t offset = 0;
+  std::size_t size = 0;
+  bool absent = false;  // the entry lacks the field
+};
+
+// An entry with the two texts it is sorted by.
+struct SortKey {
+  const core::BookRecord* entry;
+  std::int32_t sequence;  // kept here: the entries themselves lie all over memory
+  FoldedText group;
+  FoldedText order;
+};
+
+class KeyTexts {
+ public:
+  FoldedText add(const core::BookRecord& entry, int field) {
+    if (field < 0 || field >= entry.fieldCount()) return {.absent = true};
+    FoldedText text;
+    text.offset = folded_.size();
+    core::AppendFoldedFieldText(folded_, entry.text(field));
+    text.size = folded_.size() - text.offset;
+    for (std::size_t k = 0; k < std::min(text.size, kHeadBytes); ++k) {
+      text.head[k / 8] |= std::uint64_t{static_cast<unsigned char>(folded_[text.offset + k])}
+                          << (8 * (7 - k % 8));
+    }
+    return text;
+  }
+  // An entry that lacks the field sorts after any text, even an empty one.
+  int compare(const FoldedText& a, const FoldedText& b) const {
+    if (a.absent || b.absent) return a.absent == b.absent ? 0 : (a.absent ? 1 : -1);
+    if (a.head != b.head) return a.head < b.head ? -1 : 1;
+    if (a.size <= kHeadBytes && b.size <= kHeadBytes) {
+      return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
+    }
+    return view(a).compare(view(b));
+  }
+
+ private:
+  std::string_view view(const FoldedText& t) const {
+    return std::string_view(folded_).substr(t.offset, t.size);
+  }
+  std::string folded_;
+};
+
+}  // namespace
+
+PrintList MakePrintList(const core::RecordCollection& records, int groupField, int orderField) {
+  KeyTexts texts;
+  std::vector<SortKey> keys;
+  keys.reserve(static_cast<std::size_t>(records.count()));
+  for (const auto& record : records) {
+    keys.push_back({record.get(), record->sequence(), texts.add(*record, groupField),
+                    texts.add(*record, orderField)});
+  }
+  std::sort(keys.begin(), keys.end(), [&texts](const SortKey& a, const SortKey& b) {
+    int c = texts.compare(a.group, b.group);
+    if (c == 0) c = texts.compare(a.order, b.order);
+    if (c != 0) return c < 0;
+    return a.sequence < b.sequence;
+  });
+  PrintList list;
+  list.reserve(keys.size());
+  for (const SortKey& key : keys) list.push_back(key.entry);
+  return list;
+}
+
+}  // namespace reports
