@@ -1,6 +1,6 @@
 #pragma once
 // "ABOUT_DLG": the program's title, version and what it keeps.
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace aids {
 

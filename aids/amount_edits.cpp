@@ -4,7 +4,7 @@
 
 #include "core/amount_field.h"
 #include "core/date_field.h"
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace aids {
 

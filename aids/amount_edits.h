@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 

@@ -1,7 +1,7 @@
 #include "aids/bitmap_button.h"
 
-#include "platform/dialog.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/drawing_context.h"
 
 namespace aids {
 

@@ -5,8 +5,8 @@
 // screen of another ratio.
 #include <optional>
 
-#include "platform/bitmap.h"
-#include "platform/custom_control.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/custom_control.h"
 
 namespace aids {
 

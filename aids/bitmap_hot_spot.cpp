@@ -1,8 +1,8 @@
 #include "aids/bitmap_hot_spot.h"
 
-#include "platform/bitmap.h"
-#include "platform/dialog.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/drawing_context.h"
 
 namespace aids {
 

@@ -1,7 +1,7 @@
 #include "aids/bitmap_resources.h"
 
 #include "aids/spine_bitmap.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 
 namespace aids {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/ui/bitmap.h"
 
 namespace aids {
 

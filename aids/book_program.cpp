@@ -6,9 +6,9 @@
 #include "aids/color_scheme.h"
 #include "core/book_frame.h"
 #include "core/hot_keys.h"
-#include "platform/application.h"
-#include "platform/message_box.h"
-#include "platform/previous_instance.h"
+#include "platform/os/previous_instance.h"
+#include "platform/ui/application.h"
+#include "platform/ui/message_box.h"
 
 namespace aids {
 namespace {

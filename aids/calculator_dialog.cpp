@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/clipboard.h"
-#include "platform/custom_control.h"
-#include "platform/drawing_context.h"
-#include "platform/message_box.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/custom_control.h"
+#include "platform/ui/drawing_context.h"
+#include "platform/ui/message_box.h"
 
 namespace aids {
 namespace {

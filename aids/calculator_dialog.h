@@ -4,7 +4,7 @@
 #include <string>
 
 #include "aids/calculator.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/custom_control.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/custom_control.h"
+#include "platform/ui/drawing_context.h"
 
 namespace aids {
 namespace {

@@ -4,7 +4,7 @@
 // for the second), which the owner copies before it returns.
 #include "aids/calendar_month.h"
 #include "core/book_messages.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 

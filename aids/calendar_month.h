@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "platform/clock.h"
-#include "platform/color.h"
+#include "platform/os/clock.h"
+#include "platform/ui/color.h"
 
 namespace aids {
 

@@ -5,8 +5,8 @@
 #include "aids/category_list.h"
 #include "aids/register_category.h"
 #include "core/expense_record.h"
-#include "platform/dialog.h"
-#include "platform/message_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 
 namespace aids {
 namespace {

@@ -4,7 +4,7 @@
 // deleted.
 #include "aids/category_list.h"
 #include "core/record_collection.h"
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace platform {
 class Dialog;

@@ -4,7 +4,7 @@
 // right click while its help is already open does nothing.
 #include "aids/category_list.h"
 #include "aids/help_control.h"
-#include "platform/color.h"
+#include "platform/ui/color.h"
 
 namespace aids {
 

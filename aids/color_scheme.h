@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/color.h"
+#include "platform/ui/color.h"
 
 namespace aids {
 

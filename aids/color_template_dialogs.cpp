@@ -1,8 +1,8 @@
 #include "aids/color_template_dialogs.h"
 
 #include "aids/color_template_list.h"
-#include "platform/dialog.h"
-#include "platform/message_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 
 namespace aids {
 namespace {

@@ -2,7 +2,7 @@
 // "SAVE TEMPLATE" and "LOAD TEMPLATE" for colour templates. Each operation reads the template file
 // anew and lets the list go at its end.
 #include "aids/color_scheme.h"
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace platform {
 class Window;

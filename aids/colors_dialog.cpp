@@ -5,8 +5,8 @@
 #include "aids/color_scheme.h"
 #include "aids/color_template_dialogs.h"
 #include "aids/palette.h"
-#include "platform/dialog.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/drawing_context.h"
 
 namespace aids {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // "COLORS_DLG": the user picks a palette colour for each element of the colour scheme, on a
 // working copy that reaches the scheme only through OK.
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace platform {
 class Window;

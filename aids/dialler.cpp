@@ -1,6 +1,6 @@
 #include "aids/dialler.h"
 
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace aids {
 namespace {

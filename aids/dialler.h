@@ -3,8 +3,8 @@
 // picked up the telephone.
 #include <string>
 
-#include "platform/serial_port.h"
-#include "platform/window.h"
+#include "platform/os/serial_port.h"
+#include "platform/ui/window.h"
 
 namespace aids {
 

@@ -13,8 +13,8 @@
 #include "core/date_field.h"
 #include "core/expense_record.h"
 #include "core/trip_record.h"
-#include "platform/dialog.h"
-#include "platform/message_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 
 namespace aids {
 namespace {

@@ -4,7 +4,7 @@
 // FilterCategorySet; Cancel leaves both as they were.
 #include "aids/filters_help.h"
 #include "core/record_collection.h"
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace platform {
 class Window;

@@ -1,6 +1,6 @@
 #pragma once
 // "FILTERS_HLP": what the filters of a book do.
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace platform {
 class Window;

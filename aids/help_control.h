@@ -2,7 +2,7 @@
 // A control of a dialog with right-click help: a right button press on it shows the help dialog
 // of its help number, which is its own id unless it borrows another's (a right-page control shows
 // the help of its left-page twin).
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 

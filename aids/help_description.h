@@ -3,7 +3,7 @@
 // title of the dialog a right click on it shows.
 #include <string>
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 

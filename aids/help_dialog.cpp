@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "aids/help_resources.h"
-#include "platform/shadow_window.h"
+#include "platform/ui/shadow_window.h"
 
 namespace aids {
 

@@ -3,8 +3,8 @@
 // shadow below and to the right of it, which follows the dialog when it moves.
 #include <memory>
 
-#include "platform/color.h"
-#include "platform/dialog.h"
+#include "platform/ui/color.h"
+#include "platform/ui/dialog.h"
 
 namespace platform {
 class ShadowWindow;

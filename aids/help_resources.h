@@ -1,6 +1,6 @@
 #pragma once
 // The help dialog resources of a program, by number: each program registers its own at start.
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace aids {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "aids/help_resources.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 namespace {

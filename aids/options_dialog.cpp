@@ -6,7 +6,7 @@
 #include "aids/colors_dialog.h"
 #include "aids/options.h"
 #include "aids/trip_book_options.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 namespace {

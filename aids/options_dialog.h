@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "aids/options.h"
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace platform {
 class Window;

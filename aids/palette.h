@@ -1,6 +1,6 @@
 #pragma once
 // The sixteen fixed colours from which every element of the book window takes its colour.
-#include "platform/color.h"
+#include "platform/ui/color.h"
 
 namespace aids {
 

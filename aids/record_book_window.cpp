@@ -11,8 +11,8 @@
 #include "aids/spine_bitmap.h"
 #include "aids/summary_button.h"
 #include "aids/toc_summary_button.h"
-#include "platform/help_viewer.h"
-#include "platform/message_box.h"
+#include "platform/ui/help_viewer.h"
+#include "platform/ui/message_box.h"
 
 namespace aids {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "aids/filters_help.h"
 #include "core/book_window.h"
-#include "platform/font.h"
-#include "platform/popup_menu.h"
+#include "platform/ui/font.h"
+#include "platform/ui/popup_menu.h"
 
 namespace aids {
 

@@ -12,7 +12,7 @@
 #include "aids/options.h"
 #include "aids/spine_bitmap.h"
 #include "core/running_total.h"
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace aids {
 namespace {

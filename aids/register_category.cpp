@@ -1,7 +1,7 @@
 #include "aids/register_category.h"
 
 #include "aids/category_list.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/bitmap.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/drawing_context.h"
 
 namespace aids {
 

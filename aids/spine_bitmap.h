@@ -1,7 +1,7 @@
 #pragma once
 // The book's spine between the two pages of a book window: the spine picture stretched over the
 // gap between the page frames.
-#include "platform/custom_control.h"
+#include "platform/ui/custom_control.h"
 
 namespace aids {
 

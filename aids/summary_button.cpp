@@ -6,9 +6,9 @@
 
 #include "aids/aids_state.h"
 #include "aids/help_dialog.h"
-#include "platform/dialog.h"
-#include "platform/drawing_context.h"
-#include "platform/window.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/drawing_context.h"
+#include "platform/ui/window.h"
 
 namespace aids {
 namespace {

@@ -12,9 +12,9 @@
 #include "aids/narrow_face.h"
 #include "core/book_messages.h"
 #include "core/toc_page.h"
-#include "platform/custom_control.h"
-#include "platform/font.h"
-#include "platform/value_message.h"
+#include "platform/ui/custom_control.h"
+#include "platform/ui/font.h"
+#include "platform/ui/value_message.h"
 
 namespace aids {
 

@@ -1,6 +1,6 @@
 #include "aids/toc_summary_button.h"
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/file.h"
+#include "platform/os/file.h"
 
 namespace bench {
 namespace {

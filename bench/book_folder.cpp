@@ -6,7 +6,7 @@
 #include "core/expense_record.h"
 #include "core/running_total.h"
 #include "fendal/fendal_book_window.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 
 namespace bench {
 namespace {

@@ -21,10 +21,10 @@
 #include "core/running_total.h"
 #include "core/search.h"
 #include "fendal/fendal_book_window.h"
-#include "platform/file.h"
-#include "platform/file_faults.h"
-#include "platform/large_block.h"
-#include "platform/testing.h"
+#include "platform/os/file.h"
+#include "platform/os/large_block.h"
+#include "platform/testing/file_faults.h"
+#include "platform/testing/testing.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "fendal/fendal_book_window.h"
-#include "platform/application.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/application.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "pathwik/pathwik_app.h"
-#include "platform/application.h"
-#include "platform/first_paint.h"
+#include "platform/ui/application.h"
+#include "platform/ui/first_paint.h"
 
 int main(int argc, char** argv) {
   pathwik::RegisterPathwikTypes();

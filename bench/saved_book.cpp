@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "bench/baselines.h"
-#include "platform/file.h"
-#include "platform/file_faults.h"
+#include "platform/os/file.h"
+#include "platform/testing/file_faults.h"
 
 namespace bench {
 namespace {

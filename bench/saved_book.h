@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/data_file.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 
 namespace bench {
 

@@ -26,9 +26,9 @@
 #include "pathwik/pathwik_book_window.h"
 #include "pathwik/trip_record_page.h"
 #include "pathwik/trip_summary.h"
-#include "platform/application.h"
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
 #include "reports/charts/chart_window.h"
 #include "reports/summary/summary_window.h"
 

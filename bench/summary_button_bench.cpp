@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "aids/summary_button.h"
-#include "platform/application.h"
-#include "platform/bitmap.h"
-#include "platform/dialog.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/application.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/drawing_context.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "core/book_frame.h"
 #include "fendal/fendal_app.h"
 #include "fendal/fendal_book_window.h"
-#include "platform/application.h"
-#include "platform/frame_window.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/application.h"
+#include "platform/ui/frame_window.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "pathwik/pathwik_app.h"
 #include "pathwik/pathwik_book_window.h"
 #include "pathwik/trip_record_page.h"
-#include "platform/application.h"
+#include "platform/ui/application.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "books_cli/opened_book.h"
 #include "core/collection.h"
 #include "core/date_text.h"
-#include "platform/application.h"
-#include "platform/file.h"
+#include "platform/os/file.h"
+#include "platform/ui/application.h"
 #include "reports/book_report/book_report.h"
 #include "reports/engine/report_settings.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/amount_text.h"
-#include "platform/ansi.h"
+#include "platform/os/ansi.h"
 
 namespace books_cli {
 namespace {

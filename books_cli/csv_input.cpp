@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/file.h"
+#include "platform/os/file.h"
 
 namespace books_cli {
 namespace {

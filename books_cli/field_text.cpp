@@ -7,7 +7,7 @@
 #include "books_cli/spreadsheet_text.h"
 #include "core/amount_field.h"
 #include "core/amount_text.h"
-#include "platform/ansi.h"
+#include "platform/os/ansi.h"
 
 namespace books_cli {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/book_controls.h"
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Controls and commands that the table of contents and the detail spread share: both are the
 // two facing pages of the open book, with the spine between them and a page number under each.
-#include "platform/geometry.h"
+#include "platform/ui/geometry.h"
 
 namespace platform {
 class Dialog;

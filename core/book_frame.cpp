@@ -1,7 +1,7 @@
 #include "core/book_frame.h"
 
 #include "core/detail_spread.h"
-#include "platform/application.h"
+#include "platform/ui/application.h"
 
 namespace core {
 

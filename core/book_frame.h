@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/book_window.h"
-#include "platform/frame_window.h"
+#include "platform/ui/frame_window.h"
 
 namespace core {
 

@@ -2,7 +2,7 @@
 // Program-defined messages that the entry aids send to the book window and its detail spread.
 #include <string>
 
-#include "platform/value_message.h"
+#include "platform/ui/value_message.h"
 
 namespace core {
 

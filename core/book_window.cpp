@@ -6,9 +6,9 @@
 #include "core/book_frame.h"
 #include "core/book_messages.h"
 #include "core/detail_spread.h"
-#include "platform/file.h"
-#include "platform/file_dialog.h"
-#include "platform/first_paint.h"
+#include "platform/os/file.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/first_paint.h"
 
 namespace core {
 

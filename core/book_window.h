@@ -12,8 +12,8 @@
 #include "core/date_text.h"
 #include "core/search_command.h"
 #include "core/toc_page.h"
-#include "platform/color.h"
-#include "platform/dialog.h"
+#include "platform/ui/color.h"
+#include "platform/ui/dialog.h"
 
 namespace core {
 

@@ -4,7 +4,7 @@
 
 #include "core/program_state.h"
 #include "core/year2000_conversion.h"
-#include "platform/file.h"
+#include "platform/os/file.h"
 
 namespace core {
 namespace {

@@ -13,8 +13,8 @@
 #include "core/data_file_reporter.h"
 #include "core/hidden_list.h"
 #include "core/record_collection.h"
-#include "platform/file.h"
-#include "platform/file_lock.h"
+#include "platform/os/file.h"
+#include "platform/os/file_lock.h"
 
 namespace core {
 

@@ -1,8 +1,8 @@
 #include "core/data_file_message_boxes.h"
 
 #include "core/data_file_messages.h"
-#include "platform/file.h"
-#include "platform/message_box.h"
+#include "platform/os/file.h"
+#include "platform/ui/message_box.h"
 
 namespace core {
 namespace {

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/clock.h"
+#include "platform/os/clock.h"
 
 namespace core {
 namespace {

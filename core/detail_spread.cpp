@@ -10,7 +10,7 @@
 #include "core/book_window.h"
 #include "core/date_field.h"
 #include "core/toc_page.h"
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace core {
 namespace {

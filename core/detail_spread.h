@@ -25,7 +25,7 @@
 #include "core/data_file.h"
 #include "core/date_text.h"
 #include "core/search_command.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace core {
 

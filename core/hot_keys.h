@@ -1,6 +1,6 @@
 #pragma once
 // "HOTKEYS": the paging keys of the table of contents.
-#include "platform/accelerator_table.h"
+#include "platform/ui/accelerator_table.h"
 
 namespace core {
 

@@ -6,7 +6,7 @@
 
 #include "core/real48.h"
 #include "core/type_registry.h"
-#include "platform/large_block.h"
+#include "platform/os/large_block.h"
 
 namespace core {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/streamable.h"
-#include "platform/file.h"
+#include "platform/os/file.h"
 
 namespace core {
 

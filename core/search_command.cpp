@@ -1,7 +1,7 @@
 #include "core/search_command.h"
 
 #include "core/search_dialog.h"
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace core {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/search_dialog.h"
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace core {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/settings_file.h"
 
 #include "core/program_state.h"
-#include "platform/file.h"
-#include "platform/keep_aside.h"
+#include "platform/os/file.h"
+#include "platform/os/keep_aside.h"
 
 namespace core {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/expense_record.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace core {
 

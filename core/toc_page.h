@@ -9,7 +9,7 @@
 
 #include "core/date_text.h"
 #include "core/record_collection.h"
-#include "platform/color.h"
+#include "platform/ui/color.h"
 
 namespace platform {
 class Dialog;

@@ -1,6 +1,6 @@
 #pragma once
 // The expense book's book window template.
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace fendal {
 

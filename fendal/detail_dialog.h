@@ -3,7 +3,7 @@
 // spine between them and the tool bar below.
 #include "aids/record_page.h"
 #include "aids/register_category.h"
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace fendal {
 

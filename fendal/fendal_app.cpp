@@ -5,7 +5,7 @@
 #include "core/book_types.h"
 #include "fendal/fendal_book_window.h"
 #include "fendal/help_dialogs.h"
-#include "platform/bitmap.h"
+#include "platform/ui/bitmap.h"
 #include "reports/charts/chart_types.h"
 
 namespace fendal {

@@ -9,7 +9,7 @@
 #include "core/detail_spread.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/fendal_book_window.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace fendal {
 namespace {

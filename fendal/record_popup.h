@@ -4,7 +4,7 @@
 #include "aids/record_popup_commands.h"
 #include "core/book_record.h"
 #include "core/date_text.h"
-#include "platform/popup_menu.h"
+#include "platform/ui/popup_menu.h"
 
 namespace fendal {
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "install/starter_categories.h"
-#include "platform/file.h"
+#include "platform/os/file.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,7 +1,7 @@
 #include "install/change_journal.h"
 
-#include "platform/disk.h"
-#include "platform/file.h"
+#include "platform/os/disk.h"
+#include "platform/os/file.h"
 
 namespace install {
 namespace {

@@ -1,8 +1,8 @@
 #include "install/command_line_aids.h"
 
-#include "platform/drives.h"
-#include "platform/file.h"
-#include "platform/user_data_folder.h"
+#include "platform/os/drives.h"
+#include "platform/os/file.h"
+#include "platform/os/user_data_folder.h"
 
 namespace install {
 namespace {

@@ -3,9 +3,9 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/disk.h"
-#include "platform/drives.h"
-#include "platform/file.h"
+#include "platform/os/disk.h"
+#include "platform/os/drives.h"
+#include "platform/os/file.h"
 
 namespace install {
 namespace {

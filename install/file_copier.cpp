@@ -5,8 +5,8 @@
 #include <array>
 
 #include "install/file_list.h"
-#include "platform/file.h"
-#include "platform/lz_expand.h"
+#include "platform/os/file.h"
+#include "platform/os/lz_expand.h"
 
 namespace install {
 namespace {

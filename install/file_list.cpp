@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/file.h"
-#include "platform/lz_expand.h"
+#include "platform/os/file.h"
+#include "platform/os/lz_expand.h"
 
 namespace install {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "install/progress_bar.h"
 #include "install/templates.h"
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace install {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "install/dialog_messenger.h"
 #include "install/installation.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace install {
 

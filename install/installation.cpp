@@ -7,10 +7,10 @@
 #include "install/file_copier.h"
 #include "install/program_manager_step.h"
 #include "install/target_directory.h"
-#include "platform/disk.h"
-#include "platform/drives.h"
-#include "platform/file.h"
-#include "platform/lz_expand.h"
+#include "platform/os/disk.h"
+#include "platform/os/drives.h"
+#include "platform/os/file.h"
+#include "platform/os/lz_expand.h"
 
 namespace install {
 namespace {

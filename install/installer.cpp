@@ -4,9 +4,9 @@
 #include "install/file_list.h"
 #include "install/install_dialog.h"
 #include "install/templates.h"
-#include "platform/dialog.h"
-#include "platform/drives.h"
-#include "platform/previous_instance.h"
+#include "platform/os/drives.h"
+#include "platform/os/previous_instance.h"
+#include "platform/ui/dialog.h"
 
 namespace install {
 namespace {

@@ -1,6 +1,6 @@
 #include "install/installer.h"
-#include "platform/application.h"
-#include "platform/disk.h"
+#include "platform/os/disk.h"
+#include "platform/ui/application.h"
 
 int main() {
   platform::Application application("install");

@@ -1,6 +1,6 @@
 #pragma once
 // The installer's messages, and the one who shows them.
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace install {
 

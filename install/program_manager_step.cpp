@@ -1,6 +1,6 @@
 #include "install/program_manager_step.h"
 
-#include "platform/program_manager.h"
+#include "platform/os/program_manager.h"
 
 namespace install {
 namespace {

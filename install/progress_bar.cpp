@@ -3,7 +3,7 @@
 #include <string>
 
 #include "install/templates.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 
 namespace install {
 

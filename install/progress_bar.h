@@ -1,6 +1,6 @@
 #pragma once
 // The progress bar of the target directory dialog: white, its left part navy by the percentage.
-#include "platform/custom_control.h"
+#include "platform/ui/custom_control.h"
 
 namespace install {
 

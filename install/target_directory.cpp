@@ -3,8 +3,8 @@
 #include <cctype>
 #include <optional>
 
-#include "platform/disk.h"
-#include "platform/drives.h"
+#include "platform/os/disk.h"
+#include "platform/os/drives.h"
 
 namespace install {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The installer's dialog templates.
-#include "platform/color.h"
-#include "platform/dialog_template.h"
+#include "platform/ui/color.h"
+#include "platform/ui/dialog_template.h"
 
 namespace install {
 

@@ -7,7 +7,7 @@
 #include "aids/help_dialog.h"
 #include "aids/help_text.h"
 #include "core/amount_text.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace pathwik {
 namespace {

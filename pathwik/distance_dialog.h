@@ -5,7 +5,7 @@
 #include <string>
 
 #include "pathwik/distance_calc_state.h"
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace platform {
 class Dialog;

@@ -6,7 +6,7 @@
 #include "pathwik/pathwik_book_window.h"
 #include "pathwik/regular_entry.h"
 #include "pathwik/trip_help_texts.h"
-#include "platform/bitmap.h"
+#include "platform/ui/bitmap.h"
 #include "reports/charts/chart_types.h"
 #include "reports/print_options/report_template.h"
 

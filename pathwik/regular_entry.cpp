@@ -7,7 +7,7 @@
 #include "core/record_collection.h"
 #include "core/settings_file.h"
 #include "core/type_registry.h"
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace pathwik {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "aids/amount_edits.h"
 #include "core/amount_field.h"
-#include "platform/dialog.h"
-#include "platform/message_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 
 namespace pathwik {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "pathwik/regular_entry.h"
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace platform {
 class Window;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/toc_page.h"
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace pathwik {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The trip book's detail spread template "DETAIL_DLG": two pages of five fields each, the spine
 // between them and the tool bar below.
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace pathwik {
 

@@ -3,7 +3,7 @@
 // what can be done with it.
 #include "core/book_record.h"
 #include "core/date_text.h"
-#include "platform/popup_menu.h"
+#include "platform/ui/popup_menu.h"
 
 namespace pathwik {
 

@@ -1,13 +1,13 @@
 #pragma once
 // The printing module: the spooler's printers through the toolkit's printing library, which only
-// the module links. The printing layer (platform/printer.cpp) keeps everything else: the abort
+// the module links. The printing layer (platform/ui/printer.cpp) keeps everything else: the abort
 // dialog, the output file's name, the pages drawn through a QPainter on the module's device and
 // the messages.
 #include <QPaintDevice>
 #include <QString>
 #include <memory>
 
-#include "platform/printer.h"
+#include "platform/ui/printer.h"
 
 namespace platform::modules {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The serial port module: a host device through the toolkit's serial port library, which only the
-// module links. The serial port layer (platform/serial_port.cpp) keeps the port names, the device
-// map and the reading of the MODE notation.
+// module links. The serial port layer (platform/os/serial_port.cpp) keeps the port names, the
+// device map and the reading of the MODE notation.
 #include <memory>
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/drawing_context.h"
-#include "platform/font.h"
+#include "platform/ui/drawing_context.h"
+#include "platform/ui/font.h"
 #include "reports/charts/fixed_number.h"
 
 namespace reports {

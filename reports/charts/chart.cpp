@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/object_stream.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 #include "reports/charts/fixed_number.h"
 
 namespace reports {

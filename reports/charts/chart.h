@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/streamable.h"
-#include "platform/color.h"
-#include "platform/geometry.h"
+#include "platform/ui/color.h"
+#include "platform/ui/geometry.h"
 #include "reports/charts/chart_item.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 // total line and a shaded frame.
 #include <algorithm>
 
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 #include "reports/charts/chart.h"
 #include "reports/charts/fixed_number.h"
 

@@ -1,6 +1,6 @@
 #include "reports/charts/chart_window.h"
 
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 #include "reports/charts/bar_chart.h"
 #include "reports/charts/pie_chart.h"
 

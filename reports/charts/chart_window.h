@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/popup_window.h"
+#include "platform/ui/popup_window.h"
 #include "reports/charts/chart.h"
 
 namespace reports {

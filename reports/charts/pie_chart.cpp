@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 #include "reports/charts/fixed_number.h"
 
 namespace reports {

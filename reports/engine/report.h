@@ -3,7 +3,7 @@
 // The two kinds are TextReport (lines in blocks) and TableReport (rows under column titles).
 #include <string>
 
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 #include "reports/engine/text_form.h"
 
 namespace reports {

@@ -1,6 +1,6 @@
 #include "reports/engine/report_file.h"
 
-#include "platform/file.h"
+#include "platform/os/file.h"
 #include "reports/engine/report_messages.h"
 
 namespace reports {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/font.h"
+#include "platform/ui/font.h"
 
 namespace reports {
 

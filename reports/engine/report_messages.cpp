@@ -1,6 +1,6 @@
 #include "reports/engine/report_messages.h"
 
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 namespace reports {
 

@@ -1,6 +1,6 @@
 #include "reports/engine/report_printer.h"
 
-#include "platform/font_dialog.h"
+#include "platform/ui/font_dialog.h"
 #include "reports/engine/report_font.h"
 #include "reports/engine/report_settings.h"
 

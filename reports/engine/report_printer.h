@@ -3,7 +3,7 @@
 // One exists per print job and one per print options dialog.
 #include <memory>
 
-#include "platform/printer.h"
+#include "platform/ui/printer.h"
 
 namespace platform {
 class Window;

@@ -1,7 +1,7 @@
 #include "reports/engine/report_target.h"
 
-#include "platform/dialog.h"
-#include "platform/file_dialog.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/file_dialog.h"
 
 namespace reports {
 namespace {

@@ -3,7 +3,7 @@
 // "REPORT TARGET" (PRT_TARGET), then for a file the save-as dialog.
 #include <string>
 
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 
 namespace platform {
 class Window;

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 
 namespace reports {
 

@@ -4,7 +4,7 @@
 // works on its own copy of the print options and its own printer; OK hands the copy back.
 #include <optional>
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 #include "reports/engine/print_options.h"
 #include "reports/engine/report_layout.h"
 #include "reports/engine/report_printer.h"

@@ -1,6 +1,6 @@
 #include "reports/print_options/print_options_help.h"
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 #include "reports/print_options/print_options_templates.h"
 
 namespace reports {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 #include "reports/engine/print_options.h"
 
 namespace reports {

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog templates of the print options: "PRINT OPTIONS" (PRINT_OPT) laid out for a book's
 // fields, its help (ID_PRTOPT), and the two template dialogs (RPT_SAVE, RPT_LOAD).
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 #include "reports/engine/report_layout.h"
 
 namespace reports {

@@ -6,7 +6,7 @@
 #include "core/object_stream.h"
 #include "core/record_collection.h"
 #include "core/type_registry.h"
-#include "platform/file.h"
+#include "platform/os/file.h"
 #include "reports/engine/report_settings.h"
 
 namespace reports {

@@ -1,9 +1,9 @@
 #include "reports/print_options/template_dialogs.h"
 
 #include "core/collection.h"
-#include "platform/dialog.h"
-#include "platform/file.h"
-#include "platform/message_box.h"
+#include "platform/os/file.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 #include "reports/engine/report_messages.h"
 #include "reports/print_options/print_options_templates.h"
 #include "reports/print_options/report_template.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/dialog.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/drawing_context.h"
 #include "reports/charts/chart.h"
 
 namespace reports {

@@ -4,7 +4,7 @@
 // Enter tells the dialog as a button's click does.
 #include <memory>
 
-#include "platform/custom_control.h"
+#include "platform/ui/custom_control.h"
 
 namespace platform {
 class Dialog;

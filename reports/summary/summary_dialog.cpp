@@ -1,6 +1,6 @@
 #include "reports/summary/summary_dialog.h"
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 namespace reports {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The summary window's template: four columns of the lines, their totals, and the panel of
 // graphs and printing.
-#include "platform/dialog_template.h"
+#include "platform/ui/dialog_template.h"
 #include "reports/summary/summary_kind.h"
 
 namespace reports {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/record_collection.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 #include "reports/charts/chart_window.h"
 #include "reports/summary/summary_kind.h"
 #include "reports/summary/summary_table.h"

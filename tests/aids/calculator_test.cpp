@@ -6,8 +6,8 @@
 #include <string>
 
 #include "aids/calculator_dialog.h"
-#include "platform/clipboard.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/clipboard.h"
 
 namespace {
 

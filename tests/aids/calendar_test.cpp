@@ -5,8 +5,8 @@
 
 #include "aids/calendar_dialog.h"
 #include "aids/calendar_month.h"
-#include "platform/clock.h"
-#include "platform/testing.h"
+#include "platform/os/clock.h"
+#include "platform/testing/testing.h"
 
 namespace {
 

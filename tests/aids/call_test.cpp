@@ -9,8 +9,8 @@
 
 #include "aids/call_dialog.h"
 #include "aids/dialler.h"
-#include "platform/serial_port.h"
-#include "platform/testing.h"
+#include "platform/os/serial_port.h"
+#include "platform/testing/testing.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "aids/display_filter.h"
 #include "aids/register_category.h"
 #include "core/expense_record.h"
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 namespace {

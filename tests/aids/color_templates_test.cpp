@@ -3,9 +3,9 @@
 #include "aids/color_scheme.h"
 #include "aids/color_template_dialogs.h"
 #include "aids/color_template_list.h"
-#include "platform/dialog.h"
-#include "platform/file_faults.h"
-#include "platform/testing.h"
+#include "platform/testing/file_faults.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 #include "tests/support/hex.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "aids/color_template_dialogs.h"
 #include "aids/color_template_list.h"
 #include "aids/palette.h"
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 #include "tests/support/hex.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "aids/options.h"
 #include "core/expense_record.h"
 #include "core/running_total.h"
-#include "platform/clock.h"
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/os/clock.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 
 namespace aids {
 namespace {

@@ -12,8 +12,8 @@
 #include "aids/help_controls.h"
 #include "aids/help_edit.h"
 #include "aids/help_resources.h"
-#include "platform/help_viewer.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/help_viewer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/book_types.h"
-#include "platform/application.h"
+#include "platform/ui/application.h"
 #include "tests/support/fresh_program.h"
 
 int main(int argc, char** argv) {

@@ -5,8 +5,8 @@
 #include "aids/color_scheme.h"
 #include "aids/colors_dialog.h"
 #include "aids/options.h"
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 #include "tests/support/hex.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "aids/bitmap_button.h"
 #include "aids/bitmap_resources.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 
 namespace {
 

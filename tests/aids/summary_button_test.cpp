@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 
 namespace {
 

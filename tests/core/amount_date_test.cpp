@@ -7,7 +7,7 @@
 #include "core/amount_text.h"
 #include "core/date_field.h"
 #include "core/date_text.h"
-#include "platform/clock.h"
+#include "platform/os/clock.h"
 
 namespace core {
 namespace {

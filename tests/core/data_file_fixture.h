@@ -8,7 +8,7 @@
 
 #include "core/data_file.h"
 #include "core/data_file_message_boxes.h"
-#include "platform/file_faults.h"
+#include "platform/testing/file_faults.h"
 #include "tests/support/hex.h"
 
 namespace core {

@@ -10,7 +10,7 @@
 
 #include "core/data_file_messages.h"
 #include "core/hidden_list.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/core/data_file_fixture.h"
 #include "tests/support/other_process_lock.h"
 

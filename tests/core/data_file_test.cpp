@@ -9,7 +9,7 @@
 #include "core/expense_record.h"
 #include "core/running_total.h"
 #include "core/trip_record.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/core/data_file_fixture.h"
 
 namespace core {

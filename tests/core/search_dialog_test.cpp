@@ -11,9 +11,9 @@
 
 #include "core/hidden_list.h"
 #include "core/search_command.h"
-#include "platform/application.h"
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialog.h"
 
 namespace core {
 namespace {

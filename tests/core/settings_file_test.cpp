@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/file_faults.h"
+#include "platform/testing/file_faults.h"
 #include "tests/support/hex.h"
 
 namespace core {

@@ -6,8 +6,8 @@
 #include "aids/summary_button.h"
 #include "core/book_frame.h"
 #include "fendal/fendal_book_window.h"
-#include "platform/application.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/application.h"
 #include "tests/support/hex.h"
 
 namespace fendal::testing {

@@ -7,7 +7,7 @@
 #include "core/expense_record.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {

@@ -6,8 +6,8 @@
 #include "core/expense_record.h"
 #include "core/search.h"
 #include "fendal/record_popup.h"
-#include "platform/file_faults.h"
-#include "platform/popup_menu.h"
+#include "platform/testing/file_faults.h"
+#include "platform/ui/popup_menu.h"
 #include "reports/summary/summary_window.h"
 #include "tests/fendal/book_fixture.h"
 

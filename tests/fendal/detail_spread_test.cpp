@@ -13,8 +13,8 @@
 #include "core/search_dialog.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/expense_record_page.h"
-#include "platform/clock.h"
-#include "platform/first_paint.h"
+#include "platform/os/clock.h"
+#include "platform/ui/first_paint.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {

@@ -7,9 +7,9 @@
 
 #include "core/expense_record.h"
 #include "fendal/fendal_book_window.h"
-#include "platform/bitmap.h"
-#include "platform/file.h"
-#include "platform/testing.h"
+#include "platform/os/file.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/bitmap.h"
 #include "reports/engine/report_target.h"
 #include "reports/summary/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"

@@ -12,8 +12,8 @@
 #include "core/data_file_messages.h"
 #include "fendal/fendal_app.h"
 #include "fendal/fendal_book_window.h"
-#include "platform/application.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/application.h"
 #include "tests/fendal/book_fixture.h"
 #include "tests/support/hex.h"
 

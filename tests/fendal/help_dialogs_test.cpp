@@ -15,7 +15,7 @@
 #include "core/book_window.h"
 #include "core/detail_spread.h"
 #include "fendal/detail_dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace {

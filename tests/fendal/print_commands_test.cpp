@@ -8,7 +8,7 @@
 #include "fendal/expense_record_page.h"
 #include "fendal/expense_report_layout.h"
 #include "fendal/record_popup.h"
-#include "platform/print_testing.h"
+#include "platform/testing/print_testing.h"
 #include "reports/book_report/book_report.h"
 #include "reports/engine/print_options.h"
 #include "reports/engine/report_settings.h"

@@ -16,7 +16,7 @@
 #include "core/expense_record.h"
 #include "fendal/fendal_book_window.h"
 #include "fendal/help_dialogs.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {

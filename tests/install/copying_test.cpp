@@ -1,8 +1,8 @@
 #include "install/file_copier.h"
 #include "install/installation.h"
 #include "install_fixture.h"
-#include "platform/file_faults.h"
-#include "platform/lz_expand.h"
+#include "platform/os/lz_expand.h"
+#include "platform/testing/file_faults.h"
 
 namespace install_test {
 namespace {

@@ -8,9 +8,9 @@
 #include "install/messages.h"
 #include "install/templates.h"
 #include "install_fixture.h"
-#include "platform/dialog.h"
-#include "platform/help_viewer.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/help_viewer.h"
 
 namespace install_test {
 namespace {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/drives.h"
-#include "platform/program_manager.h"
+#include "platform/os/drives.h"
+#include "platform/os/program_manager.h"
 
 namespace install_test {
 

@@ -14,12 +14,12 @@
 #include "install/starter_categories.h"
 #include "install/templates.h"
 #include "install_fixture.h"
-#include "platform/bitmap.h"
-#include "platform/dialog.h"
-#include "platform/drawing_context.h"
-#include "platform/drives.h"
-#include "platform/lz_expand.h"
-#include "platform/testing.h"
+#include "platform/os/drives.h"
+#include "platform/os/lz_expand.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/drawing_context.h"
 #include "tests/support/screen_density.h"
 
 namespace install_test {

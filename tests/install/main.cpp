@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "platform/application.h"
-#include "platform/previous_instance.h"
+#include "platform/os/previous_instance.h"
+#include "platform/ui/application.h"
 #include "tests/support/fresh_start.h"
 #include "tests/support/gtest_script.h"
 

@@ -1,8 +1,8 @@
-#include "platform/program_manager.h"
+#include "platform/os/program_manager.h"
 
 #include "install/program_manager_step.h"
 #include "install_fixture.h"
-#include "platform/file_faults.h"
+#include "platform/testing/file_faults.h"
 
 namespace install_test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "install/installation.h"
 #include "install_fixture.h"
-#include "platform/drives.h"
+#include "platform/os/drives.h"
 
 namespace install_test {
 namespace {

@@ -1,8 +1,8 @@
 #include "install/earlier_installation.h"
 #include "install/installation.h"
 #include "install_fixture.h"
-#include "platform/drives.h"
-#include "platform/program_manager.h"
+#include "platform/os/drives.h"
+#include "platform/os/program_manager.h"
 
 namespace install_test {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "pathwik/distance_dialog.h"
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 #include "tests/pathwik/trip_app.h"
 #include "tests/support/hex.h"
 

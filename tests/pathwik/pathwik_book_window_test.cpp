@@ -12,8 +12,8 @@
 #include "core/settings_file.h"
 #include "core/trip_record.h"
 #include "pathwik/trip_book_dialog.h"
-#include "platform/dialog.h"
-#include "platform/file_faults.h"
+#include "platform/testing/file_faults.h"
+#include "platform/ui/dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
 
 namespace pathwik::testing {

@@ -8,8 +8,8 @@
 #include "pathwik/distance_dialog.h"
 #include "pathwik/regular_entry_dialogs.h"
 #include "pathwik/trip_detail_dialog.h"
-#include "platform/clock.h"
-#include "platform/dialog.h"
+#include "platform/os/clock.h"
+#include "platform/ui/dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
 
 namespace pathwik::testing {

@@ -10,8 +10,8 @@
 
 #include "pathwik/pathwik_app.h"
 #include "pathwik/pathwik_book_window.h"
-#include "platform/previous_instance.h"
-#include "platform/testing.h"
+#include "platform/os/previous_instance.h"
+#include "platform/testing/testing.h"
 #include "tests/pathwik/trip_app.h"
 #include "tests/support/hex.h"
 #include "tests/support/program_signals.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "pathwik/regular_entry_dialogs.h"
-#include "platform/dialog.h"
-#include "platform/file_faults.h"
-#include "platform/testing.h"
+#include "platform/testing/file_faults.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 #include "tests/pathwik/trip_app.h"
 #include "tests/support/hex.h"
 

@@ -10,7 +10,7 @@
 #include "aids/record_page.h"
 #include "pathwik/regular_entry_dialogs.h"
 #include "pathwik/trip_detail_dialog.h"
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
 
 namespace pathwik::testing {

@@ -1,6 +1,6 @@
 #pragma once
 // The application object of the trip book's tests.
-#include "platform/application.h"
+#include "platform/ui/application.h"
 
 namespace pathwik::testing {
 

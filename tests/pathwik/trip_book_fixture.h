@@ -9,7 +9,7 @@
 #include "aids/summary_button.h"
 #include "core/book_frame.h"
 #include "pathwik/pathwik_book_window.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/support/hex.h"
 
 namespace pathwik::testing {

@@ -1,6 +1,6 @@
 // What a screen reader is told of the controls the programs draw themselves, read through the
 // toolkit's accessibility as the desktop's bridge reads it.
-#include "platform/qt/accessibility.h"
+#include "platform/ui/qt/accessibility.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/custom_control.h"
-#include "platform/dialog.h"
-#include "platform/popup_window.h"
-#include "platform/qt/dialog_controls.h"
-#include "platform/qt/window_impl.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/custom_control.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/popup_window.h"
+#include "platform/ui/qt/dialog_controls.h"
+#include "platform/ui/qt/window_impl.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/button_panel_style.h"
+#include "platform/ui/qt/button_panel_style.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/custom_control.h"
-#include "platform/drawing_context.h"
-#include "platform/qt/dialog_controls.h"
+#include "platform/ui/custom_control.h"
+#include "platform/ui/drawing_context.h"
+#include "platform/ui/qt/dialog_controls.h"
 #include "tests/platform/failures.h"
 
 namespace platform {

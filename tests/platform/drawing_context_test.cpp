@@ -1,4 +1,4 @@
-#include "platform/drawing_context.h"
+#include "platform/ui/drawing_context.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "tests/support/gtest_script.h"
 
 class CaptureFailures {

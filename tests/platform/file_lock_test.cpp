@@ -1,6 +1,6 @@
 // The lock of a book: one process at a time holds it, whatever stands at the lock file's name,
 // whoever else uses the folder; a process that lets go of it leaves no lock file behind.
-#include "platform/file_lock.h"
+#include "platform/os/file_lock.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

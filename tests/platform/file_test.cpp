@@ -1,5 +1,5 @@
 // The settings helper on file systems that keep less than a Linux disk does.
-#include "platform/file.h"
+#include "platform/os/file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/file_faults.h"
+#include "platform/testing/file_faults.h"
 #include "tests/support/hex.h"
 
 namespace platform {

@@ -1,10 +1,10 @@
-#include "platform/frame_window.h"
+#include "platform/ui/frame_window.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/accelerator_table.h"
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/accelerator_table.h"
+#include "platform/ui/dialog.h"
 
 namespace platform {
 namespace {

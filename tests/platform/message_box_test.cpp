@@ -1,8 +1,8 @@
-#include "platform/message_box.h"
+#include "platform/ui/message_box.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/dialog.h"
+#include "platform/ui/dialog.h"
 #include "tests/platform/failures.h"
 
 namespace platform {

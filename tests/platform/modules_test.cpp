@@ -7,13 +7,13 @@
 
 #include <filesystem>
 
-#include "platform/module_loader.h"
 #include "platform/modules/printing.h"
 #include "platform/modules/serial_line.h"
-#include "platform/print_testing.h"
-#include "platform/printer.h"
-#include "platform/serial_port.h"
-#include "platform/testing.h"
+#include "platform/os/module_loader.h"
+#include "platform/os/serial_port.h"
+#include "platform/testing/print_testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/printer.h"
 #include "tests/support/hex.h"
 
 namespace platform {

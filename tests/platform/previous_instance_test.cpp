@@ -1,4 +1,4 @@
-#include "platform/previous_instance.h"
+#include "platform/os/previous_instance.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "platform/serial_port.h"
+#include "platform/os/serial_port.h"
 
 #include <gtest/gtest.h>
 #include <pty.h>

@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "platform/file.h"
-#include "platform/file_dialog.h"
-#include "platform/popup_menu.h"
-#include "platform/window.h"
+#include "platform/os/file.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/popup_menu.h"
+#include "platform/ui/window.h"
 #include "tests/platform/failures.h"
 #include "tests/support/hex.h"
 

@@ -1,6 +1,6 @@
 // The user's programs folder beside the data folder, and the links put there: an earlier link is
 // replaced, a file of the user's own never is.
-#include "platform/user_data_folder.h"
+#include "platform/os/user_data_folder.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/object_stream.h"
-#include "platform/bitmap.h"
-#include "platform/drawing_context.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/drawing_context.h"
 #include "reports/charts/bar_chart.h"
 #include "reports/charts/pie_chart.h"
 

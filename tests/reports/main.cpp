@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "core/book_types.h"
-#include "platform/application.h"
+#include "platform/ui/application.h"
 #include "reports/charts/chart_types.h"
 #include "tests/support/fresh_program.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/print_testing.h"
+#include "platform/testing/print_testing.h"
 #include "tests/support/hex.h"
 
 namespace reportstest {

@@ -4,7 +4,7 @@
 
 #include "core/collection.h"
 #include "fendal/expense_report_layout.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 #include "reports/engine/line_style.h"
 #include "reports/engine/report_settings.h"
 #include "reports/engine/width_test.h"

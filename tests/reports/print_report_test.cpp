@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 #include "reports/engine/line_style.h"
 #include "reports/engine/output_report.h"
 #include "reports/engine/report_file.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dialog.h"
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
+#include "platform/ui/dialog.h"
 #include "reports/engine/report_settings.h"
 #include "reports/engine/report_target.h"
 #include "tests/reports/pdf_printout.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/bitmap.h"
+#include "platform/ui/bitmap.h"
 #include "reports/engine/line_style.h"
 #include "reports/engine/report_settings.h"
 #include "reports/engine/table_report.h"

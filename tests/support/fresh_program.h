@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program_state.h"
-#include "platform/previous_instance.h"
+#include "platform/os/previous_instance.h"
 #include "tests/support/fresh_start.h"
 #include "tests/support/gtest_script.h"
 

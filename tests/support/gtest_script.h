@@ -2,7 +2,7 @@
 // Makes the platform's test failures (an unscripted message box or dialog) GoogleTest failures.
 #include <gtest/gtest.h>
 
-#include "platform/testing.h"
+#include "platform/testing/testing.h"
 
 namespace testsupport {
 

@@ -6,7 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/file_lock.h"
+#include "platform/os/file_lock.h"
 
 namespace testsupport {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/dialog.h"
-#include "platform/print_testing.h"
+#include "platform/testing/print_testing.h"
+#include "platform/ui/dialog.h"
 #include "reports/engine/print_options.h"
 #include "reports/engine/report_target.h"
 

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/bitmap.h"
-#include "platform/dialog.h"
-#include "platform/popup_window.h"
+#include "platform/ui/bitmap.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/popup_window.h"
 
 namespace testsupport {
 namespace {
