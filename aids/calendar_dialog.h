@@ -2,8 +2,8 @@
 // The "CALENDAR" dialog: a month of day cells to pick a day from, sent to the window that opened
 // it as "yyyy/mm/dd" (core::kCalendarFirstDate for the first date field, core::kCalendarSecondDate
 // for the second), which the owner copies before it returns.
+#include "aids/book_messages.h"
 #include "aids/calendar_month.h"
-#include "core/book_messages.h"
 #include "platform/ui/dialog.h"
 
 namespace aids {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/toc_page.h"
+#include "core/toc_button.h"
 
 namespace aids {
 

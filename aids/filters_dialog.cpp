@@ -4,12 +4,12 @@
 #include <map>
 #include <string>
 
+#include "aids/book_messages.h"
 #include "aids/calendar_dialog.h"
 #include "aids/category_list.h"
 #include "aids/display_filter.h"
 #include "aids/filters_help.h"
 #include "aids/options.h"
-#include "core/book_messages.h"
 #include "core/date_field.h"
 #include "core/expense_record.h"
 #include "core/trip_record.h"

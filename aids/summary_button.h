@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "aids/book_messages.h"
 #include "aids/column_item.h"
 #include "aids/narrow_face.h"
-#include "core/book_messages.h"
-#include "core/toc_page.h"
+#include "core/toc_button.h"
 #include "platform/ui/custom_control.h"
 #include "platform/ui/font.h"
 #include "platform/ui/value_message.h"

@@ -2,7 +2,7 @@
 // A summary button of the table of contents: the shared summary button control, filled by the
 // table of contents' page object.
 #include "aids/summary_button.h"
-#include "core/toc_page.h"
+#include "core/toc_button.h"
 
 namespace aids {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "bench/book_folder.h"
-#include "core/book_controls.h"
-#include "core/book_frame.h"
+#include "book/book_controls.h"
+#include "book/book_frame.h"
 #include "fendal/fendal_app.h"
 #include "fendal/fendal_book_window.h"
 #include "platform/testing/testing.h"

@@ -9,7 +9,7 @@
 
 #include "bench/saved_book.h"
 #include "bench/trip_book.h"
-#include "core/book_frame.h"
+#include "book/book_frame.h"
 #include "core/data_file.h"
 #include "core/trip_record.h"
 #include "pathwik/pathwik_app.h"

@@ -3,7 +3,7 @@
 #include "aids/display_filter.h"
 #include "books_cli/command_messages.h"
 #include "core/program_state.h"
-#include "core/toc_page.h"
+#include "core/toc_button.h"
 
 namespace books_cli {
 

@@ -1,6 +1,7 @@
 #include "fendal/book_dialog.h"
 
-#include "core/book_window.h"
+#include "book/book_window.h"
+#include "core/expense_record.h"
 #include "fendal/fendal_book_window.h"
 #include "fendal/template_sizes.h"
 
@@ -72,6 +73,13 @@ platform::DialogTemplate BookDialogTemplate() {
   c.push_back({core::kRightPage, ControlKind::Frame, "", 181, 4, 158, 235, style::Raised});
   c.push_back({core::kToolBarFrame, ControlKind::Frame, "", 3, 242, 336, 22, style::Raised});
   return t;
+}
+
+std::vector<core::TocColumn> ExpenseTocLayout() {
+  return {{core::kExpenseDate, 65, true},
+          {core::kExpenseCategory, 76, true},
+          {core::kExpenseCost, 55, false},
+          {core::kExpenseTotal, 66, false}};
 }
 
 }  // namespace fendal

@@ -1,6 +1,6 @@
 #include "fendal/detail_dialog.h"
 
-#include "core/detail_spread.h"
+#include "book/detail_spread.h"
 #include "fendal/template_sizes.h"
 
 namespace fendal {

@@ -1,8 +1,8 @@
 #pragma once
 // The expense book's detail spread template "DETAIL_DLG": two pages of nine fields each, the
 // spine between them and the tool bar below.
-#include "aids/record_page.h"
 #include "aids/register_category.h"
+#include "book/record_page.h"
 #include "platform/ui/dialog_template.h"
 
 namespace fendal {

@@ -11,11 +11,10 @@
 #include "aids/help_edit.h"
 #include "aids/options.h"
 #include "aids/register_category.h"
-#include "core/book_window.h"
+#include "book/book_window.h"
 #include "core/expense_record.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/help_dialogs.h"
-#include "reports/book_report/page_report.h"
 
 namespace fendal {
 namespace {
@@ -128,9 +127,6 @@ void ExpenseRecordPage::command(int id, int notifyCode) {
     case detail::CallLeft:
     case detail::CallRight:
       return call(id == detail::CallLeft ? kLeft : kRight);
-    case spread::PrintLeft:
-    case spread::PrintRight:
-      return reports::PrintSpreadPage(*this, id == spread::PrintLeft ? kLeft : kRight);
     default:
       aids::RecordPage::command(id, notifyCode);
   }

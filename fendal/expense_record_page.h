@@ -2,7 +2,7 @@
 // The expense book's record page: the shared record page with the nine fields of an expense entry
 // on each page, its record check and leave-page question, the balances recomputed when a cost
 // changed, and the expense book's own commands on the spread.
-#include "aids/record_page.h"
+#include "book/record_page.h"
 
 namespace fendal {
 

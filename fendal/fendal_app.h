@@ -1,6 +1,6 @@
 #pragma once
 // The expense book program from its start to its end.
-#include "aids/book_program.h"
+#include "book/book_program.h"
 
 namespace platform {
 class Application;

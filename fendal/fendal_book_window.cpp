@@ -31,7 +31,7 @@ FendalBookWindow::FendalBookWindow(std::string title)
 FendalBookWindow::~FendalBookWindow() = default;
 
 std::unique_ptr<core::TocPage> FendalBookWindow::createTableOfContents() {
-  return createTocPage(core::ExpenseTocLayout());
+  return createTocPage(ExpenseTocLayout());
 }
 
 std::unique_ptr<core::DataFile> FendalBookWindow::setUpBook() {

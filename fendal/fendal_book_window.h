@@ -3,7 +3,7 @@
 // the summary buttons and its closing steps.
 #include <memory>
 
-#include "aids/record_book_window.h"
+#include "book/record_book_window.h"
 #include "reports/summary/summary_window.h"
 
 namespace fendal {

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "aids/book_help_texts.h"
 #include "aids/register_category.h"
 #include "aids/summary_button.h"
-#include "core/book_window.h"
-#include "core/detail_spread.h"
+#include "book/book_help_texts.h"
+#include "book/book_window.h"
+#include "book/detail_spread.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/fendal_book_window.h"
 #include "platform/ui/dialog.h"

@@ -15,7 +15,7 @@
 #include "core/record_collection.h"
 #include "core/running_total.h"
 #include "core/sorted_text_collection.h"
-#include "core/toc_page.h"
+#include "core/toc_button.h"
 #include "core/trip_record.h"
 #include "fuzz/scratch_folder.h"
 #include "install/file_list.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The trip book's book window: its table of contents of trips, book set-up with the trip aids,
 // its commands, the popup menu of the summary buttons and its closing steps.
-#include "aids/record_book_window.h"
 #include "aids/trip_book_options.h"
+#include "book/record_book_window.h"
 #include "pathwik/trip_record_page.h"
 #include "reports/summary/summary_window.h"
 

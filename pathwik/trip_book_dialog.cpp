@@ -1,7 +1,7 @@
 #include "pathwik/trip_book_dialog.h"
 
-#include "aids/record_book_window.h"
-#include "core/book_window.h"
+#include "book/book_window.h"
+#include "book/record_book_window.h"
 #include "core/trip_record.h"
 
 namespace pathwik {

@@ -2,7 +2,7 @@
 // The trip book's book window template "BOOK_DLG" and the columns of its summary buttons.
 #include <vector>
 
-#include "core/toc_page.h"
+#include "book/toc_page.h"
 #include "platform/ui/dialog_template.h"
 
 namespace pathwik {

@@ -1,7 +1,7 @@
 #include "pathwik/trip_detail_dialog.h"
 
-#include "aids/record_page.h"
-#include "core/detail_spread.h"
+#include "book/detail_spread.h"
+#include "book/record_page.h"
 
 namespace pathwik {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "aids/book_help_texts.h"
 #include "aids/options_dialog.h"
-#include "aids/record_book_window.h"
-#include "aids/record_page.h"
 #include "aids/summary_button.h"
-#include "core/book_window.h"
-#include "core/detail_spread.h"
+#include "book/book_help_texts.h"
+#include "book/book_window.h"
+#include "book/detail_spread.h"
+#include "book/record_book_window.h"
+#include "book/record_page.h"
 #include "pathwik/trip_detail_dialog.h"
 
 namespace pathwik {

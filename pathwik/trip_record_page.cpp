@@ -8,7 +8,6 @@
 #include "pathwik/regular_entry_dialogs.h"
 #include "pathwik/trip_detail_dialog.h"
 #include "pathwik/trip_help_texts.h"
-#include "reports/book_report/page_report.h"
 
 namespace pathwik {
 namespace {
@@ -110,9 +109,6 @@ void TripRecordPage::command(int id, int notifyCode) {
       aids::RecordPage::command(id, notifyCode);
       recomputeTotals();
       return showPage();
-    case spread::PrintLeft:
-    case spread::PrintRight:
-      return reports::PrintSpreadPage(*this, id == spread::PrintLeft ? kLeft : kRight);
     default:
       aids::RecordPage::command(id, notifyCode);
   }

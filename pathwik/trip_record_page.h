@@ -3,7 +3,7 @@
 // page, its record check and leave-page question, the Total recalculation when a distance
 // changed, and the trip book's own commands on the spread: Calculator, Regular Trips, the "<-"
 // buttons of each page, Delete and Print.
-#include "aids/record_page.h"
+#include "book/record_page.h"
 #include "pathwik/distance_calc_state.h"
 #include "pathwik/regular_entry.h"
 

@@ -1,6 +1,6 @@
 #include "pathwik/trip_record_popup.h"
 
-#include "aids/record_popup_commands.h"
+#include "book/record_popup_commands.h"
 #include "core/trip_record.h"
 
 namespace pathwik {

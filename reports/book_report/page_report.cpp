@@ -1,6 +1,5 @@
 #include "reports/book_report/page_report.h"
 
-#include "core/detail_spread.h"
 #include "reports/book_report/book_report.h"
 #include "reports/book_report/field_lines.h"
 #include "reports/engine/output_report.h"
@@ -49,15 +48,6 @@ void PrintPage(platform::Window* owner, const std::vector<std::string>& texts) {
   ReportPrinter printer;
   const std::unique_ptr<Report> report = BuildPageReport(texts, printer);
   OutputReport(*report, printer, owner);
-}
-
-void PrintSpreadPage(core::DetailSpread& spread, int page) {
-  // The controls' texts: the date as the page shows it, in the display form.
-  std::vector<std::string> texts;
-  for (int field = 0; field < spread.fieldsPerPage(); ++field) {
-    texts.push_back(spread.text(spread.fieldId(page, field)));
-  }
-  PrintPage(&spread, texts);
 }
 
 }  // namespace reports

@@ -1,15 +1,12 @@
 #pragma once
-// Printing what one page of the detail spread shows, typed text included.
+// Printing what one page of the detail spread shows, typed text included: the texts of its
+// fields as the page shows them.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "reports/engine/report.h"
 #include "reports/engine/report_printer.h"
-
-namespace core {
-class DetailSpread;
-}
 
 namespace platform {
 class Window;
@@ -24,9 +21,5 @@ std::unique_ptr<Report> BuildPageReport(const std::vector<std::string>& texts,
 
 // "PRINT OPTIONS" in page mode, then the page to the target the user picks.
 void PrintPage(platform::Window* owner, const std::vector<std::string>& texts);
-
-// The print button under page `page` of the spread: what that page shows now, typed text
-// included.
-void PrintSpreadPage(core::DetailSpread& spread, int page);
 
 }  // namespace reports

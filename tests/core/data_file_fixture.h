@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "book/data_file_message_boxes.h"
 #include "core/data_file.h"
-#include "core/data_file_message_boxes.h"
 #include "platform/testing/file_faults.h"
 #include "tests/support/hex.h"
 

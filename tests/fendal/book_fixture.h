@@ -4,7 +4,7 @@
 #include <string>
 
 #include "aids/summary_button.h"
-#include "core/book_frame.h"
+#include "book/book_frame.h"
 #include "fendal/fendal_book_window.h"
 #include "platform/testing/testing.h"
 #include "platform/ui/application.h"

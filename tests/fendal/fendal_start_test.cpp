@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "core/book_frame.h"
+#include "book/book_frame.h"
 #include "core/book_types.h"
 #include "core/data_file_messages.h"
 #include "fendal/fendal_app.h"

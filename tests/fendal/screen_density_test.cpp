@@ -9,7 +9,7 @@
 
 #include "aids/calendar_dialog.h"
 #include "aids/options_dialog.h"
-#include "core/detail_spread.h"
+#include "book/detail_spread.h"
 #include "fendal/detail_dialog.h"
 #include "fendal/fendal_book_window.h"
 #include "platform/ui/bitmap.h"

@@ -11,9 +11,9 @@
 #include <fstream>
 #include <thread>
 
-#include "aids/book_program.h"
 #include "aids/category_list.h"
 #include "aids/register_category.h"
+#include "book/book_program.h"
 #include "core/data_file_messages.h"
 #include "core/expense_record.h"
 #include "fendal/detail_dialog.h"

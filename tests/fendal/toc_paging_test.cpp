@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/detail_spread.h"
+#include "book/detail_spread.h"
 #include "tests/fendal/book_fixture.h"
 
 namespace fendal::testing {

@@ -2,7 +2,7 @@
 // format of the book folder's options.
 #include <gtest/gtest.h>
 
-#include "aids/record_book_window.h"
+#include "book/record_book_window.h"
 #include "tests/pathwik/trip_book_fixture.h"
 #include "tests/support/printed_book.h"
 #include "tests/support/program_run.h"

@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "aids/record_book_window.h"
-#include "aids/record_page.h"
+#include "book/record_book_window.h"
+#include "book/record_page.h"
 #include "pathwik/regular_entry_dialogs.h"
 #include "pathwik/trip_detail_dialog.h"
 #include "platform/ui/dialog.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "aids/summary_button.h"
-#include "core/book_frame.h"
+#include "book/book_frame.h"
 #include "pathwik/pathwik_book_window.h"
 #include "platform/testing/testing.h"
 #include "tests/support/hex.h"

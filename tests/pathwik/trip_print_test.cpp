@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aids/options.h"
-#include "aids/record_popup_commands.h"
+#include "book/record_popup_commands.h"
 #include "core/trip_record.h"
 #include "pathwik/trip_detail_dialog.h"
 #include "pathwik/trip_report_layout.h"

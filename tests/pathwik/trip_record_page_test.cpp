@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "aids/record_page.h"
+#include "book/record_page.h"
 #include "core/trip_record.h"
 #include "pathwik/distance_dialog.h"
 #include "pathwik/regular_entry_dialogs.h"

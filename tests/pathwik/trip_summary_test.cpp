@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "aids/record_book_window.h"
+#include "book/record_book_window.h"
 #include "core/type_registry.h"
 #include "reports/summary/summary_dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"

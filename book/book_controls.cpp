@@ -1,4 +1,4 @@
-#include "core/book_controls.h"
+#include "book/book_controls.h"
 
 #include "platform/ui/dialog.h"
 

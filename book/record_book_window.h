@@ -1,5 +1,5 @@
 #pragma once
-// What the book windows of both book programs share on top of the core's book window: the table
+// What the book windows of both book programs share on top of the book window: the table
 // of contents of summary buttons with their font, the colours, help, spine, the filters and the
 // way the options dialog is followed, the print command with its single-entry selection, and the
 // popup menu of a summary button with its Delete Record and Print Record.
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "aids/filters_help.h"
-#include "core/book_window.h"
+#include "book/book_window.h"
 #include "platform/ui/font.h"
 #include "platform/ui/popup_menu.h"
 
@@ -16,7 +16,7 @@ namespace aids {
 
 struct OptionsChanges;
 
-// The table of contents' commands that both book programs add to the core's.
+// The table of contents' commands that both book programs add to the book window's.
 namespace toc {
 constexpr int Print = 117;
 constexpr int Filters = 260;

@@ -1,11 +1,11 @@
-#include "core/book_window.h"
+#include "book/book_window.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "core/book_frame.h"
-#include "core/book_messages.h"
-#include "core/detail_spread.h"
+#include "aids/book_messages.h"
+#include "book/book_frame.h"
+#include "book/detail_spread.h"
 #include "platform/os/file.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/first_paint.h"

@@ -1,15 +1,15 @@
-#include "core/detail_spread.h"
+#include "book/detail_spread.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 #include <utility>
 
+#include "aids/book_messages.h"
+#include "book/book_window.h"
+#include "book/toc_page.h"
 #include "core/amount_field.h"
-#include "core/book_messages.h"
-#include "core/book_window.h"
 #include "core/date_field.h"
-#include "core/toc_page.h"
 #include "platform/ui/message_box.h"
 
 namespace core {

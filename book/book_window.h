@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "core/book_controls.h"
+#include "book/book_controls.h"
+#include "book/data_file_message_boxes.h"
+#include "book/search_command.h"
+#include "book/toc_page.h"
 #include "core/data_file.h"
-#include "core/data_file_message_boxes.h"
 #include "core/date_text.h"
-#include "core/search_command.h"
-#include "core/toc_page.h"
 #include "platform/ui/color.h"
 #include "platform/ui/dialog.h"
 

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-#include "core/book_controls.h"
+#include "book/book_controls.h"
+#include "book/search_command.h"
 #include "core/data_file.h"
 #include "core/date_text.h"
-#include "core/search_command.h"
 #include "platform/ui/dialog.h"
 
 namespace core {

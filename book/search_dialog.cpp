@@ -1,4 +1,4 @@
-#include "core/search_dialog.h"
+#include "book/search_dialog.h"
 
 #include "platform/ui/dialog.h"
 

@@ -1,4 +1,4 @@
-#include "aids/record_page.h"
+#include "book/record_page.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,6 +13,7 @@
 #include "aids/spine_bitmap.h"
 #include "core/running_total.h"
 #include "platform/ui/message_box.h"
+#include "reports/book_report/page_report.h"
 
 namespace aids {
 namespace {
@@ -121,7 +122,19 @@ void RecordPage::command(int id, int notifyCode) {
     OpenCalculator(this);
     return;
   }
+  if (id == core::spread::PrintLeft || id == core::spread::PrintRight) {
+    return printPage(id == core::spread::PrintLeft ? kLeft : kRight);
+  }
   core::DetailSpread::command(id, notifyCode);
+}
+
+void RecordPage::printPage(int page) {
+  // The controls' texts: the date as the page shows it, in the display form.
+  std::vector<std::string> texts;
+  for (int field = 0; field < fieldsPerPage(); ++field) {
+    texts.push_back(text(fieldId(page, field)));
+  }
+  reports::PrintPage(this, texts);
 }
 
 void RecordPage::record() {

@@ -3,13 +3,12 @@
 // per spread. The page object fills the buttons with the columns of the program's layout; the book
 // window owns it together with the first index.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/date_text.h"
 #include "core/record_collection.h"
-#include "platform/ui/color.h"
+#include "core/toc_button.h"
 
 namespace platform {
 class Dialog;
@@ -25,38 +24,10 @@ struct TocColumn {
   bool leftAligned = true;
 };
 
-// One column as a summary button shows it.
-struct TocCell {
-  std::string text;
-  int width = 0;
-  bool leftAligned = true;
-  friend bool operator==(const TocCell&, const TocCell&) = default;
-};
-using TocRow = std::vector<TocCell>;
-
-// What the page asks of one summary button.
-class TocButton {
- public:
-  virtual ~TocButton() = default;
-  // A row of columns, or none for an empty button.
-  virtual void showRow(std::optional<TocRow> row) = 0;
-  virtual void setColours(platform::Color text, platform::Color back) = 0;
-};
-
 // Makes the button of control `id` in `dialog`; the dialog owns the control, the page uses it.
 using TocButtonFactory = std::function<TocButton*(platform::Dialog& dialog, int id)>;
 
-constexpr int kFirstSummaryButton = 160;
-constexpr int kSummaryButtons = 30;
-constexpr int kSummaryButtonsPerPage = kSummaryButtons / 2;  // the left page, then the right
 constexpr int kRecordsPerSpread = 30;
-constexpr int kMaxColumnText = 50;
-
-// The expense book's row: date, category, cost, total.
-std::vector<TocColumn> ExpenseTocLayout();
-
-// Record fields per summary button; the data file pads the records it adds to this many.
-constexpr int kFieldsPerButton = 1;
 
 class TocPage {
  public:

@@ -1,6 +1,6 @@
-#include "core/search_command.h"
+#include "book/search_command.h"
 
-#include "core/search_dialog.h"
+#include "book/search_dialog.h"
 #include "platform/ui/message_box.h"
 
 namespace core {

@@ -1,11 +1,11 @@
-#include "aids/book_program.h"
+#include "book/book_program.h"
 
 #include <cstdio>
 
 #include "aids/bitmap_resources.h"
 #include "aids/color_scheme.h"
-#include "core/book_frame.h"
-#include "core/hot_keys.h"
+#include "book/book_frame.h"
+#include "book/hot_keys.h"
 #include "platform/os/previous_instance.h"
 #include "platform/ui/application.h"
 #include "platform/ui/message_box.h"

@@ -1,6 +1,6 @@
-#include "core/book_frame.h"
+#include "book/book_frame.h"
 
-#include "core/detail_spread.h"
+#include "book/detail_spread.h"
 #include "platform/ui/application.h"
 
 namespace core {

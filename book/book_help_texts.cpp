@@ -1,9 +1,9 @@
-#include "aids/book_help_texts.h"
+#include "book/book_help_texts.h"
 
-#include "aids/record_book_window.h"
-#include "aids/record_page.h"
-#include "core/book_window.h"
-#include "core/detail_spread.h"
+#include "book/book_window.h"
+#include "book/detail_spread.h"
+#include "book/record_book_window.h"
+#include "book/record_page.h"
 
 namespace aids {
 namespace {

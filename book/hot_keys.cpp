@@ -1,6 +1,6 @@
-#include "core/hot_keys.h"
+#include "book/hot_keys.h"
 
-#include "core/book_window.h"
+#include "book/book_window.h"
 
 namespace core {
 

@@ -1,18 +1,10 @@
-#include "core/toc_page.h"
+#include "book/toc_page.h"
 
 #include <cstdio>
 
-#include "core/expense_record.h"
 #include "platform/ui/dialog.h"
 
 namespace core {
-
-std::vector<TocColumn> ExpenseTocLayout() {
-  return {{kExpenseDate, 65, true},
-          {kExpenseCategory, 76, true},
-          {kExpenseCost, 55, false},
-          {kExpenseTotal, 66, false}};
-}
 
 TocPage::TocPage(platform::Dialog& owner, std::vector<TocColumn> layout,
                  const TocButtonFactory& factory)

@@ -3,7 +3,7 @@
 // it closes the book, which saves the data file.
 #include <memory>
 
-#include "core/book_window.h"
+#include "book/book_window.h"
 #include "platform/ui/frame_window.h"
 
 namespace core {

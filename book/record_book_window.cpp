@@ -1,4 +1,4 @@
-#include "aids/record_book_window.h"
+#include "book/record_book_window.h"
 
 #include "aids/color_scheme.h"
 #include "aids/display_filter.h"
@@ -7,10 +7,10 @@
 #include "aids/help_dialog.h"
 #include "aids/options.h"
 #include "aids/options_dialog.h"
-#include "aids/record_popup_commands.h"
 #include "aids/spine_bitmap.h"
 #include "aids/summary_button.h"
 #include "aids/toc_summary_button.h"
+#include "book/record_popup_commands.h"
 #include "platform/ui/help_viewer.h"
 #include "platform/ui/message_box.h"
 

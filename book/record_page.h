@@ -9,7 +9,7 @@
 
 #include "aids/color_scheme.h"
 #include "aids/help_controls.h"
-#include "core/detail_spread.h"
+#include "book/detail_spread.h"
 
 namespace aids {
 
@@ -47,7 +47,7 @@ class RecordPage : public core::DetailSpread {
 
   void setUp() override;
   void rightClick(int id, platform::Point screen) override;
-  // Record and Calculator; the engine's commands otherwise.
+  // Record, Calculator and the print buttons under the pages; the engine's commands otherwise.
   void command(int id, int notifyCode) override;
 
  protected:
@@ -78,6 +78,8 @@ class RecordPage : public core::DetailSpread {
   // that an entry of the book is never dropped without the user being told; No keeps the page as
   // typed), recomputes the totals, beeps twice and shows the page.
   void record();
+  // The print button under page `page`: what that page shows now, typed text included.
+  void printPage(int page);
   void setUpColours();
   void nameFields();
 

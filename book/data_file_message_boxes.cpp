@@ -1,4 +1,4 @@
-#include "core/data_file_message_boxes.h"
+#include "book/data_file_message_boxes.h"
 
 #include "core/data_file_messages.h"
 #include "platform/os/file.h"

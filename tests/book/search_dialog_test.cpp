@@ -1,4 +1,4 @@
-#include "core/search_dialog.h"
+#include "book/search_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "book/search_command.h"
 #include "core/hidden_list.h"
-#include "core/search_command.h"
 #include "platform/testing/testing.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
