@@ -5,7 +5,6 @@
 
 #include "aids/colors_dialog.h"
 #include "aids/options.h"
-#include "aids/trip_book_options.h"
 #include "platform/ui/dialog.h"
 
 namespace aids {
@@ -13,9 +12,6 @@ namespace {
 
 using platform::ControlKind;
 using platform::style::Group;
-
-// The radio button of each word of the trip book's options block.
-constexpr std::array<int, kTripOptionWordCount> kTripWordButtons{101, 102, 100};
 
 // The dialog over a block of words, each the state of one radio button.
 class OptionsDialog : public platform::Dialog {
@@ -76,53 +72,25 @@ platform::DialogTemplate OptionsDialogTemplate() {
       }};
 }
 
-namespace {
+bool RunOptionsWords(platform::Window* owner, platform::DialogTemplate dialogTemplate,
+                     std::span<const int> buttons, std::span<std::uint16_t> words,
+                     bool& colorsChanged) {
+  OptionsDialog dialog(std::move(dialogTemplate), words, buttons);
+  const bool ok = dialog.runModal(owner) == platform::kOk;
+  colorsChanged = dialog.colorsChanged();
+  return ok;
+}
 
-// Runs the dialog on a copy of `options`, which takes the dialog's choice on OK; the date format
-// is derived from it again.
-template <typename Options>
-OptionsChanges RunOn(platform::Window* owner, platform::DialogTemplate dialogTemplate,
-                     std::span<const int> buttons, Options& options) {
-  Options transfer = options;
-  OptionsDialog dialog(std::move(dialogTemplate), transfer.words, buttons);
-  if (dialog.runModal(owner) == platform::kOk) options = transfer;
-  OptionsChanges changes;
-  changes.colors = dialog.colorsChanged();
-  const core::DateFormat format = DeriveDateFormat(options, CurrentDateFormat());
-  if (format != CurrentDateFormat()) {
-    SetCurrentDateFormat(format);
+OptionsChanges FollowDateFormat(core::DateFormat derived, OptionsChanges changes) {
+  if (derived != CurrentDateFormat()) {
+    SetCurrentDateFormat(derived);
     changes.dateFormat = true;
   }
   return changes;
 }
 
-}  // namespace
-
 OptionsChanges RunOptionsDialog(platform::Window* owner) {
-  return RunOn(owner, OptionsDialogTemplate(), kOptionButtons, TheOptions());
-}
-
-platform::DialogTemplate TripOptionsDialogTemplate() {
-  return {"OPTIONS_DLG",
-          "OPTIONS",
-          92,
-          120,
-          "MS Sans Serif",
-          8,
-          {
-              {-1, ControlKind::GroupBox, "Date Format:", 8, 6, 76, 54, 0},
-              {101, ControlKind::RadioButton, "MM/DD/YY", 16, 18, 60, 10, Group},
-              {102, ControlKind::RadioButton, "DD/MM/YY", 16, 30, 60, 10, 0},
-              {100, ControlKind::RadioButton, "YY/MM/DD", 16, 42, 60, 10, 0},
-              {-1, ControlKind::GroupBox, "Set Colors:", 8, 64, 76, 30, 0},
-              {kSetColors, ControlKind::BitmapButton, "Colors", 28, 74, 36, 16, 0},
-              {platform::kCancel, ControlKind::PushButton, "Cancel", 8, 98, 36, 16, 0},
-              {platform::kOk, ControlKind::DefaultButton, "OK", 48, 98, 36, 16, 0},
-          }};
-}
-
-OptionsChanges RunTripOptionsDialog(platform::Window* owner, TripBookOptions& options) {
-  return RunOn(owner, TripOptionsDialogTemplate(), kTripWordButtons, options);
+  return RunOptionsDialogOn(owner, OptionsDialogTemplate(), kOptionButtons, TheOptions());
 }
 
 }  // namespace aids

@@ -1,7 +1,10 @@
 #pragma once
-// "OPTIONS_DLG": the modem's COM port and the date format, and the way to the colours dialog.
+// "OPTIONS_DLG": the modem's COM port and the date format, and the way to the colours dialog; and
+// the dialog over a block of radio-button words that each book program's options dialog is.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 
 #include "aids/options.h"
 #include "platform/ui/dialog_template.h"
@@ -11,8 +14,6 @@ class Window;
 }
 
 namespace aids {
-
-struct TripBookOptions;
 
 // The picture button that leads to the colours dialog.
 constexpr int kSetColors = 145;
@@ -36,8 +37,28 @@ platform::DialogTemplate OptionsDialogTemplate();
 // the current date format is derived from it again.
 OptionsChanges RunOptionsDialog(platform::Window* owner);
 
-// The trip book's dialog: the date format and the colours, no port group.
-platform::DialogTemplate TripOptionsDialogTemplate();
-OptionsChanges RunTripOptionsDialog(platform::Window* owner, TripBookOptions& options);
+// The dialog of `dialogTemplate` over the block `words`, one word per radio button of `buttons`
+// (1 checked, 0 not): true on OK, when the block took the dialog's choice; the block is left as it
+// was otherwise. `colorsChanged` tells
+// whether the colours changed, also when the dialog itself was cancelled.
+bool RunOptionsWords(platform::Window* owner, platform::DialogTemplate dialogTemplate,
+                     std::span<const int> buttons, std::span<std::uint16_t> words,
+                     bool& colorsChanged);
+// The date format in force becomes `derived`; `changes` then tells whether it changed.
+OptionsChanges FollowDateFormat(core::DateFormat derived, OptionsChanges changes);
+
+// Runs a program's options dialog on a copy of its block `options`, which takes the dialog's
+// choice on OK; the date format in force is derived from the block again (the program's
+// DeriveDateFormat).
+template <typename Options>
+OptionsChanges RunOptionsDialogOn(platform::Window* owner, platform::DialogTemplate dialogTemplate,
+                                  std::span<const int> buttons, Options& options) {
+  OptionsChanges changes;
+  Options transfer = options;
+  if (RunOptionsWords(owner, std::move(dialogTemplate), buttons, transfer.words, changes.colors)) {
+    options = transfer;
+  }
+  return FollowDateFormat(DeriveDateFormat(options, CurrentDateFormat()), changes);
+}
 
 }  // namespace aids

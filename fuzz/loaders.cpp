@@ -5,7 +5,6 @@
 #include "aids/color_template_list.h"
 #include "aids/display_filter.h"
 #include "aids/options.h"
-#include "aids/trip_book_options.h"
 #include "books_cli/csv_export.h"
 #include "books_cli/csv_import.h"
 #include "books_cli/csv_reader.h"
@@ -23,6 +22,7 @@
 #include "pathwik/pathwik_app.h"
 #include "pathwik/pathwik_book_window.h"
 #include "pathwik/regular_entry.h"
+#include "pathwik/trip_book_options.h"
 #include "pathwik/trip_record_page.h"
 #include "pathwik/trip_report_layout.h"
 #include "pathwik/trip_summary.h"
@@ -137,8 +137,8 @@ void LoadSettings(const std::string& bytes) {
   FreshStart();
   (void)aids::LoadOptions(Scratch().put("CAR.opt", bytes));
   (void)aids::ModemPortName(aids::TheOptions());
-  aids::TripBookOptions tripOptions;
-  aids::LoadTripOptions(Scratch().put(pathwik::kOptionsFile, bytes), tripOptions);
+  pathwik::TripBookOptions tripOptions;
+  pathwik::LoadTripOptions(Scratch().put(pathwik::kOptionsFile, bytes), tripOptions);
   (void)aids::LoadColorScheme(Scratch().put("color.lst", bytes));
   for (int element = 0; element < aids::kColorElementCount; ++element)
     (void)aids::TheColorScheme().color(element);

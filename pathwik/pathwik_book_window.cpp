@@ -7,6 +7,7 @@
 #include "aids/options_dialog.h"
 #include "core/trip_record.h"
 #include "pathwik/trip_book_dialog.h"
+#include "pathwik/trip_options_dialog.h"
 #include "pathwik/trip_record_popup.h"
 #include "pathwik/trip_report_layout.h"
 #include "pathwik/trip_summary.h"
@@ -44,13 +45,13 @@ std::unique_ptr<core::DataFile> PathwikBookWindow::setUpBook() {
 
 void PathwikBookWindow::remainingSetUp() {
   LoadRegularEntries(kRegularEntriesFile, aids_.regularEntries);
-  aids::LoadTripOptions(kOptionsFile, options_);
+  LoadTripOptions(kOptionsFile, options_);
   aids_.distanceCalc = LoadDistanceCalc(kDistanceCalcFile);
 }
 
 void PathwikBookWindow::closingSteps() {
   SaveDistanceCalc(kDistanceCalcFile, aids_.distanceCalc);
-  aids::SaveTripOptions(kOptionsFile, options_);
+  SaveTripOptions(kOptionsFile, options_);
   aids::SaveColorScheme(kColorFile);
   // Every entry goes back into the book before anything is written.
   aids::RestoreHiddenEntries(dataFile().records());
@@ -85,7 +86,7 @@ void PathwikBookWindow::command(int id, int notifyCode) {
     case aids::toc::Summary:
       return summary_.open(dataFile().records());
     case aids::toc::Options:
-      return followOptions(aids::RunTripOptionsDialog(this, options_));
+      return followOptions(RunTripOptionsDialog(this, options_));
     case aids::toc::Filters:
       return filters();
     default:

@@ -1,8 +1,8 @@
 #pragma once
 // The trip book's book window: its table of contents of trips, book set-up with the trip aids,
 // its commands, the popup menu of the summary buttons and its closing steps.
-#include "aids/trip_book_options.h"
 #include "book/record_book_window.h"
+#include "pathwik/trip_book_options.h"
 #include "pathwik/trip_record_page.h"
 #include "reports/summary/summary_window.h"
 
@@ -21,7 +21,7 @@ class PathwikBookWindow : public aids::RecordBookWindow {
   void command(int id, int notifyCode) override;
 
   TripAids& tripAids() { return aids_; }
-  const aids::TripBookOptions& options() const { return options_; }
+  const TripBookOptions& options() const { return options_; }
   reports::SummaryWindow* summaryWindow() const { return summary_.window(); }
   void closeOwnedWindows() override { summary_.close(); }
 
@@ -40,7 +40,7 @@ class PathwikBookWindow : public aids::RecordBookWindow {
   // The summary by month last opened; the book window is disabled while it is open.
   reports::BookSummary summary_;
   TripAids aids_;
-  aids::TripBookOptions options_;
+  TripBookOptions options_;
 };
 
 }  // namespace pathwik

@@ -1,9 +1,9 @@
 #include "pathwik/pathwik_command_line.h"
 
 #include "aids/options.h"
-#include "aids/trip_book_options.h"
 #include "core/trip_record.h"
 #include "pathwik/pathwik_book_window.h"
+#include "pathwik/trip_book_options.h"
 #include "pathwik/trip_record_page.h"
 #include "pathwik/trip_report_layout.h"
 
@@ -20,8 +20,8 @@ books_cli::CommandLineBook PathwikCommandLine() {
       .acceptable = core::IsAcceptableTrip,
       .loadSettings =
           [] {
-            aids::TripBookOptions options;
-            aids::LoadTripOptions(kOptionsFile, options);
+            TripBookOptions options;
+            LoadTripOptions(kOptionsFile, options);
           },
       .adoptEntry = [](const core::BookRecord&) {},  // the trip book keeps no lists of its own
       .recomputeTotals = RecomputeTripTotals,

@@ -6,7 +6,6 @@
 #include "aids/color_scheme.h"
 #include "aids/color_template_list.h"
 #include "aids/options.h"
-#include "aids/trip_book_options.h"
 #include "tests/support/hex.h"
 
 namespace aids {
@@ -22,20 +21,17 @@ class Settings {
     if (file == kCategoryFile) return LoadCategories();
     if (file == "CAR.opt") return (void)LoadOptions(file);
     if (file == "color.lst") return (void)LoadColorScheme(file);
-    if (file == "color_t.lst") return (void)ReadColorTemplateList(file, templates_);
-    LoadTripOptions(file, trip_);
+    (void)ReadColorTemplateList(file, templates_);
   }
   void save(const std::string& file) {
     if (file == kCategoryFile) return SaveCategories();
     if (file == "CAR.opt") return (void)SaveOptions(file);
     if (file == "color.lst") return (void)SaveColorScheme(file);
-    if (file == "color_t.lst") return (void)WriteColorTemplateList(file, templates_);
-    (void)SaveTripOptions(file, trip_);
+    (void)WriteColorTemplateList(file, templates_);
   }
 
  private:
   ColorTemplateList templates_;
-  TripBookOptions trip_;
 };
 
 TEST(SettingsKeptAside, DamagedFilesAreKeptBeforeTheyAreReplaced) {
@@ -49,7 +45,6 @@ TEST(SettingsKeptAside, DamagedFilesAreKeptBeforeTheyAreReplaced) {
       {"CAR.opt", "01 00 00 00 00 00 00 00 00 00 01 00 00 00 07"},  // a byte too many
       {"color.lst", "0F 00 00 00 0B 00"},
       {"color_t.lst", "02 00 02 00 01 00 23 23 01 00 41 00"},
-      {"pathwik.opt", "00 00 01"},
   };
   for (const auto& c : cases) {
     TempFolder folder;
@@ -70,7 +65,6 @@ TEST(SettingsKeptAside, FilesReadWholeAreReplacedWithoutACopy) {
       {"car.cat", "01 00 01 00 01 00 03 00 4F 69 6C 00"},
       {"CAR.opt", "01 00 00 00 00 00 00 00 00 00 01 00 00 00"},
       {"color_t.lst", "00 00 01 00 01 00 00"},
-      {"pathwik.opt", "00 00 01 00 00 00"},
   };
   for (const auto& c : cases) {
     TempFolder folder;

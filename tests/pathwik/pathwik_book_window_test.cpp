@@ -6,12 +6,14 @@
 #include "aids/display_filter.h"
 #include "aids/filters_dialog.h"
 #include "aids/options.h"
+#include "aids/options_dialog.h"
 #include "book/data_file_message_boxes.h"
 #include "book/record_popup_commands.h"
 #include "core/data_file_messages.h"
 #include "core/settings_file.h"
 #include "core/trip_record.h"
 #include "pathwik/trip_book_dialog.h"
+#include "pathwik/trip_options_dialog.h"
 #include "platform/testing/file_faults.h"
 #include "platform/ui/dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
@@ -39,9 +41,9 @@ TEST(PathwikOptions, ChoosingDayMonthYearIsWrittenAtExit) {
   TripBookFixture book(kTrips);
   EXPECT_EQ(Columns(book.button(160)), (Texts{"1998/01/01", "Work", "10.00"}));
   book.script().onDialog("OPTIONS_DLG", [](Dialog& d) {
-    EXPECT_FALSE(d.hasControl(103));  // no port group
-    EXPECT_EQ(d.check(100), platform::kChecked);
-    d.click(102);
+    EXPECT_FALSE(d.hasControl(aids::OptionButton(aids::kCom3)));  // no port group
+    EXPECT_EQ(d.check(TripOptionButton(kTripYearMonthDay)), platform::kChecked);
+    d.click(TripOptionButton(kTripDayMonthYear));
     d.click(platform::kOk);
   });
   book.window().click(aids::toc::Options);
@@ -54,7 +56,7 @@ TEST(PathwikOptions, TheFirstWordSetWinsAndAShortFileChoosesNone) {
   const struct {
     const char* bytes;
     core::DateFormat format;
-    Texts checked;  // radio buttons 101, 102, 100
+    Texts checked;  // month/day/year, day/month/year, year/month/day
   } cases[] = {
       {"01 00 01 00 00 00", core::DateFormat::MonthDayYear, {"1", "1", "0"}},
       {"00 00 00 00 01 00", core::DateFormat::YearMonthDay, {"0", "0", "1"}},
@@ -65,7 +67,7 @@ TEST(PathwikOptions, TheFirstWordSetWinsAndAShortFileChoosesNone) {
     EXPECT_EQ(aids::CurrentDateFormat(), c.format) << c.bytes;
     Texts checked;
     book.script().onDialog("OPTIONS_DLG", [&checked](Dialog& d) {
-      for (int id : {101, 102, 100}) checked.push_back(std::to_string(d.check(id)));
+      for (int id : kTripOptionButtons) checked.push_back(std::to_string(d.check(id)));
       d.click(platform::kCancel);
     });
     book.window().click(aids::toc::Options);

@@ -1,10 +1,10 @@
-#include "aids/trip_book_options.h"
+#include "pathwik/trip_book_options.h"
 
 #include "aids/options.h"
 #include "core/object_stream.h"
 #include "core/settings_file.h"
 
-namespace aids {
+namespace pathwik {
 namespace {
 
 constexpr std::size_t kTripOptionsBytes = 2 * kTripOptionWordCount;
@@ -29,7 +29,7 @@ void LoadTripOptions(const std::string& fileName, TripBookOptions& options) {
   core::ObjectStream stream;
   stream.openBytes(std::move(bytes));
   for (std::uint16_t& word : options.words) word = stream.readWord();
-  SetCurrentDateFormat(DeriveDateFormat(options, CurrentDateFormat()));
+  aids::SetCurrentDateFormat(DeriveDateFormat(options, aids::CurrentDateFormat()));
 }
 
 bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options) {
@@ -39,4 +39,4 @@ bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options
   return core::WriteSettingsFile(fileName, stream.bytes());
 }
 
-}  // namespace aids
+}  // namespace pathwik

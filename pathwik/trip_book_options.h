@@ -7,7 +7,7 @@
 
 #include "core/date_text.h"
 
-namespace aids {
+namespace pathwik {
 
 // Word order of the block.
 enum TripOptionWord : int {
@@ -35,4 +35,4 @@ void LoadTripOptions(const std::string& fileName, TripBookOptions& options);
 // Writes the 6 bytes; false when the file could not be written (callers stay silent).
 bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options);
 
-}  // namespace aids
+}  // namespace pathwik
