@@ -1,20 +1,18 @@
 #pragma once
-// The entry aids' part of the program-wide state (core/program_state.h): the options block and
-// the date format in force, the colour scheme and the colour templates' file, the category lists,
+// The entry aids' part of the program-wide state (core/program_state.h): the date format in
+// force, the colour scheme and the colour templates' file, the category lists,
 // the filter settings with the entries they hide, and the summary button that asked for a popup.
 #include <string>
 
 #include "aids/category_list.h"
 #include "aids/color_scheme.h"
 #include "aids/display_filter.h"
-#include "aids/options.h"
 #include "core/date_text.h"
 #include "core/hidden_list.h"
 
 namespace aids {
 
 struct AidsState {
-  ExpenseBookOptions options;
   core::DateFormat dateFormat = core::DateFormat::YearMonthDay;
   ColorScheme colorScheme;
   std::string colorTemplateFile = "color_t.lst";

@@ -1,17 +1,13 @@
 #include "aids/options_dialog.h"
 
-#include <array>
 #include <span>
 
 #include "aids/colors_dialog.h"
-#include "aids/options.h"
+#include "aids/date_format.h"
 #include "platform/ui/dialog.h"
 
 namespace aids {
 namespace {
-
-using platform::ControlKind;
-using platform::style::Group;
 
 // The dialog over a block of words, each the state of one radio button.
 class OptionsDialog : public platform::Dialog {
@@ -46,32 +42,6 @@ class OptionsDialog : public platform::Dialog {
 
 }  // namespace
 
-platform::DialogTemplate OptionsDialogTemplate() {
-  return {
-      "OPTIONS_DLG",
-      "OPTIONS",
-      176,
-      120,
-      "MS Sans Serif",
-      8,
-      {
-          {-1, ControlKind::GroupBox, "Modem COM Port", 8, 6, 76, 66, 0},
-          {OptionButton(kCom1), ControlKind::RadioButton, "COM1", 16, 18, 56, 10, Group},
-          {OptionButton(kCom2), ControlKind::RadioButton, "COM2", 16, 30, 56, 10, 0},
-          {OptionButton(kCom3), ControlKind::RadioButton, "COM3", 16, 42, 56, 10, 0},
-          {OptionButton(kCom4), ControlKind::RadioButton, "COM4", 16, 54, 56, 10, 0},
-          {-1, ControlKind::GroupBox, "Date Format:", 92, 6, 76, 54, 0},
-          {OptionButton(kMonthDayYear), ControlKind::RadioButton, "MM/DD/YY", 100, 18, 60, 10,
-           Group},
-          {OptionButton(kDayMonthYear), ControlKind::RadioButton, "DD/MM/YY", 100, 30, 60, 10, 0},
-          {OptionButton(kYearMonthDay), ControlKind::RadioButton, "YY/MM/DD", 100, 42, 60, 10, 0},
-          {-1, ControlKind::GroupBox, "Set Colors:", 92, 64, 76, 30, 0},
-          {kSetColors, ControlKind::BitmapButton, "Colors", 112, 74, 36, 16, 0},
-          {platform::kCancel, ControlKind::PushButton, "&cancel", 8, 98, 76, 16, 0},
-          {platform::kOk, ControlKind::DefaultButton, "&Ok", 92, 98, 76, 16, 0},
-      }};
-}
-
 bool RunOptionsWords(platform::Window* owner, platform::DialogTemplate dialogTemplate,
                      std::span<const int> buttons, std::span<std::uint16_t> words,
                      bool& colorsChanged) {
@@ -87,10 +57,6 @@ OptionsChanges FollowDateFormat(core::DateFormat derived, OptionsChanges changes
     changes.dateFormat = true;
   }
   return changes;
-}
-
-OptionsChanges RunOptionsDialog(platform::Window* owner) {
-  return RunOptionsDialogOn(owner, OptionsDialogTemplate(), kOptionButtons, TheOptions());
 }
 
 }  // namespace aids

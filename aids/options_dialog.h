@@ -1,12 +1,11 @@
 #pragma once
-// "OPTIONS_DLG": the modem's COM port and the date format, and the way to the colours dialog; and
-// the dialog over a block of radio-button words that each book program's options dialog is.
-#include <array>
-#include <cstddef>
+// "OPTIONS_DLG" as both book programs have it: a block of words, each the state of one radio
+// button, the date format derived from them, and the way to the colours dialog. Each program
+// gives its own template and block.
 #include <cstdint>
 #include <span>
 
-#include "aids/options.h"
+#include "aids/date_format.h"
 #include "platform/ui/dialog_template.h"
 
 namespace platform {
@@ -18,12 +17,6 @@ namespace aids {
 // The picture button that leads to the colours dialog.
 constexpr int kSetColors = 145;
 
-// The radio button of each word of the expense book's options block (kCom1 ... kYearMonthDay).
-constexpr std::array<int, kOptionWordCount> kOptionButtons{101, 102, 103, 104, 106, 107, 105};
-constexpr int OptionButton(int word) {
-  return kOptionButtons[static_cast<std::size_t>(word)];
-}
-
 // What the options dialog changed, so that the book window can follow: a new date format shows
 // the book again from its first entry; new colours repaint the table of contents.
 struct OptionsChanges {
@@ -31,16 +24,10 @@ struct OptionsChanges {
   bool colors = false;  // set even when the options dialog itself was cancelled
 };
 
-platform::DialogTemplate OptionsDialogTemplate();
-
-// Runs the dialog on the program's options block; on OK the block takes the dialog's choice and
-// the current date format is derived from it again.
-OptionsChanges RunOptionsDialog(platform::Window* owner);
-
 // The dialog of `dialogTemplate` over the block `words`, one word per radio button of `buttons`
 // (1 checked, 0 not): true on OK, when the block took the dialog's choice; the block is left as it
-// was otherwise. `colorsChanged` tells
-// whether the colours changed, also when the dialog itself was cancelled.
+// was otherwise. `colorsChanged` tells whether the colours changed, also when the dialog itself
+// was cancelled.
 bool RunOptionsWords(platform::Window* owner, platform::DialogTemplate dialogTemplate,
                      std::span<const int> buttons, std::span<std::uint16_t> words,
                      bool& colorsChanged);

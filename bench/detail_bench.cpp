@@ -73,7 +73,8 @@ void BM_StorePageWithNewCost(benchmark::State& state) {
     }
     d.click(core::spread::TableOfContents);
   });
-  fendal::ExpenseRecordPage page(book, 0);
+  const fendal::ExpenseBookOptions options;
+  fendal::ExpenseRecordPage page(book, 0, options);
   page.runModal(nullptr);
   state.SetComplexityN(state.range(0));
 }

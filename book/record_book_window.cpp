@@ -1,11 +1,11 @@
 #include "book/record_book_window.h"
 
 #include "aids/color_scheme.h"
+#include "aids/date_format.h"
 #include "aids/display_filter.h"
 #include "aids/filters_dialog.h"
 #include "aids/help_description.h"
 #include "aids/help_dialog.h"
-#include "aids/options.h"
 #include "aids/options_dialog.h"
 #include "aids/spine_bitmap.h"
 #include "aids/summary_button.h"

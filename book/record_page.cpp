@@ -6,10 +6,10 @@
 
 #include "aids/calculator_dialog.h"
 #include "aids/calendar_dialog.h"
+#include "aids/date_format.h"
 #include "aids/display_filter.h"
 #include "aids/help_dialog.h"
 #include "aids/help_edit.h"
-#include "aids/options.h"
 #include "aids/spine_bitmap.h"
 #include "core/running_total.h"
 #include "platform/ui/message_box.h"

@@ -3,7 +3,7 @@
 // One object owns all of it, core's parts and those of the layers above, so that one reset gives
 // the state of a program that has just started (a test runs from there, also when it runs twice
 // in one process). Each part keeps its own accessor (ProgramSearchState(), BookSortKey(),
-// TheOptions(), Categories(), ...), which hands out the part inside this owner.
+// CurrentDateFormat(), Categories(), ...), which hands out the part inside this owner.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -9,7 +9,6 @@
 #include "aids/filters_dialog.h"
 #include "aids/help_button.h"
 #include "aids/help_edit.h"
-#include "aids/options.h"
 #include "aids/register_category.h"
 #include "book/book_window.h"
 #include "core/expense_record.h"
@@ -73,9 +72,11 @@ platform::Color SchemeColor(aids::ColorElement element) {
 
 }  // namespace
 
-ExpenseRecordPage::ExpenseRecordPage(core::DataFile& dataFile, int index)
+ExpenseRecordPage::ExpenseRecordPage(core::DataFile& dataFile, int index,
+                                     const ExpenseBookOptions& options)
     : aids::RecordPage(DetailDialogTemplate(), ExpenseFields(), dataFile, index, core::kExpenseCost,
-                       kIncompleteEntryQuestion) {}
+                       kIncompleteEntryQuestion),
+      options_(options) {}
 
 aids::RecordPageLook ExpenseRecordPage::look() const {
   return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel, kFieldNames};
@@ -117,7 +118,7 @@ void ExpenseRecordPage::recomputeTotals() {
 
 void ExpenseRecordPage::call(int page) {
   const std::string phone = text(fieldId(page, core::kExpensePhone)).substr(0, aids::kPhoneLength);
-  aids::CallNumber(this, phone, aids::ModemPortName(aids::TheOptions()));
+  aids::CallNumber(this, phone, ModemPortName(options_));
 }
 
 void ExpenseRecordPage::command(int id, int notifyCode) {

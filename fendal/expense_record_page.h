@@ -3,6 +3,7 @@
 // on each page, its record check and leave-page question, the balances recomputed when a cost
 // changed, and the expense book's own commands on the spread.
 #include "book/record_page.h"
+#include "fendal/expense_options.h"
 
 namespace fendal {
 
@@ -11,7 +12,8 @@ inline constexpr const char* kIncompleteEntryQuestion =
 
 class ExpenseRecordPage : public aids::RecordPage {
  public:
-  ExpenseRecordPage(core::DataFile& dataFile, int index);
+  // `options` is the book window's options block, whose modem port the call buttons dial on.
+  ExpenseRecordPage(core::DataFile& dataFile, int index, const ExpenseBookOptions& options);
 
   void command(int id, int notifyCode) override;
 
@@ -27,6 +29,8 @@ class ExpenseRecordPage : public aids::RecordPage {
 
  private:
   void call(int page);
+
+  const ExpenseBookOptions& options_;
 };
 
 // The running totals of the whole book, hidden entries included; the filter is applied again.

@@ -4,10 +4,9 @@
 #include "aids/category_list.h"
 #include "aids/color_scheme.h"
 #include "aids/display_filter.h"
-#include "aids/options.h"
-#include "aids/options_dialog.h"
 #include "core/expense_record.h"
 #include "fendal/book_dialog.h"
+#include "fendal/expense_options_dialog.h"
 #include "fendal/expense_record_page.h"
 #include "fendal/expense_report_layout.h"
 #include "fendal/expense_summary.h"
@@ -45,7 +44,7 @@ std::unique_ptr<core::DataFile> FendalBookWindow::setUpBook() {
 }
 
 void FendalBookWindow::remainingSetUp() {
-  aids::LoadOptions(kOptionsFile);
+  LoadExpenseOptions(kOptionsFile, options_);
 }
 
 void FendalBookWindow::closingSteps() {
@@ -53,7 +52,7 @@ void FendalBookWindow::closingSteps() {
   // Every entry goes back into the book before anything is written.
   aids::RestoreHiddenEntries(dataFile().records());
   aids::SaveCategories();
-  aids::SaveOptions(kOptionsFile);
+  SaveExpenseOptions(kOptionsFile, options_);
 }
 
 platform::DialogTemplate FendalBookWindow::aboutTemplate() const {
@@ -63,7 +62,7 @@ platform::DialogTemplate FendalBookWindow::aboutTemplate() const {
 void FendalBookWindow::command(int id, int notifyCode) {
   switch (id) {
     case kOptionsCommand:
-      return followOptions(aids::RunOptionsDialog(this));
+      return followOptions(RunExpenseOptionsDialog(this, options_));
     case kFiltersCommand:
       return filters();
     case kSummaryCommand:
@@ -74,7 +73,7 @@ void FendalBookWindow::command(int id, int notifyCode) {
 }
 
 std::unique_ptr<core::DetailSpread> FendalBookWindow::createDetailSpread(int index) {
-  return std::make_unique<ExpenseRecordPage>(dataFile(), index);
+  return std::make_unique<ExpenseRecordPage>(dataFile(), index, options_);
 }
 
 platform::PopupMenu FendalBookWindow::recordPopup(const core::BookRecord& record) const {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "book/record_book_window.h"
+#include "fendal/expense_options.h"
 #include "reports/summary/summary_window.h"
 
 namespace fendal {
@@ -24,6 +25,7 @@ class FendalBookWindow : public aids::RecordBookWindow {
   ~FendalBookWindow() override;
 
   void command(int id, int notifyCode) override;
+  const ExpenseBookOptions& options() const { return options_; }
   reports::SummaryWindow* summaryWindow() const { return summary_.window(); }
   void closeOwnedWindows() override { summary_.close(); }
 
@@ -41,6 +43,7 @@ class FendalBookWindow : public aids::RecordBookWindow {
  private:
   // The summary window last opened; the book window is disabled while it is open.
   reports::BookSummary summary_;
+  ExpenseBookOptions options_;
 };
 
 }  // namespace fendal

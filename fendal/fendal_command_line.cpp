@@ -1,9 +1,10 @@
 #include "fendal/fendal_command_line.h"
 
 #include "aids/category_list.h"
-#include "aids/options.h"
+#include "aids/date_format.h"
 #include "aids/register_category.h"
 #include "core/expense_record.h"
+#include "fendal/expense_options.h"
 #include "fendal/expense_record_page.h"
 #include "fendal/expense_report_layout.h"
 #include "fendal/fendal_book_window.h"
@@ -22,7 +23,9 @@ books_cli::CommandLineBook FendalCommandLine() {
       .loadSettings =
           [] {
             aids::LoadCategories();
-            aids::LoadOptions(kOptionsFile);
+            // The block gives the date format; the command line changes no option.
+            ExpenseBookOptions options;
+            LoadExpenseOptions(kOptionsFile, options);
           },
       // A new category joins the category list, as one typed into an entry does.
       .adoptEntry =

@@ -1,7 +1,7 @@
 #include "fendal/print_commands.h"
 
 #include "aids/category_list.h"
-#include "aids/options.h"
+#include "aids/date_format.h"
 #include "reports/book_report/book_report.h"
 
 namespace fendal {

@@ -4,7 +4,6 @@
 #include "aids/color_scheme.h"
 #include "aids/color_template_list.h"
 #include "aids/display_filter.h"
-#include "aids/options.h"
 #include "books_cli/csv_export.h"
 #include "books_cli/csv_import.h"
 #include "books_cli/csv_reader.h"
@@ -16,6 +15,7 @@
 #include "core/sorted_text_collection.h"
 #include "core/toc_button.h"
 #include "core/trip_record.h"
+#include "fendal/expense_options.h"
 #include "fuzz/scratch_folder.h"
 #include "install/file_list.h"
 #include "pathwik/distance_calc_state.h"
@@ -135,8 +135,9 @@ void LoadDistanceCalc(const std::string& bytes) {
 // colour scheme color.lst, the colour templates color_t.lst and the categories car.cat.
 void LoadSettings(const std::string& bytes) {
   FreshStart();
-  (void)aids::LoadOptions(Scratch().put("CAR.opt", bytes));
-  (void)aids::ModemPortName(aids::TheOptions());
+  fendal::ExpenseBookOptions expenseOptions;
+  (void)fendal::LoadExpenseOptions(Scratch().put("CAR.opt", bytes), expenseOptions);
+  (void)fendal::ModemPortName(expenseOptions);
   pathwik::TripBookOptions tripOptions;
   pathwik::LoadTripOptions(Scratch().put(pathwik::kOptionsFile, bytes), tripOptions);
   (void)aids::LoadColorScheme(Scratch().put("color.lst", bytes));

@@ -1,6 +1,6 @@
 #include "pathwik/pathwik_command_line.h"
 
-#include "aids/options.h"
+#include "aids/date_format.h"
 #include "core/trip_record.h"
 #include "pathwik/pathwik_book_window.h"
 #include "pathwik/trip_book_options.h"

@@ -1,6 +1,6 @@
 #include "pathwik/trip_book_options.h"
 
-#include "aids/options.h"
+#include "aids/date_format.h"
 #include "core/object_stream.h"
 #include "core/settings_file.h"
 

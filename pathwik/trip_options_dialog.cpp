@@ -1,6 +1,5 @@
 #include "pathwik/trip_options_dialog.h"
 
-#include "aids/options.h"
 #include "platform/ui/dialog.h"
 
 namespace pathwik {

@@ -10,8 +10,8 @@
 
 #include "aids/calendar_dialog.h"
 #include "aids/category_list.h"
+#include "aids/date_format.h"
 #include "aids/display_filter.h"
-#include "aids/options.h"
 #include "core/expense_record.h"
 #include "core/running_total.h"
 #include "platform/os/clock.h"

@@ -5,7 +5,6 @@
 #include "aids/category_list.h"
 #include "aids/color_scheme.h"
 #include "aids/color_template_list.h"
-#include "aids/options.h"
 #include "tests/support/hex.h"
 
 namespace aids {
@@ -19,13 +18,11 @@ class Settings {
  public:
   void load(const std::string& file) {
     if (file == kCategoryFile) return LoadCategories();
-    if (file == "CAR.opt") return (void)LoadOptions(file);
     if (file == "color.lst") return (void)LoadColorScheme(file);
     (void)ReadColorTemplateList(file, templates_);
   }
   void save(const std::string& file) {
     if (file == kCategoryFile) return SaveCategories();
-    if (file == "CAR.opt") return (void)SaveOptions(file);
     if (file == "color.lst") return (void)SaveColorScheme(file);
     (void)WriteColorTemplateList(file, templates_);
   }
@@ -41,8 +38,6 @@ TEST(SettingsKeptAside, DamagedFilesAreKeptBeforeTheyAreReplaced) {
   } cases[] = {
       {"car.cat", "03 00 03 00 01 00 04 00 46 75 65 6C"},  // cut after its first text
       {"car.cat", "FF FF 03 00 01 00 04 00 46 75 65 6C 00"},
-      {"CAR.opt", "01 00 00 00"},
-      {"CAR.opt", "01 00 00 00 00 00 00 00 00 00 01 00 00 00 07"},  // a byte too many
       {"color.lst", "0F 00 00 00 0B 00"},
       {"color_t.lst", "02 00 02 00 01 00 23 23 01 00 41 00"},
   };
@@ -63,7 +58,6 @@ TEST(SettingsKeptAside, FilesReadWholeAreReplacedWithoutACopy) {
     const char* bytes;
   } cases[] = {
       {"car.cat", "01 00 01 00 01 00 03 00 4F 69 6C 00"},
-      {"CAR.opt", "01 00 00 00 00 00 00 00 00 00 01 00 00 00"},
       {"color_t.lst", "00 00 01 00 01 00 00"},
   };
   for (const auto& c : cases) {

@@ -7,7 +7,7 @@
 
 #include "aids/calendar_dialog.h"
 #include "aids/category_list.h"
-#include "aids/options.h"
+#include "aids/date_format.h"
 #include "book/search_dialog.h"
 #include "core/date_field.h"
 #include "core/expense_record.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aids/colors_dialog.h"
-#include "aids/options_dialog.h"
+#include "fendal/expense_options_dialog.h"
 #include "fendal/record_popup.h"
 #include "tests/fendal/book_fixture.h"
 
@@ -59,7 +59,7 @@ TEST(FendalEndToEnd, PagedDeletedConfiguredAndLeft) {
       d.click(platform::kOk);
     });
     book.script().onDialog("OPTIONS_DLG", [](platform::Dialog& d) {
-      d.click(aids::OptionButton(aids::kDayMonthYear));
+      d.click(OptionButton(kDayMonthYear));
       d.click(aids::kSetColors);
       d.click(platform::kOk);
     });

@@ -3,10 +3,9 @@
 // book, and the options dialog without its port group.
 #include <gtest/gtest.h>
 
+#include "aids/date_format.h"
 #include "aids/display_filter.h"
 #include "aids/filters_dialog.h"
-#include "aids/options.h"
-#include "aids/options_dialog.h"
 #include "book/data_file_message_boxes.h"
 #include "book/record_popup_commands.h"
 #include "core/data_file_messages.h"
@@ -37,11 +36,14 @@ Texts Columns(aids::SummaryButton& button) {
   return texts;
 }
 
+// The expense book's COM3 button, which the trip book's dialog has not.
+constexpr int kExpenseCom3Button = 103;
+
 TEST(PathwikOptions, ChoosingDayMonthYearIsWrittenAtExit) {
   TripBookFixture book(kTrips);
   EXPECT_EQ(Columns(book.button(160)), (Texts{"1998/01/01", "Work", "10.00"}));
   book.script().onDialog("OPTIONS_DLG", [](Dialog& d) {
-    EXPECT_FALSE(d.hasControl(aids::OptionButton(aids::kCom3)));  // no port group
+    EXPECT_FALSE(d.hasControl(kExpenseCom3Button));  // no port group
     EXPECT_EQ(d.check(TripOptionButton(kTripYearMonthDay)), platform::kChecked);
     d.click(TripOptionButton(kTripDayMonthYear));
     d.click(platform::kOk);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "aids/color_scheme.h"
+#include "aids/date_format.h"
 #include "aids/display_filter.h"
-#include "aids/options.h"
 #include "core/data_file_messages.h"
 #include "core/trip_record.h"
 #include "pathwik/pathwik_app.h"

@@ -2,7 +2,7 @@
 // Print Record, a page of the spread as shown, and the report templates it keeps.
 #include <gtest/gtest.h>
 
-#include "aids/options.h"
+#include "aids/date_format.h"
 #include "book/record_popup_commands.h"
 #include "core/trip_record.h"
 #include "pathwik/trip_detail_dialog.h"

@@ -1,14 +1,13 @@
 #pragma once
 // The options block of the expense book (CAR.opt): the modem's COM port and the date format, seven
-// 16-bit words that are each the state of one radio button of the options dialog. It is also the
-// program-wide home of the date display format derived from it.
+// 16-bit words that are each the state of one radio button of the options dialog.
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "core/date_text.h"
 
-namespace aids {
+namespace fendal {
 
 // Word order of the block.
 enum OptionWord : int {
@@ -30,12 +29,6 @@ struct ExpenseBookOptions {
   friend bool operator==(const ExpenseBookOptions&, const ExpenseBookOptions&) = default;
 };
 
-// The program-wide options block.
-ExpenseBookOptions& TheOptions();
-
-// The date display format, year/month/day until the options say otherwise.
-core::DateFormat CurrentDateFormat();
-void SetCurrentDateFormat(core::DateFormat format);
 // The first date format word set to 1 (month/day/year, day/month/year, year/month/day, in that
 // order of precedence); `current` when none is.
 core::DateFormat DeriveDateFormat(const ExpenseBookOptions& options, core::DateFormat current);
@@ -43,9 +36,10 @@ core::DateFormat DeriveDateFormat(const ExpenseBookOptions& options, core::DateF
 std::string ModemPortName(const ExpenseBookOptions& options);
 
 // Reads the block from `fileName` (CAR.opt) when the file holds all 14 bytes, and derives the
-// date format from it; otherwise the block and the format stay. True when the block was read.
-bool LoadOptions(const std::string& fileName);
+// program's date format from it; otherwise the block and the format stay. True when the block
+// was read.
+bool LoadExpenseOptions(const std::string& fileName, ExpenseBookOptions& options);
 // Writes the 14 bytes; false when the file could not be written (callers stay silent).
-bool SaveOptions(const std::string& fileName);
+bool SaveExpenseOptions(const std::string& fileName, const ExpenseBookOptions& options);
 
-}  // namespace aids
+}  // namespace fendal

@@ -1,7 +1,8 @@
-#include "aids/options.h"
+#include "fendal/expense_options.h"
 
 #include <gtest/gtest.h>
 
+#include "aids/date_format.h"
 #include "core/program_state.h"
 #include "tests/support/hex.h"
 
@@ -16,10 +17,11 @@ class OptionsFile : public ::testing::Test {
 };
 
 TEST_F(OptionsFile, WithoutFileTheBuiltInBlockIsWritten) {
-  EXPECT_FALSE(aids::LoadOptions("CAR.opt"));
-  EXPECT_EQ(aids::ModemPortName(aids::TheOptions()), "COM2");
+  fendal::ExpenseBookOptions options;
+  EXPECT_FALSE(fendal::LoadExpenseOptions("CAR.opt", options));
+  EXPECT_EQ(fendal::ModemPortName(options), "COM2");
   EXPECT_EQ(aids::CurrentDateFormat(), DateFormat::YearMonthDay);
-  ASSERT_TRUE(aids::SaveOptions("CAR.opt"));
+  ASSERT_TRUE(fendal::SaveExpenseOptions("CAR.opt", options));
   EXPECT_EQ(folder_.read("CAR.opt"), Hex("00 00 01 00 00 00 00 00 00 00 00 00 01 00"));
 }
 
@@ -53,12 +55,40 @@ TEST_F(OptionsFile, BlocksAsRead) {
     core::TheProgramState().reset();  // each case as a fresh start
     aids::SetCurrentDateFormat(DateFormat::DayMonthYear);
     folder_.write("car.OPT", c.bytes);
-    EXPECT_EQ(aids::LoadOptions("CAR.opt"), c.read);
-    EXPECT_EQ(aids::ModemPortName(aids::TheOptions()), c.port);
+    fendal::ExpenseBookOptions options;
+    EXPECT_EQ(fendal::LoadExpenseOptions("CAR.opt", options), c.read);
+    EXPECT_EQ(fendal::ModemPortName(options), c.port);
     EXPECT_EQ(aids::CurrentDateFormat(), c.format);
     if (c.read) {
-      ASSERT_TRUE(aids::SaveOptions("CAR.opt"));
+      ASSERT_TRUE(fendal::SaveExpenseOptions("CAR.opt", options));
       EXPECT_EQ(folder_.read("car.OPT"), c.bytes.substr(0, 14));
+    }
+  }
+}
+
+// A block that was not read whole is kept as CAR.opt.bad before it is replaced; one that was
+// read whole is replaced as it always was.
+TEST_F(OptionsFile, ADamagedFileIsKeptAsideAndAWholeOneIsReplacedWithoutACopy) {
+  const struct {
+    const char* bytes;
+    bool keptAside;
+  } cases[] = {
+      {"01 00 00 00", true},
+      {"01 00 00 00 00 00 00 00 00 00 01 00 00 00 07", true},  // a byte too many
+      {"01 00 00 00 00 00 00 00 00 00 01 00 00 00", false},
+  };
+  for (const auto& c : cases) {
+    testsupport::TempFolder folder;
+    folder.write("CAR.opt", Hex(c.bytes));
+    fendal::ExpenseBookOptions options;
+    (void)fendal::LoadExpenseOptions("CAR.opt", options);
+    (void)fendal::SaveExpenseOptions("CAR.opt", options);
+    EXPECT_EQ(folder.exists("CAR.opt.bad"), c.keptAside) << c.bytes;
+    if (c.keptAside) {
+      EXPECT_EQ(folder.read("CAR.opt.bad"), Hex(c.bytes));
+      EXPECT_NE(folder.read("CAR.opt"), Hex(c.bytes));
+    } else {
+      EXPECT_EQ(folder.read("CAR.opt"), Hex(c.bytes));
     }
   }
 }

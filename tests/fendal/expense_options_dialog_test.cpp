@@ -1,12 +1,13 @@
-#include "aids/options_dialog.h"
+#include "fendal/expense_options_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include "aids/color_scheme.h"
 #include "aids/colors_dialog.h"
-#include "aids/options.h"
+#include "aids/date_format.h"
 #include "platform/testing/testing.h"
 #include "platform/ui/dialog.h"
+#include "tests/fendal/book_fixture.h"
 #include "tests/support/hex.h"
 
 namespace {
@@ -15,22 +16,24 @@ using core::DateFormat;
 using platform::Dialog;
 using platform::testing::Script;
 
-constexpr int kCom1Button = aids::OptionButton(aids::kCom1);
-constexpr int kCom2Button = aids::OptionButton(aids::kCom2);
-constexpr int kCom3Button = aids::OptionButton(aids::kCom3);
-constexpr int kCom4Button = aids::OptionButton(aids::kCom4);
-constexpr int kMonthDayYearButton = aids::OptionButton(aids::kMonthDayYear);
-constexpr int kDayMonthYearButton = aids::OptionButton(aids::kDayMonthYear);
-constexpr int kYearMonthDayButton = aids::OptionButton(aids::kYearMonthDay);
+constexpr int kCom1Button = fendal::OptionButton(fendal::kCom1);
+constexpr int kCom2Button = fendal::OptionButton(fendal::kCom2);
+constexpr int kCom3Button = fendal::OptionButton(fendal::kCom3);
+constexpr int kCom4Button = fendal::OptionButton(fendal::kCom4);
+constexpr int kMonthDayYearButton = fendal::OptionButton(fendal::kMonthDayYear);
+constexpr int kDayMonthYearButton = fendal::OptionButton(fendal::kDayMonthYear);
+constexpr int kYearMonthDayButton = fendal::OptionButton(fendal::kYearMonthDay);
 
 class OptionsDialog : public ::testing::Test {
  protected:
   // Runs the options dialog with `work` done in it.
   aids::OptionsChanges Run(std::function<void(Dialog&)> work) {
+    fendal::testing::App();
     script_.onDialog("OPTIONS_DLG", std::move(work));
-    return aids::RunOptionsDialog(nullptr);
+    return fendal::RunExpenseOptionsDialog(nullptr, options_);
   }
 
+  fendal::ExpenseBookOptions options_;
   testsupport::TempFolder folder_;
   Script script_;
 };
@@ -51,8 +54,8 @@ TEST_F(OptionsDialog, ShowsTheBlockAndOkTakesTheChoice) {
   EXPECT_TRUE(changes.dateFormat);
   EXPECT_FALSE(changes.colors);
   EXPECT_EQ(aids::CurrentDateFormat(), DateFormat::DayMonthYear);
-  EXPECT_EQ(aids::TheOptions().words, (std::array<std::uint16_t, 7>{0, 0, 0, 1, 0, 1, 0}));
-  EXPECT_EQ(aids::ModemPortName(aids::TheOptions()), "COM4");
+  EXPECT_EQ(options_.words, (std::array<std::uint16_t, 7>{0, 0, 0, 1, 0, 1, 0}));
+  EXPECT_EQ(fendal::ModemPortName(options_), "COM4");
 }
 
 TEST_F(OptionsDialog, CancelKeepsTheBlockAndTheFormat) {
@@ -63,7 +66,7 @@ TEST_F(OptionsDialog, CancelKeepsTheBlockAndTheFormat) {
   });
   EXPECT_FALSE(changes.dateFormat);
   EXPECT_EQ(aids::CurrentDateFormat(), DateFormat::YearMonthDay);
-  EXPECT_EQ(aids::TheOptions(), aids::ExpenseBookOptions{});
+  EXPECT_EQ(options_, fendal::ExpenseBookOptions{});
 }
 
 TEST_F(OptionsDialog, OkWithTheSameFormatChangesNothing) {
@@ -72,7 +75,7 @@ TEST_F(OptionsDialog, OkWithTheSameFormatChangesNothing) {
     d.click(platform::kOk);
   });
   EXPECT_FALSE(changes.dateFormat);
-  EXPECT_EQ(aids::ModemPortName(aids::TheOptions()), "COM3");
+  EXPECT_EQ(fendal::ModemPortName(options_), "COM3");
 }
 
 TEST_F(OptionsDialog, ColoursChangedStayWhenOptionsAreCancelled) {

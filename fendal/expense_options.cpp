@@ -1,10 +1,10 @@
-#include "aids/options.h"
+#include "fendal/expense_options.h"
 
-#include "aids/aids_state.h"
+#include "aids/date_format.h"
 #include "core/object_stream.h"
 #include "core/settings_file.h"
 
-namespace aids {
+namespace fendal {
 namespace {
 
 bool IsSet(const ExpenseBookOptions& options, int word) {
@@ -12,17 +12,6 @@ bool IsSet(const ExpenseBookOptions& options, int word) {
 }
 
 }  // namespace
-
-ExpenseBookOptions& TheOptions() {
-  return TheAidsState().options;
-}
-
-core::DateFormat CurrentDateFormat() {
-  return TheAidsState().dateFormat;
-}
-void SetCurrentDateFormat(core::DateFormat format) {
-  TheAidsState().dateFormat = format;
-}
 
 core::DateFormat DeriveDateFormat(const ExpenseBookOptions& options, core::DateFormat current) {
   if (IsSet(options, kMonthDayYear)) return core::DateFormat::MonthDayYear;
@@ -38,24 +27,23 @@ std::string ModemPortName(const ExpenseBookOptions& options) {
   return "COM4";
 }
 
-bool LoadOptions(const std::string& fileName) {
+bool LoadExpenseOptions(const std::string& fileName, ExpenseBookOptions& options) {
   std::string bytes;
   if (!core::ReadSettingsFile(fileName, bytes)) return false;
   core::SettingsFileReadWhole(fileName, bytes.size() == kOptionsBytes);
   if (bytes.size() < kOptionsBytes) return false;
   core::ObjectStream stream;
   stream.openBytes(std::move(bytes));
-  ExpenseBookOptions& options = TheOptions();
   for (std::uint16_t& word : options.words) word = stream.readWord();
-  SetCurrentDateFormat(DeriveDateFormat(options, CurrentDateFormat()));
+  aids::SetCurrentDateFormat(DeriveDateFormat(options, aids::CurrentDateFormat()));
   return true;
 }
 
-bool SaveOptions(const std::string& fileName) {
+bool SaveExpenseOptions(const std::string& fileName, const ExpenseBookOptions& options) {
   core::ObjectStream stream;
   stream.openBytes({});
-  for (std::uint16_t word : TheOptions().words) stream.writeWord(word);
+  for (std::uint16_t word : options.words) stream.writeWord(word);
   return core::WriteSettingsFile(fileName, stream.bytes());
 }
 
-}  // namespace aids
+}  // namespace fendal
