@@ -1,5 +1,7 @@
 // The book's own pictures at the densities of today's screens: each is drawn anew for the pixel
 // ratio, so at ratio 2 it holds twice the pixels each way and has detail of its own.
+#include "aids/bitmap_resources.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "aids/bitmap_button.h"
-#include "aids/bitmap_resources.h"
 #include "platform/ui/drawing_context.h"
 
 namespace {
