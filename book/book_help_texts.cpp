@@ -3,7 +3,6 @@
 #include "book/book_window.h"
 #include "book/detail_spread.h"
 #include "book/record_book_window.h"
-#include "book/record_page.h"
 
 namespace aids {
 namespace {
@@ -58,7 +57,7 @@ const std::vector<HelpText>& BookHelpTexts() {
         "date and enter it automatically into the date edit box.",
         "Alt-1 fills the left date edit box with Today's Date. Alt-2 fills the right date edit box "
         "with Today's Date."}},
-      {page::Calculator,
+      {spread::Calculator,
        "CALCULATOR",
        {"Calculator push button displays the calculator. The result from the calculator may be "
         "copied to any edit box. Just do your calculations click on a Copy push button. Close the "

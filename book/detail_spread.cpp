@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "aids/book_messages.h"
+#include "aids/date_format.h"
 #include "book/book_window.h"
 #include "book/toc_page.h"
 #include "core/amount_field.h"
@@ -53,13 +54,16 @@ std::string_view Inserted(std::string_view kept, std::string_view typed) {
 }  // namespace
 
 DetailSpread::DetailSpread(platform::DialogTemplate dialogTemplate, std::vector<DetailField> fields,
-                           DataFile& dataFile, int index, DateFormat format)
+                           DataFile& dataFile, int index, int amountField,
+                           std::string incompleteQuestion)
     : platform::Dialog(std::move(dialogTemplate)),
       fields_(std::move(fields)),
       dataFile_(dataFile),
-      format_(format),
-      picture_(DatePicture(format)),
-      accepted_(2 * fields_.size()) {
+      format_(aids::CurrentDateFormat()),
+      picture_(DatePicture(format_)),
+      accepted_(2 * fields_.size()),
+      amountField_(amountField),
+      incompleteQuestion_(std::move(incompleteQuestion)) {
   openAt(index);
 }
 
@@ -96,6 +100,7 @@ void DetailSpread::openAt(int index) {
 }
 
 void DetailSpread::setUp() {
+  setUpPages();
   for (const DetailField& f : fields_) {
     if (f.kind == FieldKind::Date) {
       for (int id : {f.leftId, f.rightId}) setTextLimit(id, kDateFieldLimit);
@@ -247,7 +252,7 @@ void DetailSpread::keepRefused(int page, RecordPtr record) {
   if (!unattended_ || !refused_[h]) return;
   const BookRecord* back = refused_[h].get();
   if (dataFile_.addRecord(std::move(refused_[h])) >= 0) shown_[h] = back;
-  recordReturned();
+  recomputeTotals();
 }
 
 int DetailSpread::invalidField(int page, std::string& error) const {
@@ -443,10 +448,10 @@ void DetailSpread::fieldLeft(const DetailField& field, int id) {
   const std::string value = text(id);
   const std::string shown = AmountFieldOnLeave(value);
   if (shown != value) setFieldText(id, shown);
-  amountFieldLeft(id);
 }
 
 void DetailSpread::command(int id, int notifyCode) {
+  if (pageCommand(id, notifyCode)) return;
   int page = kLeft;
   if (const DetailField* field = fieldOf(id, &page)) {
     if (notifyCode == platform::notify::Change) fieldChanged(*field, id);
@@ -494,6 +499,7 @@ void DetailSpread::command(int id, int notifyCode) {
 }
 
 void DetailSpread::rightClick(int id, platform::Point screen) {
+  if (help_.rightClick(*this, id)) return;
   if (id == platform::kNoControl) return showHelp(spread::Help);
   platform::Dialog::rightClick(id, screen);
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The detail spread: two consecutive records of the book side by side as the left and right page,
 // every field in its own control, run modally in place of the table of contents. The program
-// gives the dialog template, the field controls of a page and three hooks (store page, leave-page
-// check, record check); the engine shows, stores, pages, adds and deletes records.
+// gives the dialog template, the field controls of a page, its record check, the running totals
+// and the page's look and help; the spread shows, stores, pages, adds and deletes records,
+// recomputes the running totals when a page's amount changed, asks the leave-page question, and
+// has the Record and Calculator commands, right-click help on the buttons and fields, the calendar,
+// the print buttons under the pages and the page's colours from the colour scheme.
 //
 // The book window makes its spread at the first opening and keeps it, with its controls, for the
 // later ones. Between runs the spread holds no records: every record it showed is back in the
@@ -18,9 +21,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "aids/color_scheme.h"
+#include "aids/help_controls.h"
 #include "book/book_controls.h"
 #include "book/search_command.h"
 #include "core/data_file.h"
@@ -46,6 +52,8 @@ constexpr int CalendarRight = 143;
 constexpr int TodayLeft = 140;   // hidden; Alt+1
 constexpr int TodayRight = 141;  // hidden; Alt+2
 constexpr int TableOfContents = 144;
+constexpr int Calculator = 261;
+constexpr int Record = 263;
 // Help shown by a right click outside the controls.
 constexpr int Help = 133;
 // The one-shot timer that selects a search hit once the page is shown.
@@ -73,6 +81,25 @@ struct DetailField {
   bool (*accepts)(char c) = nullptr;
 };
 
+// How the fields of a page look: field index, edit limit (0 for the spread's or the control's
+// own) and the colour elements of its text and background.
+struct FieldLook {
+  int field;
+  int limit;
+  aids::ColorElement text;
+  aids::ColorElement back;
+};
+
+// The colours and limits of a page, and the ids of its decorations.
+struct PageLook {
+  std::span<const FieldLook> fields;
+  int toolBarFrame;
+  int firstLabel;  // labels and separators, firstLabel..lastLabel
+  int lastLabel;
+  // What a screen reader calls each field, in field order: the words of its label on the page.
+  std::span<const char* const> fieldNames;
+};
+
 // The spread runs modally inside the frame's client area in place of the table of contents (the
 // book window hidden and disabled meanwhile); the frame's close and activation go through it.
 //
@@ -88,9 +115,11 @@ struct DetailField {
 class DetailSpread : public platform::Dialog {
  public:
   // Field 0 of `fields` is the date, the sort key. The spread opens on record `index` (the
-  // position after the last record for a new entry); `format` is the date format in force.
+  // position after the last record for a new entry) in the date format in force. `amountField` is
+  // the field whose change recomputes the running totals; `incompleteQuestion` the leave-page
+  // question for a page that fails the record check.
   DetailSpread(platform::DialogTemplate dialogTemplate, std::vector<DetailField> fields,
-               DataFile& dataFile, int index, DateFormat format);
+               DataFile& dataFile, int index, int amountField, std::string incompleteQuestion);
   ~DetailSpread() override;
 
   // Opens the spread again on record `index`, for a later run with its controls kept; `format`
@@ -133,22 +162,24 @@ class DetailSpread : public platform::Dialog {
   void timer(int id) override;
 
  protected:
-  // Hooks. The store page of the program calls storeGenericPage() and returns its result.
-  virtual bool storePage() { return storeGenericPage(); }
-  // Stores the page and says whether the user may leave it.
-  virtual bool leavePageCheck() { return storePage(); }
   virtual bool recordCheck(const BookRecord& record) const = 0;
-  // A record was deleted from the book (before the page is shown again).
-  virtual void recordDeleted() {}
-  // A refused page's record that was kept aside went back into the book.
-  virtual void recordReturned() {}
-  // The calendar for page `page`; its date comes back as kCalendarFirstDate or
-  // kCalendarSecondDate.
-  virtual void openCalendar(int page) { (void)page; }
-  virtual void showHelp(int number) { (void)number; }
-  // The focus left an amount field (after it was formatted).
-  virtual void amountFieldLeft(int id) { (void)id; }
+  // The running totals of the whole book, hidden entries included, the filter applied again.
+  virtual void recomputeTotals() = 0;
+  // A record was deleted from the book (before the page is shown again): the totals are
+  // recomputed.
+  virtual void recordDeleted() { recomputeTotals(); }
+  // Run before the generic store page.
+  virtual void beforeStore() {}
+  // Run at the end of the set-up, before the pages are first shown.
+  virtual void beforeFirstShow() {}
+  virtual PageLook look() const = 0;
+  // The controls with right-click help; the default gives every field a help edit.
+  virtual void addHelpControls(aids::HelpControls& help);
+  // The help number of control `id`.
+  virtual int helpNumberOf(int id) const = 0;
 
+  // Whether a page shows an amount other than the one its record holds (absent and empty equal).
+  bool amountChanged() const;
   // Takes the shown records out, rebuilds them from the controls and puts back those that pass
   // the record check (in sort order); a refused record stays out of the book. True when both
   // passed.
@@ -187,6 +218,28 @@ class DetailSpread : public platform::Dialog {
   void search(bool findNext);
   void selectSearchHit();
 
+  // The store page: the generic store, the totals recomputed when a page's amount changed.
+  bool storePage();
+  // Stores the page and says whether the user may leave it: a page that fails its record check
+  // asks the leave-page question.
+  bool leavePageCheck();
+  // The calendar for page `page`; its date comes back as kCalendarFirstDate or
+  // kCalendarSecondDate.
+  void openCalendar(int page);
+  void showHelp(int number);
+  // Help, colours, field names and limits and the spine, before the pages are first shown.
+  void setUpPages();
+  // Record, Calculator and the print buttons under the pages; false for any other command.
+  bool pageCommand(int id, int notifyCode);
+  // Record: stores the page (asking the leave-page question when an entry fails its check, so
+  // that an entry of the book is never dropped without the user being told; No keeps the page as
+  // typed), recomputes the totals, beeps twice and shows the page.
+  void record();
+  // The print button under page `page`: what that page shows now, typed text included.
+  void printPage(int page);
+  void setUpColours();
+  void nameFields();
+
   std::vector<DetailField> fields_;
   DataFile& dataFile_;
   DateFormat format_;
@@ -201,7 +254,16 @@ class DetailSpread : public platform::Dialog {
   std::vector<std::string> accepted_;
   int settingText_ = 0;
   std::optional<SearchHit> pendingHit_;
+  int amountField_;
+  std::string incompleteQuestion_;
+  aids::HelpControls help_;
 };
+
+// The running totals of the whole book: the hidden entries return first, every entry's total
+// field gets the sum of the amounts up to it, and `applyFilter` hides again what the display
+// filter does not let through.
+void RecomputeTotals(RecordCollection& book, int amountField, int totalField,
+                     void (*applyFilter)(RecordCollection& book));
 
 // Runs the spread in place of the table of contents, inside the frame: the book window is hidden
 // and disabled while it runs, then shown again with its table of contents.

@@ -2,7 +2,7 @@
 // The expense book's detail spread template "DETAIL_DLG": two pages of nine fields each, the
 // spine between them and the tool bar below.
 #include "aids/register_category.h"
-#include "book/record_page.h"
+#include "book/detail_spread.h"
 #include "platform/ui/dialog_template.h"
 
 namespace fendal {
@@ -29,9 +29,9 @@ constexpr int RightPhone = 219;
 // The expense book's own commands.
 constexpr int CallLeft = 350;
 constexpr int CallRight = 351;
-constexpr int Calculator = aids::page::Calculator;
+constexpr int Calculator = core::spread::Calculator;
 constexpr int Categories = 234;
-constexpr int Record = aids::page::Record;
+constexpr int Record = core::spread::Record;
 // The tool bar's frame, the separators and the labels carry ids so that they take colours.
 constexpr int ToolBarFrame = 930;
 constexpr int FirstLabel = 940;

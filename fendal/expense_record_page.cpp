@@ -37,7 +37,7 @@ std::vector<core::DetailField> ExpenseFields() {
           {detail::LeftPhone, detail::RightPhone, FieldKind::Text, core::IsPhoneCharacter}};
 }
 
-constexpr aids::FieldLook kFieldLooks[] = {
+constexpr core::FieldLook kFieldLooks[] = {
     {core::kExpenseDate, 0, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
     {core::kExpenseHeader, core::kHeaderLimit, aids::kDetailTopLineText,
      aids::kDetailTopLineBackground},
@@ -63,8 +63,8 @@ constexpr int kHelpButtons[] = {
     command::Search,       spread::TableOfContents, spread::DeleteLeft, spread::DeleteRight,
     command::First,        command::Last,           spread::PageUp,     spread::PageDown,
     spread::PrintLeft,     spread::PrintRight,      command::New,       spread::CalendarLeft,
-    spread::CalendarRight, detail::CallLeft,        detail::CallRight,  aids::page::Calculator,
-    detail::Categories,    aids::page::Record};
+    spread::CalendarRight, detail::CallLeft,        detail::CallRight,  core::spread::Calculator,
+    detail::Categories,    core::spread::Record};
 
 platform::Color SchemeColor(aids::ColorElement element) {
   return aids::TheColorScheme().color(element);
@@ -74,11 +74,11 @@ platform::Color SchemeColor(aids::ColorElement element) {
 
 ExpenseRecordPage::ExpenseRecordPage(core::DataFile& dataFile, int index,
                                      const ExpenseBookOptions& options)
-    : aids::RecordPage(DetailDialogTemplate(), ExpenseFields(), dataFile, index, core::kExpenseCost,
-                       kIncompleteEntryQuestion),
+    : core::DetailSpread(DetailDialogTemplate(), ExpenseFields(), dataFile, index,
+                         core::kExpenseCost, kIncompleteEntryQuestion),
       options_(options) {}
 
-aids::RecordPageLook ExpenseRecordPage::look() const {
+core::PageLook ExpenseRecordPage::look() const {
   return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel, kFieldNames};
 }
 
@@ -88,7 +88,7 @@ void ExpenseRecordPage::beforeFirstShow() {
 
 void ExpenseRecordPage::addHelpControls(aids::HelpControls& help) {
   for (int id : kHelpButtons) help.add(std::make_unique<aids::HelpButton>(id, HelpNumberOf(id)));
-  aids::RecordPage::addHelpControls(help);
+  core::DetailSpread::addHelpControls(help);
   // The category fields show their help on every part of them.
   for (int page : {kLeft, kRight}) {
     const int id = fieldId(page, core::kExpenseCategory);
@@ -129,12 +129,12 @@ void ExpenseRecordPage::command(int id, int notifyCode) {
     case detail::CallRight:
       return call(id == detail::CallLeft ? kLeft : kRight);
     default:
-      aids::RecordPage::command(id, notifyCode);
+      core::DetailSpread::command(id, notifyCode);
   }
 }
 
 void RecomputeRunningTotals(core::RecordCollection& book) {
-  aids::RecomputeTotals(book, core::kExpenseCost, core::kExpenseTotal, aids::ApplyExpenseFilter);
+  core::RecomputeTotals(book, core::kExpenseCost, core::kExpenseTotal, aids::ApplyExpenseFilter);
 }
 
 }  // namespace fendal

@@ -1,8 +1,8 @@
 #pragma once
-// The expense book's record page: the shared record page with the nine fields of an expense entry
+// The expense book's record page: the detail spread with the nine fields of an expense entry
 // on each page, its record check and leave-page question, the balances recomputed when a cost
 // changed, and the expense book's own commands on the spread.
-#include "book/record_page.h"
+#include "book/detail_spread.h"
 #include "fendal/expense_options.h"
 
 namespace fendal {
@@ -10,7 +10,7 @@ namespace fendal {
 inline constexpr const char* kIncompleteEntryQuestion =
     "Date, Category, and Cost fields cannot be empty!\rDo you want to continue anyway?";
 
-class ExpenseRecordPage : public aids::RecordPage {
+class ExpenseRecordPage : public core::DetailSpread {
  public:
   // `options` is the book window's options block, whose modem port the call buttons dial on.
   ExpenseRecordPage(core::DataFile& dataFile, int index, const ExpenseBookOptions& options);
@@ -23,7 +23,7 @@ class ExpenseRecordPage : public aids::RecordPage {
   // New categories typed into the pages join the category list.
   void beforeStore() override;
   void beforeFirstShow() override;
-  aids::RecordPageLook look() const override;
+  core::PageLook look() const override;
   void addHelpControls(aids::HelpControls& help) override;
   int helpNumberOf(int id) const override;
 

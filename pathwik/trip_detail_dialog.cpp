@@ -1,7 +1,6 @@
 #include "pathwik/trip_detail_dialog.h"
 
 #include "book/detail_spread.h"
-#include "book/record_page.h"
 
 namespace pathwik {
 namespace {
@@ -105,12 +104,12 @@ void AddToolBar(std::vector<ControlTemplate>& c) {
   constexpr int y = 246;
   c.push_back(
       {core::command::Search, ControlKind::PushButton, "&Search", 5, y, 40, kButtonHeight, 0});
-  c.push_back({aids::page::Calculator, ControlKind::PushButton, "Calcula&tor", 49, y, 52,
+  c.push_back({core::spread::Calculator, ControlKind::PushButton, "Calcula&tor", 49, y, 52,
                kButtonHeight, 0});
   c.push_back({detail::RegularTrips, ControlKind::PushButton, "Re&gular Trips", 105, y, 60,
                kButtonHeight, 0});
   c.push_back(
-      {aids::page::Record, ControlKind::PushButton, "Rec&ord", 169, y, 44, kButtonHeight, 0});
+      {core::spread::Record, ControlKind::PushButton, "Rec&ord", 169, y, 44, kButtonHeight, 0});
   c.push_back({core::command::New, ControlKind::PushButton, "Ne&w", 217, y, 40, kButtonHeight, 0});
   c.push_back({spread::TableOfContents, ControlKind::PushButton, "Table o&f", 260, y, 50,
                kButtonHeight, 0});

@@ -8,7 +8,6 @@
 #include "book/book_window.h"
 #include "book/detail_spread.h"
 #include "book/record_book_window.h"
-#include "book/record_page.h"
 #include "pathwik/trip_detail_dialog.h"
 
 namespace pathwik {
@@ -126,7 +125,7 @@ const std::vector<aids::HelpText>& TripHelpTexts() {
        {"Set Filters button displays the Filters dialog box. There you can specify which entries "
         "should be filtered out (temporarily hidden) from your book. For example you may want to "
         "see only trips after  a specific date."}},
-      {aids::page::Record,
+      {core::spread::Record,
        "RECORD",
        {"Record button updates your total distance after you modified a record or entered a new "
         "one. It is useful when you want to see your new total mileage without leaving the current "

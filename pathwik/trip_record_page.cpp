@@ -26,7 +26,7 @@ std::vector<core::DetailField> TripFields() {
           {detail::LeftTotal, detail::RightTotal, FieldKind::Text}};
 }
 
-constexpr aids::FieldLook kFieldLooks[] = {
+constexpr core::FieldLook kFieldLooks[] = {
     {core::kTripDate, 0, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
     {core::kTripName, core::kHeaderLimit, aids::kDetailTopLineText, aids::kDetailTopLineBackground},
     {core::kTripNotes, core::kLongTextLimit, aids::kDetailOtherFieldsText,
@@ -41,18 +41,18 @@ constexpr const char* kFieldNames[] = {"Date", "Trip Name", "Notes", "Distance",
 
 // The buttons with right-click help; the fields carry it too.
 constexpr int kHelpButtons[] = {
-    core::command::Search, spread::TableOfContents, spread::DeleteLeft,     spread::DeleteRight,
-    core::command::First,  core::command::Last,     spread::PageUp,         spread::PageDown,
-    spread::PrintLeft,     spread::PrintRight,      core::command::New,     spread::CalendarLeft,
-    spread::CalendarRight, spread::FindNext,        aids::page::Calculator, detail::RegularTrips,
-    aids::page::Record,    detail::RegularLeft,     detail::RegularRight,   detail::DistanceLeft,
+    core::command::Search, spread::TableOfContents, spread::DeleteLeft,       spread::DeleteRight,
+    core::command::First,  core::command::Last,     spread::PageUp,           spread::PageDown,
+    spread::PrintLeft,     spread::PrintRight,      core::command::New,       spread::CalendarLeft,
+    spread::CalendarRight, spread::FindNext,        core::spread::Calculator, detail::RegularTrips,
+    core::spread::Record,  detail::RegularLeft,     detail::RegularRight,     detail::DistanceLeft,
     detail::DistanceRight};
 
 }  // namespace
 
 TripRecordPage::TripRecordPage(core::DataFile& dataFile, int index, TripAids& aids)
-    : aids::RecordPage(TripDetailDialogTemplate(), TripFields(), dataFile, index,
-                       core::kTripDistance, kIncompleteTripQuestion),
+    : core::DetailSpread(TripDetailDialogTemplate(), TripFields(), dataFile, index,
+                         core::kTripDistance, kIncompleteTripQuestion),
       aids_(aids) {}
 
 bool TripRecordPage::recordCheck(const core::BookRecord& record) const {
@@ -63,13 +63,13 @@ void TripRecordPage::recomputeTotals() {
   RecomputeTripTotals(dataFile().records());
 }
 
-aids::RecordPageLook TripRecordPage::look() const {
+core::PageLook TripRecordPage::look() const {
   return {kFieldLooks, detail::ToolBarFrame, detail::FirstLabel, detail::LastLabel, kFieldNames};
 }
 
 void TripRecordPage::addHelpControls(aids::HelpControls& help) {
   for (int id : kHelpButtons) help.add(std::make_unique<aids::HelpButton>(id, HelpNumberOf(id)));
-  aids::RecordPage::addHelpControls(help);
+  core::DetailSpread::addHelpControls(help);
 }
 
 int TripRecordPage::helpNumberOf(int id) const {
@@ -89,7 +89,7 @@ void TripRecordPage::applyRegularEntry(int page) {
 }
 
 void TripRecordPage::command(int id, int notifyCode) {
-  if (notifyCode != platform::notify::Clicked) return aids::RecordPage::command(id, notifyCode);
+  if (notifyCode != platform::notify::Clicked) return core::DetailSpread::command(id, notifyCode);
   switch (id) {
     case detail::RegularTrips:
       return EditRegularEntries(this, aids_.regularEntries);
@@ -106,16 +106,16 @@ void TripRecordPage::command(int id, int notifyCode) {
     }
     case spread::DeleteLeft:
     case spread::DeleteRight:
-      aids::RecordPage::command(id, notifyCode);
+      core::DetailSpread::command(id, notifyCode);
       recomputeTotals();
       return showPage();
     default:
-      aids::RecordPage::command(id, notifyCode);
+      core::DetailSpread::command(id, notifyCode);
   }
 }
 
 void RecomputeTripTotals(core::RecordCollection& book) {
-  aids::RecomputeTotals(book, core::kTripDistance, core::kTripTotal, aids::ApplyTripFilter);
+  core::RecomputeTotals(book, core::kTripDistance, core::kTripTotal, aids::ApplyTripFilter);
 }
 
 }  // namespace pathwik

@@ -1,9 +1,9 @@
 #pragma once
-// The trip book's record page: the shared record page with the five fields of a trip on each
+// The trip book's record page: the detail spread with the five fields of a trip on each
 // page, its record check and leave-page question, the Total recalculation when a distance
 // changed, and the trip book's own commands on the spread: Calculator, Regular Trips, the "<-"
 // buttons of each page, Delete and Print.
-#include "book/record_page.h"
+#include "book/detail_spread.h"
 #include "pathwik/distance_calc_state.h"
 #include "pathwik/regular_entry.h"
 
@@ -18,7 +18,7 @@ struct TripAids {
   DistanceCalcState distanceCalc;
 };
 
-class TripRecordPage : public aids::RecordPage {
+class TripRecordPage : public core::DetailSpread {
  public:
   TripRecordPage(core::DataFile& dataFile, int index, TripAids& aids);
 
@@ -26,10 +26,11 @@ class TripRecordPage : public aids::RecordPage {
 
  protected:
   bool recordCheck(const core::BookRecord& record) const override;
-  // The spread's delete recomputes whatever the answer (command()).
+  // The trip book recomputes the totals after every Delete, whatever the answer (command()), in
+  // place of the spread's recompute after a delete.
   void recordDeleted() override {}
   void recomputeTotals() override;
-  aids::RecordPageLook look() const override;
+  core::PageLook look() const override;
   void addHelpControls(aids::HelpControls& help) override;
   int helpNumberOf(int id) const override;
 

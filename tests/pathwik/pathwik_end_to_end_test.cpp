@@ -3,7 +3,7 @@
 // file it writes, byte for byte.
 #include <gtest/gtest.h>
 
-#include "book/record_page.h"
+#include "book/detail_spread.h"
 #include "core/data_file_messages.h"
 #include "pathwik/distance_dialog.h"
 #include "pathwik/regular_entry_dialogs.h"

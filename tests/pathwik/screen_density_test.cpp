@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
+#include "book/detail_spread.h"
 #include "book/record_book_window.h"
-#include "book/record_page.h"
 #include "pathwik/regular_entry_dialogs.h"
 #include "pathwik/trip_detail_dialog.h"
 #include "platform/ui/dialog.h"
@@ -56,7 +56,7 @@ TEST(ScreenDensity, TheTripBooksDialogsKeepTheirLayoutAtTwiceTheScale) {
     book.runSpread(0, [&shots](Dialog& d) {
       shots.keep("pathwik-detail-spread", d);
       d.click(detail::DistanceLeft);
-      d.click(aids::page::Calculator);
+      d.click(core::spread::Calculator);
       d.click(detail::RegularTrips);
       d.click(detail::RegularLeft);
       d.click(core::spread::TableOfContents);

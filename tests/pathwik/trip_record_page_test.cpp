@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "book/record_page.h"
+#include "book/detail_spread.h"
 #include "core/trip_record.h"
 #include "pathwik/distance_dialog.h"
 #include "pathwik/regular_entry_dialogs.h"
@@ -86,7 +86,7 @@ TEST(TripRecordPage, AChangedDistanceRecomputesWhenThePageIsLeftAndNotesAloneDoN
 TEST(TripRecordPage, RecordRecomputesAndBeepsTwiceEvenUnchanged) {
   TripBookFixture book(kTrips);
   book.runSpread(2, [](Dialog& d) {
-    d.click(aids::page::Record);
+    d.click(core::spread::Record);
     EXPECT_EQ(d.text(detail::LeftTotal), "6.00");
     EXPECT_EQ(d.text(detail::RightTotal), "10.00");
     d.click(spread::TableOfContents);

@@ -1,5 +1,6 @@
-#include "book/record_page.h"
-
+// The detail spread's pages as the user works them: their look from the colour scheme, right-click
+// help, the calendar, the calculator, Record, the store that recomputes the totals, the leave-page
+// question and the print buttons.
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -11,36 +12,25 @@
 #include "aids/help_dialog.h"
 #include "aids/help_edit.h"
 #include "aids/spine_bitmap.h"
+#include "book/detail_spread.h"
 #include "core/running_total.h"
 #include "platform/ui/message_box.h"
 #include "reports/book_report/page_report.h"
 
-namespace aids {
+namespace core {
 namespace {
-
-using core::kLeft;
-using core::kRight;
-namespace spread = core::spread;
 
 // Only the first characters of a shown amount count when it is compared with the stored one.
 constexpr std::size_t kComparedAmountLength = 29;
 constexpr auto kPauseBetweenBeeps = std::chrono::milliseconds(150);
 
-platform::Color SchemeColor(ColorElement element) {
-  return TheColorScheme().color(element);
+platform::Color SchemeColor(aids::ColorElement element) {
+  return aids::TheColorScheme().color(element);
 }
 
 }  // namespace
 
-RecordPage::RecordPage(platform::DialogTemplate dialogTemplate,
-                       std::vector<core::DetailField> fields, core::DataFile& dataFile, int index,
-                       int amountField, std::string incompleteQuestion)
-    : core::DetailSpread(std::move(dialogTemplate), std::move(fields), dataFile, index,
-                         CurrentDateFormat()),
-      amountField_(amountField),
-      incompleteQuestion_(std::move(incompleteQuestion)) {}
-
-void RecordPage::setUp() {
+void DetailSpread::setUpPages() {
   addHelpControls(help_);
   help_.setUp(*this);
   setUpColours();
@@ -49,40 +39,39 @@ void RecordPage::setUp() {
     if (look.limit == 0) continue;
     for (int page : {kLeft, kRight}) setTextLimit(fieldId(page, look.field), look.limit);
   }
-  attach(core::kSpine, std::make_unique<SpineBitmap>(core::GapBetweenPages(*this)));
+  attach(kSpine, std::make_unique<aids::SpineBitmap>(GapBetweenPages(*this)));
   beforeFirstShow();
-  core::DetailSpread::setUp();
 }
 
-void RecordPage::addHelpControls(HelpControls& help) {
+void DetailSpread::addHelpControls(aids::HelpControls& help) {
   for (int page : {kLeft, kRight}) {
     for (int field = 0; field < fieldsPerPage(); ++field) {
       const int id = fieldId(page, field);
-      help.add(std::make_unique<HelpEdit>(id, helpNumberOf(id)));
+      help.add(std::make_unique<aids::HelpEdit>(id, helpNumberOf(id)));
     }
   }
 }
 
-void RecordPage::nameFields() {
+void DetailSpread::nameFields() {
   const std::span<const char* const> names = look().fieldNames;
   for (int field = 0; field < fieldsPerPage() && field < static_cast<int>(names.size()); ++field) {
     for (int page : {kLeft, kRight}) setAccessibleName(fieldId(page, field), names[field]);
   }
 }
 
-void RecordPage::setUpColours() {
-  const RecordPageLook shown = look();
-  setBackground(SchemeColor(kDetailWindowBackground));
-  const platform::Color labelsText = SchemeColor(kDetailLabelsText);
-  for (int id : {core::kLeftPage, core::kRightPage}) {
-    setControlColors(id, labelsText, SchemeColor(kDetailPages));
+void DetailSpread::setUpColours() {
+  const PageLook shown = look();
+  setBackground(SchemeColor(aids::kDetailWindowBackground));
+  const platform::Color labelsText = SchemeColor(aids::kDetailLabelsText);
+  for (int id : {kLeftPage, kRightPage}) {
+    setControlColors(id, labelsText, SchemeColor(aids::kDetailPages));
   }
-  setControlColors(shown.toolBarFrame, labelsText, SchemeColor(kDetailToolBar));
-  const platform::Color labelsBack = SchemeColor(kDetailLabelsBackground);
+  setControlColors(shown.toolBarFrame, labelsText, SchemeColor(aids::kDetailToolBar));
+  const platform::Color labelsBack = SchemeColor(aids::kDetailLabelsBackground);
   for (int id = shown.firstLabel; id <= shown.lastLabel; ++id) {
     setControlColors(id, labelsText, labelsBack);
   }
-  for (int id : {core::kLeftPageLabel, core::kRightPageLabel}) {
+  for (int id : {kLeftPageLabel, kRightPageLabel}) {
     setControlColors(id, labelsText, labelsBack);
   }
   for (const FieldLook& field : shown.fields) {
@@ -93,15 +82,15 @@ void RecordPage::setUpColours() {
   }
 }
 
-bool RecordPage::amountChanged() const {
+bool DetailSpread::amountChanged() const {
   return std::ranges::any_of(std::initializer_list<int>{kLeft, kRight}, [this](int page) {
-    const core::BookRecord* record = shownRecord(page);
+    const BookRecord* record = shownRecord(page);
     const std::string stored = record != nullptr ? record->field(amountField_) : "";
     return text(fieldId(page, amountField_)).substr(0, kComparedAmountLength) != stored;
   });
 }
 
-bool RecordPage::storePage() {
+bool DetailSpread::storePage() {
   const bool recompute = amountChanged();
   beforeStore();
   const bool stored = storeGenericPage();
@@ -109,26 +98,30 @@ bool RecordPage::storePage() {
   return stored;
 }
 
-bool RecordPage::leavePageCheck() {
+bool DetailSpread::leavePageCheck() {
   if (storePage()) return true;
   platform::Beep();
   return platform::MessageBox(this, incompleteQuestion_, "WARNING", platform::Icon::Information,
                               platform::Buttons::YesNo) == platform::Answer::Yes;
 }
 
-void RecordPage::command(int id, int notifyCode) {
-  if (notifyCode == platform::notify::Clicked && id == page::Record) return record();
-  if (notifyCode == platform::notify::Clicked && id == page::Calculator) {
-    OpenCalculator(this);
-    return;
+bool DetailSpread::pageCommand(int id, int notifyCode) {
+  if (notifyCode == platform::notify::Clicked && id == spread::Record) {
+    record();
+    return true;
   }
-  if (id == core::spread::PrintLeft || id == core::spread::PrintRight) {
-    return printPage(id == core::spread::PrintLeft ? kLeft : kRight);
+  if (notifyCode == platform::notify::Clicked && id == spread::Calculator) {
+    aids::OpenCalculator(this);
+    return true;
   }
-  core::DetailSpread::command(id, notifyCode);
+  if (id == spread::PrintLeft || id == spread::PrintRight) {
+    printPage(id == spread::PrintLeft ? kLeft : kRight);
+    return true;
+  }
+  return false;
 }
 
-void RecordPage::printPage(int page) {
+void DetailSpread::printPage(int page) {
   // The controls' texts: the date as the page shows it, in the display form.
   std::vector<std::string> texts;
   for (int field = 0; field < fieldsPerPage(); ++field) {
@@ -137,7 +130,7 @@ void RecordPage::printPage(int page) {
   reports::PrintPage(this, texts);
 }
 
-void RecordPage::record() {
+void DetailSpread::record() {
   if (!leavePageCheck()) return;
   recomputeTotals();
   platform::Beep();
@@ -146,23 +139,20 @@ void RecordPage::record() {
   showPage();
 }
 
-void RecordPage::openCalendar(int page) {
-  OpenCalendar(*this, page == kLeft ? CalendarTarget::First : CalendarTarget::Second);
+void DetailSpread::openCalendar(int page) {
+  aids::OpenCalendar(*this,
+                     page == kLeft ? aids::CalendarTarget::First : aids::CalendarTarget::Second);
 }
 
-void RecordPage::showHelp(int number) {
-  ShowHelp(this, number);
+void DetailSpread::showHelp(int number) {
+  aids::ShowHelp(this, number);
 }
 
-void RecordPage::rightClick(int id, platform::Point screen) {
-  if (!help_.rightClick(*this, id)) core::DetailSpread::rightClick(id, screen);
-}
-
-void RecomputeTotals(core::RecordCollection& book, int amountField, int totalField,
-                     void (*applyFilter)(core::RecordCollection& book)) {
-  RestoreHiddenEntries(book);
-  core::ComputeRunningTotals(book, amountField, totalField);
+void RecomputeTotals(RecordCollection& book, int amountField, int totalField,
+                     void (*applyFilter)(RecordCollection& book)) {
+  aids::RestoreHiddenEntries(book);
+  ComputeRunningTotals(book, amountField, totalField);
   applyFilter(book);
 }
 
-}  // namespace aids
+}  // namespace core
