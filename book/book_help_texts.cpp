@@ -2,7 +2,6 @@
 
 #include "book/book_window.h"
 #include "book/detail_spread.h"
-#include "book/record_book_window.h"
 
 namespace aids {
 namespace {
@@ -32,7 +31,7 @@ const std::vector<HelpText>& BookHelpTexts() {
        {"Exit push button terminates the application.\nAll data will be automatically saved in a "
         "file.",
         "The program creates backup files. The extension for backup files is '$$$'."}},
-      {toc::Print,
+      {command::Print,
        "PRINT",
        {"Print push button sends all data to a printer.\nThe Windows default printer is used."}},
       {command::About,

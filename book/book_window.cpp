@@ -12,8 +12,12 @@
 
 namespace core {
 
-BookWindow::BookWindow(platform::DialogTemplate dialogTemplate, std::string title)
-    : platform::Dialog(std::move(dialogTemplate)), title_(std::move(title)) {}
+BookWindow::BookWindow(platform::DialogTemplate dialogTemplate, std::string title,
+                       std::string helpFile, aids::FilterBook filterBook)
+    : platform::Dialog(std::move(dialogTemplate)),
+      title_(std::move(title)),
+      helpFile_(std::move(helpFile)),
+      filterBook_(filterBook) {}
 
 BookWindow::~BookWindow() {
   if (dataFile_ && dataFile_->openingOnly()) platform::AfterFirstPaint({});
@@ -171,6 +175,7 @@ int BookWindow::helpNumber(int id) const {
 }
 
 void BookWindow::command(int id, int notifyCode) {
+  if (id == command::Print) return printBook();
   loadRestOfBook();
   switch (id) {
     case command::First:

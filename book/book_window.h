@@ -1,11 +1,16 @@
 #pragma once
 // The book window: the borderless child dialog that fills the frame. It shows the table of
 // contents, owns the data file from creation to destruction and carries the commands that every
-// book program has. Each program plugs its own parts into its creation and its closing.
+// book program has: paging, Load, Search, Print with its single-entry selection, the filters, the
+// way the options dialog is followed, help, the spine and the popup menu of a summary button with
+// its Delete Record and Print Record. Each program plugs its own parts into its creation and its
+// closing.
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "aids/filters_help.h"
 #include "book/book_controls.h"
 #include "book/data_file_message_boxes.h"
 #include "book/search_command.h"
@@ -14,6 +19,12 @@
 #include "core/date_text.h"
 #include "platform/ui/color.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/font.h"
+#include "platform/ui/popup_menu.h"
+
+namespace aids {
+struct OptionsChanges;
+}
 
 namespace core {
 
@@ -25,9 +36,13 @@ namespace command {
 constexpr int PageDown = 110;
 constexpr int PageUp = 111;
 constexpr int Exit = 116;
+constexpr int Print = 117;
 constexpr int About = 119;
 constexpr int Help = 121;
 constexpr int Load = 137;
+constexpr int Filters = 260;
+constexpr int Summary = 264;
+constexpr int Options = 267;
 }  // namespace command
 
 // The tool bar's frame and the page's labels carry ids of their own so that they take colours.
@@ -50,7 +65,9 @@ struct TocColours {
 
 class BookWindow : public platform::Dialog {
  public:
-  BookWindow(platform::DialogTemplate dialogTemplate, std::string title);
+  // `helpFile` is the program's guide, opened by "&Help"; `filterBook` the filters it has.
+  BookWindow(platform::DialogTemplate dialogTemplate, std::string title, std::string helpFile,
+             aids::FilterBook filterBook);
   ~BookWindow() override;
 
   // The first showing inside its frame: the frame's caption, the spine, the table of contents.
@@ -101,6 +118,13 @@ class BookWindow : public platform::Dialog {
   void setHelpNumber(int id, int number) { helpNumbers_[id] = number; }
   int helpNumber(int id) const;
 
+  // Delete Record of the popup: asks, then deletes the entry at `index`.
+  void deleteRecord(int index);
+  // "&Print": the entries in view, or the single entry that Print Record selected.
+  void printBook();
+  // Print Record of the popup: the entry at `index` alone, through the book's print command.
+  void printRecord(int index);
+
   void setUp() override;
   void command(int id, int notifyCode) override;
   void rightClick(int id, platform::Point screen) override;
@@ -114,21 +138,25 @@ class BookWindow : public platform::Dialog {
   virtual std::unique_ptr<DataFile> setUpBook() = 0;
   virtual void remainingSetUp() {}
   virtual void closingSteps() {}
-  // The colours of the table of contents at creation.
-  virtual TocColours tocColours() const = 0;
-  virtual DateFormat dateFormat() const { return DateFormat::YearMonthDay; }
-  // Right-click help and the program's help and about commands.
-  virtual void showHelp(int number) = 0;
-  virtual void help() = 0;
   virtual platform::DialogTemplate aboutTemplate() const = 0;
-  // The spine between the pages, stretched to `size` pixels.
-  virtual void attachSpine(platform::Size size) { (void)size; }
-  // Run before the file dialog of Load, also when the user then cancels.
-  virtual void beforeLoad() {}
-  // A summary button asked for its popup menu.
-  virtual void summaryPopup(platform::Point screen) { (void)screen; }
   // The program's detail spread, opened on entry `index`.
   virtual std::unique_ptr<DetailSpread> createDetailSpread(int index) = 0;
+  // The popup of a summary button that shows `record`.
+  virtual platform::PopupMenu recordPopup(const BookRecord& record) const = 0;
+  // The running totals of the whole book, hidden entries included; the filter applied again.
+  virtual void recomputeTotals() = 0;
+  // The program's book report: the entries in view, or only `only` when it is given.
+  virtual void printEntries(const BookRecord* only) = 0;
+
+  // The table of contents with the program's columns; its command buttons show their own help.
+  std::unique_ptr<TocPage> createTocPage(std::vector<TocColumn> layout);
+  // The date format in force.
+  DateFormat dateFormat() const;
+  // "&Filters": on OK the book is shown again from its first entry.
+  void filters();
+  // After the options dialog: new colours repaint, a new date format shows the book from its
+  // first entry.
+  void followOptions(const aids::OptionsChanges& changes);
 
   BookFrame* frame() const { return frame_; }
 
@@ -138,6 +166,18 @@ class BookWindow : public platform::Dialog {
   // after the first picture, or before anything else if a command comes first.
   void loadRestOfBook();
   void showPageLabels();
+  // The colours of the table of contents, from the colour scheme.
+  TocColours tocColours() const;
+  // Right-click help.
+  void showHelp(int number);
+  // "&Help": the program's guide.
+  void help();
+  // The spine between the pages, stretched to `size` pixels.
+  void attachSpine(platform::Size size);
+  // Run before the file dialog of Load, also when the user then cancels.
+  void beforeLoad();
+  // A summary button asked for its popup menu.
+  void summaryPopup(platform::Point screen);
 
   std::string title_;
   std::unique_ptr<TocPage> toc_;
@@ -149,6 +189,12 @@ class BookWindow : public platform::Dialog {
   std::unique_ptr<DetailSpread> spread_;
   DetailSpread* openSpread_ = nullptr;
   bool closeAfterSpread_ = false;
+  std::string helpFile_;
+  aids::FilterBook filterBook_;
+  std::shared_ptr<const platform::Font> summaryFont_;
+  // The single-entry selection of Print Record, cleared when its print ends.
+  bool printSingleRecord_ = false;
+  int printRecordIndex_ = 0;
 };
 
 }  // namespace core

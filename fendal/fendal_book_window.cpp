@@ -23,8 +23,8 @@ constexpr const char* kHelpFile = "fendal.html";
 }  // namespace
 
 FendalBookWindow::FendalBookWindow(std::string title)
-    : aids::RecordBookWindow(BookDialogTemplate(), std::move(title), kHelpFile,
-                             aids::FilterBook::Expense),
+    : core::BookWindow(BookDialogTemplate(), std::move(title), kHelpFile,
+                       aids::FilterBook::Expense),
       summary_(*this, ExpenseSummary()) {}
 
 FendalBookWindow::~FendalBookWindow() = default;
@@ -68,7 +68,7 @@ void FendalBookWindow::command(int id, int notifyCode) {
     case kSummaryCommand:
       return summary_.open(dataFile().records());
     default:
-      aids::RecordBookWindow::command(id, notifyCode);
+      core::BookWindow::command(id, notifyCode);
   }
 }
 

@@ -3,7 +3,7 @@
 // the summary buttons and its closing steps.
 #include <memory>
 
-#include "book/record_book_window.h"
+#include "book/book_window.h"
 #include "fendal/expense_options.h"
 #include "reports/summary/summary_window.h"
 
@@ -14,12 +14,12 @@ inline constexpr const char* kColorFile = "color.lst";
 inline constexpr const char* kOptionsFile = "CAR.opt";
 
 // The expense book's names of the commands that both book programs add to the core's.
-constexpr int kPrintCommand = aids::toc::Print;
-constexpr int kFiltersCommand = aids::toc::Filters;
-constexpr int kSummaryCommand = aids::toc::Summary;
-constexpr int kOptionsCommand = aids::toc::Options;
+constexpr int kPrintCommand = core::command::Print;
+constexpr int kFiltersCommand = core::command::Filters;
+constexpr int kSummaryCommand = core::command::Summary;
+constexpr int kOptionsCommand = core::command::Options;
 
-class FendalBookWindow : public aids::RecordBookWindow {
+class FendalBookWindow : public core::BookWindow {
  public:
   explicit FendalBookWindow(std::string title);
   ~FendalBookWindow() override;

@@ -23,8 +23,8 @@ constexpr const char* kHelpFile = "pathwik.html";
 }  // namespace
 
 PathwikBookWindow::PathwikBookWindow(std::string title)
-    : aids::RecordBookWindow(TripBookDialogTemplate(), std::move(title), kHelpFile,
-                             aids::FilterBook::Trip),
+    : core::BookWindow(TripBookDialogTemplate(), std::move(title), kHelpFile,
+                       aids::FilterBook::Trip),
       summary_(*this, TripSummary()) {}
 
 PathwikBookWindow::~PathwikBookWindow() = default;
@@ -83,14 +83,14 @@ void PathwikBookWindow::printEntries(const core::BookRecord* only) {
 
 void PathwikBookWindow::command(int id, int notifyCode) {
   switch (id) {
-    case aids::toc::Summary:
+    case core::command::Summary:
       return summary_.open(dataFile().records());
-    case aids::toc::Options:
+    case core::command::Options:
       return followOptions(RunTripOptionsDialog(this, options_));
-    case aids::toc::Filters:
+    case core::command::Filters:
       return filters();
     default:
-      aids::RecordBookWindow::command(id, notifyCode);
+      core::BookWindow::command(id, notifyCode);
   }
 }
 

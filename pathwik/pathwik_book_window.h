@@ -1,7 +1,7 @@
 #pragma once
 // The trip book's book window: its table of contents of trips, book set-up with the trip aids,
 // its commands, the popup menu of the summary buttons and its closing steps.
-#include "book/record_book_window.h"
+#include "book/book_window.h"
 #include "pathwik/trip_book_options.h"
 #include "pathwik/trip_record_page.h"
 #include "reports/summary/summary_window.h"
@@ -13,7 +13,7 @@ inline constexpr const char* kColorFile = "color1.lst";
 inline constexpr const char* kColorTemplateFile = "color_t1.lst";
 inline constexpr const char* kOptionsFile = "pathwik.opt";
 
-class PathwikBookWindow : public aids::RecordBookWindow {
+class PathwikBookWindow : public core::BookWindow {
  public:
   explicit PathwikBookWindow(std::string title);
   ~PathwikBookWindow() override;

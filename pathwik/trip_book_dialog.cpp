@@ -1,7 +1,6 @@
 #include "pathwik/trip_book_dialog.h"
 
 #include "book/book_window.h"
-#include "book/record_book_window.h"
 #include "core/trip_record.h"
 
 namespace pathwik {
@@ -11,7 +10,7 @@ using platform::ControlKind;
 using platform::ControlTemplate;
 namespace style = platform::style;
 namespace command = core::command;
-namespace toc = aids::toc;
+namespace toc = core::command;
 
 constexpr int kLabelHeight = 8;
 constexpr int kButtonHeight = 14;

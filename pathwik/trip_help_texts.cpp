@@ -7,7 +7,6 @@
 #include "book/book_help_texts.h"
 #include "book/book_window.h"
 #include "book/detail_spread.h"
-#include "book/record_book_window.h"
 #include "pathwik/trip_detail_dialog.h"
 
 namespace pathwik {
@@ -120,7 +119,7 @@ const std::vector<aids::HelpText>& TripHelpTexts() {
         "button. To abort procedure press CANCEL button. ",
         "You may creat standard entries in the Regular Trip dialog box. Press Regular Trips button "
         "in the Table of Contents window."}},
-      {aids::toc::Filters,
+      {core::command::Filters,
        "SET FILTERS",
        {"Set Filters button displays the Filters dialog box. There you can specify which entries "
         "should be filtered out (temporarily hidden) from your book. For example you may want to "
@@ -130,11 +129,11 @@ const std::vector<aids::HelpText>& TripHelpTexts() {
        {"Record button updates your total distance after you modified a record or entered a new "
         "one. It is useful when you want to see your new total mileage without leaving the current "
         "page."}},
-      {aids::toc::Summary,
+      {core::command::Summary,
        "SUMMARY",
        {"Summary button displays a dialog box which summarizes your (currently selected) trips by "
         "month."}},
-      {aids::toc::Options,
+      {core::command::Options,
        "OPTIONS",
        {"Option button displays the Options dialog box. You can select the date format, or define "
         "new colors of the program elements."}},

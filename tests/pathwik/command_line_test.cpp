@@ -2,7 +2,7 @@
 // format of the book folder's options.
 #include <gtest/gtest.h>
 
-#include "book/record_book_window.h"
+#include "book/book_window.h"
 #include "tests/pathwik/trip_book_fixture.h"
 #include "tests/support/printed_book.h"
 #include "tests/support/program_run.h"
@@ -21,7 +21,7 @@ TEST(TripCommandLine, ReportIsTheTextFileOfThePrintCommand) {
                           {"1998/03/05", "Beach", "100.00", "110.00"}},
         std::map<std::string, std::string>{{"pathwik.opt", dayMonthYear}});
     fixture.options();
-    fixture.book.window().command(aids::toc::Print, 0);
+    fixture.book.window().command(core::command::Print, 0);
     printed = fixture.report();
     book = fixture.book.folder().read("DATA.dat");
   }

@@ -48,7 +48,7 @@ TEST(PathwikOptions, ChoosingDayMonthYearIsWrittenAtExit) {
     d.click(TripOptionButton(kTripDayMonthYear));
     d.click(platform::kOk);
   });
-  book.window().click(aids::toc::Options);
+  book.window().click(core::command::Options);
   EXPECT_EQ(Columns(book.button(160)).front(), "01/01/1998");
   book.frame().close();
   EXPECT_EQ(ToHex(book.folder().read(kOptionsFile)), "00 00 01 00 00 00");
@@ -72,7 +72,7 @@ TEST(PathwikOptions, TheFirstWordSetWinsAndAShortFileChoosesNone) {
       for (int id : kTripOptionButtons) checked.push_back(std::to_string(d.check(id)));
       d.click(platform::kCancel);
     });
-    book.window().click(aids::toc::Options);
+    book.window().click(core::command::Options);
     EXPECT_EQ(checked, c.checked) << c.bytes;
   }
 }
@@ -102,7 +102,7 @@ TEST(PathwikFilters, PeriodOnlyAndLoadGoesBackToAllDates) {
     d.setText(aids::kToDate, "1998/12/31");
     d.click(platform::kOk);
   });
-  book.window().click(aids::toc::Filters);
+  book.window().click(core::command::Filters);
   EXPECT_EQ(book.column(core::kTripName), (Texts{"", "Beach"}));
 
   book.script().cancelFileDialog();

@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
+#include "book/book_window.h"
 #include "book/detail_spread.h"
-#include "book/record_book_window.h"
 #include "pathwik/regular_entry_dialogs.h"
 #include "pathwik/trip_detail_dialog.h"
 #include "platform/ui/dialog.h"
@@ -62,12 +62,12 @@ TEST(ScreenDensity, TheTripBooksDialogsKeepTheirLayoutAtTwiceTheScale) {
       d.click(core::spread::TableOfContents);
     });
     book.script().onDialog("PRINT_OPT", keepAndEnd("pathwik-print-options", platform::kCancel));
-    book.window().click(aids::toc::Print);
+    book.window().click(core::command::Print);
     book.script().onDialog("DIALOG_1", keepAndEnd("pathwik-filters", platform::kCancel));
-    book.window().click(aids::toc::Filters);
+    book.window().click(core::command::Filters);
     book.script().onDialog("OPTIONS_DLG", keepAndEnd("pathwik-options", platform::kCancel));
-    book.window().click(aids::toc::Options);
-    book.window().click(aids::toc::Summary);
+    book.window().click(core::command::Options);
+    book.window().click(core::command::Summary);
     ASSERT_NE(book.window().summaryWindow(), nullptr);
     shots.keep("pathwik-summary", *book.window().summaryWindow());
   }

@@ -61,7 +61,7 @@ TEST(TripBookReport, TextFileOfASmallBook) {
     SCOPED_TRACE(c.name);
     PrintedTrips printed({kHome, kAirport, kBeach});
     printed.options(c.options);
-    printed.book.window().command(aids::toc::Print, 0);
+    printed.book.window().command(core::command::Print, 0);
     EXPECT_EQ(printed.report(), c.expected);
   }
 }
@@ -74,7 +74,7 @@ TEST(TripBookReport, PrintRecordPrintsThatTripAndTheNextPrintAllInView) {
   printed.book.rightClick(core::kFirstSummaryButton + 2);
   EXPECT_EQ(printed.report(), Rows(kBeach));
   printed.options();
-  printed.book.window().command(aids::toc::Print, 0);
+  printed.book.window().command(core::command::Print, 0);
   // The order chosen last stays.
   EXPECT_EQ(printed.report(), Rows(kAirport) + Rows(kBeach) + Rows(kHome));
 }
@@ -109,7 +109,7 @@ TEST(TripPrintOptions, TemplatesKeepTheFiveFieldsInData_rpt) {
     d.click(po::Save);
     d.click(platform::kCancel);
   });
-  book.window().command(aids::toc::Print, 0);
+  book.window().command(core::command::Print, 0);
   // Count, limit, delta; type 8990, the name; eleven option words; group -1, order 0; the font;
   // the duplicates flag.
   const std::string data = book.folder().read("data.rpt");

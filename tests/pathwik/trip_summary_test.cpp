@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "book/record_book_window.h"
+#include "book/book_window.h"
 #include "core/type_registry.h"
 #include "reports/summary/summary_dialog.h"
 #include "tests/pathwik/trip_book_fixture.h"
@@ -19,7 +19,7 @@ namespace {
 namespace summary = reports::summary;
 
 reports::SummaryWindow& OpenSummary(TripBookFixture& book) {
-  book.window().click(aids::toc::Summary);
+  book.window().click(core::command::Summary);
   reports::SummaryWindow* window = book.window().summaryWindow();
   EXPECT_NE(window, nullptr);
   EXPECT_TRUE(window != nullptr && window->exists());
