@@ -13,7 +13,7 @@ inline constexpr const char* kBookKind = "Fendal Registry";
 inline constexpr const char* kColorFile = "color.lst";
 inline constexpr const char* kOptionsFile = "CAR.opt";
 
-// The expense book's names of the commands that both book programs add to the core's.
+// The expense book's names of the commands that its book window has on the table of contents.
 constexpr int kPrintCommand = core::command::Print;
 constexpr int kFiltersCommand = core::command::Filters;
 constexpr int kSummaryCommand = core::command::Summary;
