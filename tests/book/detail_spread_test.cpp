@@ -48,8 +48,8 @@ platform::DialogTemplate SpreadTemplate() {
   c.push_back({kRightAmount, ControlKind::Edit, "", 160, 30, 60, 12, 0});
   c.push_back({kLeftPageLabel, ControlKind::Static, "", 10, 50, 20, 8, 0});
   c.push_back({kRightPageLabel, ControlKind::Static, "", 160, 50, 20, 8, 0});
-  for (int id : {spread::DeleteLeft, spread::DeleteRight, spread::Record,
-                 spread::TableOfContents, command::First}) {
+  for (int id : {spread::DeleteLeft, spread::DeleteRight, spread::Record, spread::TableOfContents,
+                 command::First}) {
     c.push_back({id, ControlKind::PushButton, "", 10 + 40 * (id % 7), 70, 36, 14, 0});
   }
   c.push_back({kSpine, ControlKind::Custom, "", 140, 5, 10, 60, platform::style::NoTabStop});
