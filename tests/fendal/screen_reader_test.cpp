@@ -158,5 +158,38 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   EXPECT_EQ(values[values.size() - 2][1], "Oil, 15.00");
 }
 
+// A magnifier that follows the focus finds a control where the screen shows it: at scale 2 a
+// summary button (drawn by the program), a command button and an edit field of the toolkit, and the
+// edit's first character, each twice its size at scale 1 and over the same picture, twice as large.
+TEST(ScreenReader, FindsTheControlsWhereTheScreenShowsThemAtTwiceTheScale) {
+  testsupport::TempFolder folder;
+  App();
+  WriteBook(31);
+  auto read = testsupport::ReadWithScreenReader("places", FENDAL_PROGRAM, folder.path().string());
+  std::map<std::string, std::map<std::string, std::vector<int>>> places;  // by scale, then control
+  for (const Line& l : read["place"]) {
+    ASSERT_EQ(l.size(), 6u);
+    for (std::size_t k = 2; k < 6; ++k) places[l[0]][l[1]].push_back(std::stoi(l[k]));
+  }
+  std::map<std::string, double> match, logical;
+  for (const Line& l : read["match"]) match[l[0]] = std::stod(l[1]);
+  for (const Line& l : read["logical"]) logical[l[0]] = std::stod(l[1]);
+
+  for (const char* what : {"summary button", "command button", "edit field", "first character"}) {
+    SCOPED_TRACE(what);
+    const std::vector<int>& once = places["1"][what];
+    const std::vector<int>& twice = places["2"][what];
+    ASSERT_EQ(once.size(), 4u);
+    ASSERT_EQ(twice.size(), 4u);
+    EXPECT_GT(once[2], 0);
+    EXPECT_GT(once[3], 0);
+    // The window stands at the same place in logical pixels at both scales.
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(twice[k], 2 * once[k]) << k;
+    // The picture inside the place is the control's; the place in logical pixels shows another.
+    EXPECT_GT(match[what], 0.85);
+    EXPECT_LT(logical[what], 0.5);
+  }
+}
+
 }  // namespace
 }  // namespace fendal::testing
