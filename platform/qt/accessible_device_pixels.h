@@ -3,7 +3,7 @@
 // in the X screen's own pixels. The toolkit works in logical pixels, which a dense screen
 // multiplies by its pixel ratio (QT_SCALE_FACTOR, Xft.dpi), and its accessible objects give their
 // places in them; so every accessible object of the programs gives its place in screen pixels:
-// the programs' own through AccessibleWidgetInDevicePixels and their own sums, the toolkit's own
+// the programs' own through AccessibleWidgetInDevicePixels and ToDevicePixels, the toolkit's own
 // through the stand-in that ToolkitWidgetInDevicePixels makes for each of them.
 #include <QAccessibleWidget>
 #include <QPoint>

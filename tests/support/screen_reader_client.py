@@ -7,10 +7,10 @@ Starts a private X server and a private session bus with the accessibility bus o
 in BOOK_FOLDER there and walks it as a screen reader user would, through the accessible objects
 alone. The fendal walk reads the table of contents, pages on, opens the first entry, reads the
 detail spread, the calendar and a chart of the summary; the pathwik walk reads the table of
-contents and the detail spread of the first entry. The places walk runs an expense book at scales 1
-and 2 and reads where a screen reader's client (a magnifier) finds a few controls, and how well the
-screen's picture at scale 2 inside those places matches the picture at scale 1 inside the places
-read there. Every line it prints is one thing it read, its fields separated by tabs:
+contents and the detail spread of the first entry. The places walk runs an expense book at scales
+1, 1.5 and 2 and reads where a screen reader's client (a magnifier) finds a few controls, and how
+well the screen's picture at each larger scale inside those places matches the picture at scale 1
+inside the places read there. Every line it prints is one thing it read, its fields separated by tabs:
 
     app <name>                     the program, as the desktop announces it
     toc <name> <description>       a summary button of the first spread
@@ -30,9 +30,9 @@ read there. Every line it prints is one thing it read, its fields separated by t
     place <scale> <what> <x> <y> <width> <height>
                                    where a control is on the screen, in its pixels: a summary
                                    button, a command button, an edit field and its first character
-    match <what> <share>           the share of the pixels inside the place at scale 2 that show
+    match <scale> <what> <share>   the share of the pixels inside the place at the scale that show
                                    what the pixel at the same spot of the place at scale 1 shows
-    logical <what> <share>         the same for the place at scale 1 taken as a place at scale 2
+    logical <scale> <what> <share> the same for the place at scale 1 taken as a place at the scale
     done                           the walk ended
 
 Exit status 0 when the walk ended, 1 (with the reason on standard error) when not.
@@ -51,7 +51,7 @@ TIMEOUT = 20  # seconds to wait for one thing to show
 
 # The screen of the places walk holds the book window at twice its size.
 SCREEN = {"places": "2048x1536x24"}
-PLACES_SCALES = ("1", "2")
+PLACES_SCALES = ("1", "1.5", "2")
 # Two pixels look alike when their red, green and blue differ by at most this much in all: the
 # toolkit draws the edges of text and frames a little differently at each scale.
 ALIKE = 96
@@ -73,12 +73,13 @@ def outer(walk_name, program, folder):
             for line in f:
                 scale, what, *rect = line.split("\t")
                 places[(scale, what)] = [int(v) for v in rect]
-        for what in PLACE_SHOTS:
-            one, two = places[("1", what)], places[("2", what)]
-            once = XwdPicture(os.path.join(shots, "1-" + PLACE_SHOTS[what]))
-            twice = XwdPicture(os.path.join(shots, "2-" + PLACE_SHOTS[what]))
-            emit("match", what, "%.3f" % share_alike(twice, two, once, one))
-            emit("logical", what, "%.3f" % share_alike(twice, one, once, one))
+        for scale in PLACES_SCALES[1:]:
+            for what in PLACE_SHOTS:
+                one, there = places[("1", what)], places[(scale, what)]
+                once = XwdPicture(os.path.join(shots, "1-" + PLACE_SHOTS[what]))
+                scaled = XwdPicture(os.path.join(shots, scale + "-" + PLACE_SHOTS[what]))
+                emit("match", scale, what, "%.3f" % share_alike(scaled, there, once, one))
+                emit("logical", scale, what, "%.3f" % share_alike(scaled, one, once, one))
         emit("done")
         return 0
     finally:
@@ -154,18 +155,27 @@ class XwdPicture:
 
 
 def share_alike(picture, place, model, model_place):
-    """The share of the pixels of `picture` in `place` that look like the pixel of `model` at the
-    same spot of `model_place`."""
+    """The share of the pixels of `picture` in `place` that look like a pixel of `model` at the
+    same spot of `model_place` or next to it (an edge of the larger picture falls between two
+    pixels of the smaller one)."""
     x, y, w, h = place
     mx, my, mw, mh = model_place
     if w <= 0 or h <= 0 or mw <= 0 or mh <= 0:
         return 0.0
+
+    def looks_like(a, bx, by):
+        for dy in (0, -1, 1):
+            for dx in (0, -1, 1):
+                b = model.at(bx + dx, by + dy)
+                if b is not None and sum(abs(u - v) for u, v in zip(a, b)) <= ALIKE:
+                    return True
+        return False
+
     alike = 0
     for j in range(h):
         for i in range(w):
             a = picture.at(x + i, y + j)
-            b = model.at(mx + i * mw // w, my + j * mh // h)
-            if a is not None and b is not None and sum(abs(u - v) for u, v in zip(a, b)) <= ALIKE:
+            if a is not None and looks_like(a, mx + i * mw // w, my + j * mh // h):
                 alike += 1
     return alike / (w * h)
 
