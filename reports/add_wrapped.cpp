@@ -35,9 +35,12 @@ class ForwardFinder {
   bool found_ = false;
 };
 
+// The next space or CR: the space is searched for first, and a CR only before it.
 std::size_t FindWordEnd(std::string_view t, std::size_t from) {
-  while (from < t.size() && !EndsWord(t[from])) ++from;
-  return from;
+  const std::size_t space = std::min(t.find(' ', from), t.size());
+  const std::size_t cr =
+      from < space ? t.substr(0, space).find('\r', from) : std::string_view::npos;
+  return cr == std::string_view::npos ? space : cr;
 }
 
 std::size_t FindCrLf(std::string_view t, std::size_t from) {

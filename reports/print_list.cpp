@@ -60,9 +60,38 @@ class KeyTexts {
   std::string folded_;
 };
 
+// The print order of two entries by one field, read where the texts lie.
+int CompareField(const core::BookRecord& a, const core::BookRecord& b, int field) {
+  const bool aHas = field >= 0 && field < a.fieldCount();
+  const bool bHas = field >= 0 && field < b.fieldCount();
+  if (!aHas || !bHas) return aHas == bHas ? 0 : (aHas ? -1 : 1);
+  return core::CompareFieldTexts(a.text(field), b.text(field));
+}
+
+// Whether the book's own order is already the print order (a report by date is): then the list
+// needs neither sort keys nor a sort.
+bool InPrintOrder(const core::RecordCollection& records, int groupField, int orderField) {
+  const core::BookRecord* previous = nullptr;
+  for (const auto& record : records) {
+    if (previous != nullptr) {
+      int c = CompareField(*previous, *record, groupField);
+      if (c == 0) c = CompareField(*previous, *record, orderField);
+      if (c > 0 || (c == 0 && previous->sequence() > record->sequence())) return false;
+    }
+    previous = record.get();
+  }
+  return true;
+}
+
 }  // namespace
 
 PrintList MakePrintList(const core::RecordCollection& records, int groupField, int orderField) {
+  if (InPrintOrder(records, groupField, orderField)) {
+    PrintList list;
+    list.reserve(static_cast<std::size_t>(records.count()));
+    for (const auto& record : records) list.push_back(record.get());
+    return list;
+  }
   KeyTexts texts;
   std::vector<SortKey> keys;
   keys.reserve(static_cast<std::size_t>(records.count()));
