@@ -1,5 +1,7 @@
 #include "reports/book_report.h"
 
+#include <optional>
+
 #include "reports/field_lines.h"
 #include "reports/line_style.h"
 #include "reports/output_report.h"
@@ -35,13 +37,16 @@ class BookReportBuilder {
     }
   }
 
-  // Rows go to `out` as each entry is laid out, so that the report is never held whole; a table
-  // is laid out whole before it is written.
+  // The lines or rows go to `out` as each entry is laid out, so that the report is never held
+  // whole. A table's header line comes first, and its column list is released after it, as
+  // after a table written whole.
   bool write(TextOutput& out) {
-    if (columns_) return build()->writeTextForm(out);
     TextFormWriter writer(out);
     stream_ = &writer;
-    build();
+    std::optional<TableTextForm> form;
+    if (columns_) tableForm_ = &form.emplace(writer, settings_.columns);
+    const std::unique_ptr<Report> report = build();
+    if (columns_) report->endPrinting();
     return writer.finish();
   }
 
@@ -128,12 +133,16 @@ class BookReportBuilder {
     if (stream_) sendLines();
   }
 
-  // The lines laid out so far (a group's heading, an entry) go to the text form and leave the
-  // block. A group's heading waits in the block for its first entry.
+  // The lines or rows laid out so far (a group's heading, an entry) go to the text form and
+  // leave the report. A group's heading waits there for its first entry.
   void sendLines() {
     ReportBlock& block = text_->currentBlock();
     for (std::string_view line : block) stream_->line(line);
     block.clear();
+  }
+  void sendRows() {
+    for (const ReportRow& row : table_->rows()) tableForm_->row(row);
+    table_->rows().clear();
   }
 
   void addRow(const core::BookRecord& entry) {
@@ -143,6 +152,7 @@ class BookReportBuilder {
       row.emplace_back(text.empty() ? kEmptyFieldLine : text);
     }
     table_->rows().push_back(std::move(row));
+    if (tableForm_) sendRows();
   }
 
   const BookSource& source_;
@@ -156,6 +166,7 @@ class BookReportBuilder {
   std::unique_ptr<TableReport> table_;
   std::string date_;
   TextFormWriter* stream_ = nullptr;
+  TableTextForm* tableForm_ = nullptr;
 };
 
 }  // namespace

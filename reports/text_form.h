@@ -36,20 +36,26 @@ inline bool IsCode(char c) {
   return static_cast<unsigned char>(c) <= kLastControlCode;
 }
 
-// Whether `text` holds any such code: eight characters at a time.
+// Whether `text` holds any such code: eight characters at a time, the last eight (or the whole of
+// a shorter text, filled up with spaces) at once.
 inline bool HasCodes(std::string_view text) {
   constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t bytes;
+  const auto holdsCode = [](std::uint64_t bytes) {
+    return ((bytes - kOnes * (kLastControlCode + 1)) & ~bytes & kHighBits) != 0;
+  };
+  const std::size_t n = text.size();
+  std::uint64_t bytes = kOnes * ' ';
+  if (n < 8) {
+    if (n > 0) std::memcpy(&bytes, text.data(), n);
+    return holdsCode(bytes);
+  }
+  for (std::size_t i = 0; i + 8 < n; i += 8) {
     std::memcpy(&bytes, text.data() + i, 8);
-    if (((bytes - kOnes * (kLastControlCode + 1)) & ~bytes & kHighBits) != 0) return true;
+    if (holdsCode(bytes)) return true;
   }
-  for (; i < text.size(); ++i) {
-    if (IsCode(text[i])) return true;
-  }
-  return false;
+  std::memcpy(&bytes, text.data() + n - 8, 8);
+  return holdsCode(bytes);
 }
 
 class TextFormWriter {

@@ -156,7 +156,8 @@ class Report : public ::testing::Test {
     for (int i : fields) options.setWord(i, 1);
     reports::AdoptPrintOptions(options);
   }
-  // The text form of the report, which the report written as it is laid out gives byte for byte.
+  // The text form of the report, which the report written as it is laid out (in rows or in
+  // columns) gives byte for byte.
   std::string text(std::vector<std::string> groups) {
     reports::ReportPrinter printer;
     reports::BookSource source{records, core::DateFormat::YearMonthDay, std::move(groups)};
@@ -167,6 +168,8 @@ class Report : public ::testing::Test {
     reports::StringOutput streamed;
     EXPECT_TRUE(reports::WriteBookReport(source, printer, streamed));
     EXPECT_EQ(streamed.text, built);
+    // A table written as it is laid out releases its columns as one written whole does.
+    EXPECT_TRUE(reports::TheReportSettings().columns.empty());
     return built;
   }
 
