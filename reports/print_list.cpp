@@ -86,12 +86,7 @@ bool InPrintOrder(const core::RecordCollection& records, int groupField, int ord
 }  // namespace
 
 PrintList MakePrintList(const core::RecordCollection& records, int groupField, int orderField) {
-  if (InPrintOrder(records, groupField, orderField)) {
-    PrintList list;
-    list.reserve(static_cast<std::size_t>(records.count()));
-    for (const auto& record : records) list.push_back(record.get());
-    return list;
-  }
+  if (InPrintOrder(records, groupField, orderField)) return PrintList(records);
   KeyTexts texts;
   std::vector<SortKey> keys;
   keys.reserve(static_cast<std::size_t>(records.count()));
@@ -105,10 +100,10 @@ PrintList MakePrintList(const core::RecordCollection& records, int groupField, i
     if (c != 0) return c < 0;
     return a.sequence < b.sequence;
   });
-  PrintList list;
-  list.reserve(keys.size());
-  for (const SortKey& key : keys) list.push_back(key.entry);
-  return list;
+  std::vector<const core::BookRecord*> sorted;
+  sorted.reserve(keys.size());
+  for (const SortKey& key : keys) sorted.push_back(key.entry);
+  return PrintList(std::move(sorted));
 }
 
 }  // namespace reports

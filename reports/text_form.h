@@ -60,8 +60,9 @@ inline bool HasCodes(std::string_view text) {
 
 class TextFormWriter {
  public:
-  // Large enough that the output is called rarely, small enough to stay in the processor's cache.
-  static constexpr std::size_t kBufferBytes = 256 * 1024;
+  // Large enough that the output is called rarely, small enough to stay in the processor's cache
+  // and to add little to the memory of a large report.
+  static constexpr std::size_t kBufferBytes = 64 * 1024;
 
   explicit TextFormWriter(TextOutput& out);
   // A whole line: its characters above code 31, then CR LF.
