@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "reports/text_form.h"
+
 namespace reports {
 namespace {
 
@@ -122,7 +124,8 @@ std::size_t BreakByWords(std::string_view t, const Line& line, Finder& wordEnds,
 
 }  // namespace
 
-void AddWrapped(ReportBlock& block, std::string_view text, int indent, const TextMeter& meter,
+template <typename Lines>
+void AddWrapped(Lines& lines, std::string_view text, int indent, const TextMeter& meter,
                 int pageWidth) {
   indent = std::clamp(indent, 0, kMaxIndent);
   const std::string pad(static_cast<std::size_t>(indent), ' ');
@@ -152,9 +155,12 @@ void AddWrapped(ReportBlock& block, std::string_view text, int indent, const Tex
     } else {
       end = BreakByWords(t, line, wordEnds, s, avail);
     }
-    block.pushJoined(pad, t.substr(s, end - s));
+    lines.pushJoined(pad, t.substr(s, end - s));
     s = atPair ? end + kCrLf.size() : end;
   }
 }
+
+template void AddWrapped(ReportBlock&, std::string_view, int, const TextMeter&, int);
+template void AddWrapped(TextFormLines&, std::string_view, int, const TextMeter&, int);
 
 }  // namespace reports

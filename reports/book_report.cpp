@@ -121,20 +121,31 @@ class BookReportBuilder {
 
   void addEntry(const core::BookRecord& entry) {
     if (columns_) return addRow(entry);
-    if (text_->currentBlock().size() > kBlockLineLimit) text_->startBlock();
-    ReportBlock& block = text_->currentBlock();
-    for (int j : settings_.printableFields) {
-      if (j == settings_.groupField) continue;
-      AddFieldLines(block, lines_, settings_.layout.fields[static_cast<std::size_t>(j)].reportName,
-                    fieldText(entry, j));
+    if (stream_) {
+      // The group's heading that waited for this entry goes first; the entry is written as it is
+      // laid out.
+      sendLines();
+      TextFormLines out(*stream_);
+      addFields(out, entry);
+      return;
     }
-    block.push_back(kEmptyFieldLine);
-    if (settings_.pageBreak) block.push_back(std::string_view(&kFormFeed, 1));
-    if (stream_) sendLines();
+    if (text_->currentBlock().size() > kBlockLineLimit) text_->startBlock();
+    addFields(text_->currentBlock(), entry);
   }
 
-  // The lines or rows laid out so far (a group's heading, an entry) go to the text form and
-  // leave the report. A group's heading waits there for its first entry.
+  template <typename Lines>
+  void addFields(Lines& out, const core::BookRecord& entry) {
+    for (int j : settings_.printableFields) {
+      if (j == settings_.groupField) continue;
+      AddFieldLines(out, lines_, settings_.layout.fields[static_cast<std::size_t>(j)].reportName,
+                    fieldText(entry, j));
+    }
+    out.push_back(kEmptyFieldLine);
+    if (settings_.pageBreak) out.push_back(std::string_view(&kFormFeed, 1));
+  }
+
+  // The lines or rows laid out so far (a group's heading) go to the text form and leave the
+  // report. A group's heading waits there for its first entry.
   void sendLines() {
     ReportBlock& block = text_->currentBlock();
     for (std::string_view line : block) stream_->line(line);

@@ -20,7 +20,9 @@ constexpr int kTextIndent = 3;
 
 // The name line (italic underlined) when names are printed, then the text, or " " when it is
 // empty.
-void AddFieldLines(ReportBlock& block, const FieldLines& how, std::string_view name,
+// The lines go to a ReportBlock, or straight to a text form (TextFormLines).
+template <typename Lines>
+void AddFieldLines(Lines& lines, const FieldLines& how, std::string_view name,
                    std::string_view text);
 
 }  // namespace reports

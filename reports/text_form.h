@@ -4,6 +4,7 @@
 // never held whole a second time.
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,8 @@ class TextFormWriter {
     std::memcpy(to + text.size(), kLineEnd.data(), kLineEnd.size());
     used_ += text.size() + kLineEnd.size();
   }
+  // One line made of the parts one after another, written as line() writes their join.
+  void line(std::initializer_list<std::string_view> parts);
   // The characters of `text` above code 31.
   void printable(std::string_view text);
   void spaces(std::size_t n);
@@ -96,6 +99,19 @@ class TextFormWriter {
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
   bool taken_ = true;
+};
+
+// The text form as the place where a report's lines are laid out: each line is written as it
+// comes, never held (the same calls as a ReportBlock takes).
+class TextFormLines {
+ public:
+  explicit TextFormLines(TextFormWriter& writer) : writer_(writer) {}
+  void push_back(std::string_view line) { writer_.line(line); }
+  void pushJoined(std::string_view head, std::string_view tail) { writer_.line({head, tail}); }
+  void pushJoined(std::initializer_list<std::string_view> parts) { writer_.line(parts); }
+
+ private:
+  TextFormWriter& writer_;
 };
 
 }  // namespace reports

@@ -224,6 +224,18 @@ TEST_F(Report, OrderByHeaderPutsEmptyHeadersFirstAndKeepsCreationOrder) {
             "Header\r\n   B\r\n \r\n");
 }
 
+// Codes inside a field's text (a lone CR, a stray control character) are left out of its lines,
+// also when the report is written as it is laid out.
+TEST_F(Report, CodesInsideAFieldAreLeftOutOfItsLines) {
+  add("1998/01/01",
+      "A\x01"
+      "B\rC",
+      "\x12"
+      "Fuel");
+  print({1, 3});
+  EXPECT_EQ(text({}), "Header\r\n   ABC\r\nCategory\r\n   Fuel\r\n \r\n");
+}
+
 // An entry of an older or damaged file may end before the category: it sorts after every entry
 // that has one, also after an empty one, whether the category groups or orders the report.
 TEST_F(Report, AnEntryThatLacksTheComparedFieldSortsAfter) {
