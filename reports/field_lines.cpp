@@ -1,7 +1,6 @@
 #include "reports/field_lines.h"
 
 #include "reports/add_wrapped.h"
-#include "reports/line_style.h"
 #include "reports/text_form.h"
 
 namespace reports {
@@ -9,7 +8,7 @@ namespace reports {
 template <typename Lines>
 void AddFieldLines(Lines& lines, const FieldLines& how, std::string_view name,
                    std::string_view text) {
-  if (how.fieldNames) lines.pushJoined({std::string_view(&kItalicUnderlined, 1), how.indent, name});
+  if (how.fieldNames) lines.pushJoined(how.nameStart, name);
   if (text.empty()) {
     lines.push_back(kEmptyFieldLine);
     return;

@@ -7,34 +7,6 @@ namespace reports {
 TextFormWriter::TextFormWriter(TextOutput& out)
     : out_(out), buffer_(std::make_unique_for_overwrite<char[]>(kBufferBytes)) {}
 
-void TextFormWriter::line(std::initializer_list<std::string_view> parts) {
-  // A style code leads the first part of most lines, and no other part has a code.
-  std::size_t n = kLineEnd.size();
-  bool codes = false;
-  bool first = true;
-  for (std::string_view part : parts) {
-    if (first && !part.empty() && IsCode(part[0])) part.remove_prefix(1);
-    first = false;
-    n += part.size();
-    codes = codes || HasCodes(part);
-  }
-  if (codes || kBufferBytes - used_ < n) {
-    for (std::string_view part : parts) printable(part);
-    endLine();
-    return;
-  }
-  char* to = buffer_.get() + used_;
-  first = true;
-  for (std::string_view part : parts) {
-    if (first && !part.empty() && IsCode(part[0])) part.remove_prefix(1);
-    first = false;
-    if (!part.empty()) std::memcpy(to, part.data(), part.size());
-    to += part.size();
-  }
-  std::memcpy(to, kLineEnd.data(), kLineEnd.size());
-  used_ += n;
-}
-
 void TextFormWriter::printable(std::string_view text) {
   if (!text.empty() && IsCode(text[0])) text.remove_prefix(1);
   while (!text.empty()) {

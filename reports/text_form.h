@@ -4,7 +4,6 @@
 // never held whole a second time.
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,8 +79,22 @@ class TextFormWriter {
     std::memcpy(to + text.size(), kLineEnd.data(), kLineEnd.size());
     used_ += text.size() + kLineEnd.size();
   }
-  // One line made of the parts one after another, written as line() writes their join.
-  void line(std::initializer_list<std::string_view> parts);
+  // One line made of `head` then `tail`, written as line() writes their join.
+  void line(std::string_view head, std::string_view tail) {
+    if (!head.empty() && IsCode(head[0])) head.remove_prefix(1);
+    const std::size_t n = head.size() + tail.size() + kLineEnd.size();
+    if (kBufferBytes - used_ < n || HasCodes(head) || HasCodes(tail)) {
+      printable(head);
+      printable(tail);
+      endLine();
+      return;
+    }
+    char* const to = buffer_.get() + used_;
+    if (!head.empty()) std::memcpy(to, head.data(), head.size());
+    std::memcpy(to + head.size(), tail.data(), tail.size());
+    std::memcpy(to + head.size() + tail.size(), kLineEnd.data(), kLineEnd.size());
+    used_ += n;
+  }
   // The characters of `text` above code 31.
   void printable(std::string_view text);
   void spaces(std::size_t n);
@@ -107,8 +120,7 @@ class TextFormLines {
  public:
   explicit TextFormLines(TextFormWriter& writer) : writer_(writer) {}
   void push_back(std::string_view line) { writer_.line(line); }
-  void pushJoined(std::string_view head, std::string_view tail) { writer_.line({head, tail}); }
-  void pushJoined(std::initializer_list<std::string_view> parts) { writer_.line(parts); }
+  void pushJoined(std::string_view head, std::string_view tail) { writer_.line(head, tail); }
 
  private:
   TextFormWriter& writer_;
