@@ -30,6 +30,23 @@ TEST(PrintList, AnEntryLackingTheOrderFieldSortsAfterAnEmptyOneAndAfterText) {
             (std::vector<std::string>{"empty", "has b", "lacks it"}));
 }
 
+// Headers that agree in their first sixteen characters (letter case aside) are ordered by what
+// follows; one that ends there comes before a longer one.
+TEST(PrintList, LongTextsAreOrderedByTheirWholeText) {
+  const std::string common = "Sixteen letters!";
+  core::RecordCollection records;
+  for (const std::string& header :
+       {common + "b", common + "A", common, "sixteen letters!a" + common,
+        common + "a" + common + "c", std::string("S")}) {
+    auto entry = std::make_unique<core::BookRecord>();
+    for (const std::string& text : {std::string("1998/01/01"), header}) entry->appendField(text);
+    ASSERT_GE(records.addRecord(std::move(entry), 2), 0);
+  }
+  EXPECT_EQ(HeadersInOrder(MakePrintList(records, -1, 1)),
+            (std::vector<std::string>{"S", common, common + "A", "sixteen letters!a" + common,
+                                      common + "a" + common + "c", common + "b"}));
+}
+
 // A book kept in order of its date and header has entries of one date out of their print order
 // (by date, then creation): the list is sorted again, not taken as the book holds it.
 TEST(PrintList, EntriesOfOneDateKeepTheirCreationOrderWhateverTheBookOrder) {
