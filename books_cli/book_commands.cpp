@@ -14,6 +14,7 @@
 #include "core/date_text.h"
 #include "platform/application.h"
 #include "platform/file.h"
+#include "platform/number_locale.h"
 #include "reports/book_report.h"
 #include "reports/report_settings.h"
 
@@ -139,12 +140,24 @@ std::string WouldAdd(const std::vector<core::RecordPtr>& entries, const BookColu
   return text;
 }
 
+// The form --locale writes in: that of the user's locale for numbers, or with a decimal point,
+// said, when the locale is not installed.
+ExportForm UserLocaleForm(const CommandLineBook& book) {
+  const platform::NumberLocale user = platform::UserNumberLocale();
+  if (user.decimalMark.empty()) {
+    SayError(book.program, "the locale " + user.name +
+                               " is not installed; the amounts are written with a decimal point");
+  }
+  return SpreadsheetExportForm(user.decimalMark);
+}
+
 }  // namespace
 
 int ExportBook(const CommandLineBook& book, const Command& command) {
   OpenedBook opened(book, command.book);
   if (!opened.load(false, true)) return kExitBadData;
-  const std::string csv = ExportCsv(opened.dataFile().records(), book.columns);
+  const ExportForm form = command.locale ? UserLocaleForm(book) : ExportForm{};
+  const std::string csv = ExportCsv(opened.dataFile().records(), book.columns, form);
   if (command.output.empty()) {
     return WriteStandardOutput(book.program, csv) ? kExitGood : kExitBadData;
   }

@@ -12,6 +12,7 @@ constexpr const char* kDryRunOption = "--dry-run";
 constexpr const char* kKeepDuplicatesOption = "--keep-duplicates";
 constexpr const char* kColumnOption = "--column";
 constexpr const char* kDecimalCommaOption = "--decimal-comma";
+constexpr const char* kLocaleOption = "--locale";
 
 struct CommandName {
   const char* name;
@@ -100,6 +101,7 @@ Command ParseCommandLine(std::vector<std::string> arguments) {
   std::vector<std::string> names;
   switch (command.kind) {
     case CommandKind::ExportCsv:
+      command.locale = TakeFlag(arguments, kLocaleOption);
       if (TakeOperands(arguments, 1, names, &command.output, command.error) && !names.empty())
         command.book = names[0];
       break;
@@ -148,6 +150,9 @@ std::string UsageText(const CommandLineBook& book) {
          "Commands:\n"
          "  --export-csv [BOOK] [-o FILE]  write every entry of BOOK as CSV (UTF-8) to FILE,\n"
          "                                 or to standard output\n"
+         "     [--locale]                  for a spreadsheet of the user's locale: its decimal\n"
+         "                                 mark (a comma: semicolons between fields) and\n"
+         "                                 a byte-order mark, to FILE as to standard output\n"
          "  --import-csv FILE [BOOK]       add the entries of the CSV file FILE to BOOK\n"
          "     [--dry-run]                 check every row and tell what would be added,\n"
          "                                 writing nothing\n"
@@ -168,8 +173,9 @@ std::string UsageText(const CommandLineBook& book) {
          "\n"
          "BOOK is a data file; DATA.dat in the current folder when none is given.\n"
          "The CSV has a header row of the column names, dates as yyyy-mm-dd and amounts\n"
-         "with a dot; an import also reads a spreadsheet's re-save (semicolons, a decimal\n"
-         "comma) and adds nothing unless every row is good. A text that a spreadsheet\n"
+         "with a dot (--locale: the locale's mark); an import also reads a spreadsheet's\n"
+         "re-save and a --locale export (semicolons, a decimal comma, a byte-order mark)\n"
+         "and adds nothing unless every row is good. A text that a spreadsheet\n"
          "would run as a formula (=, +, -, @ first) is written with an apostrophe in\n"
          "front, which the import takes off again.\n"
          "\n"

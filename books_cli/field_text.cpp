@@ -28,9 +28,9 @@ std::string_view Unsigned(std::string_view amount, bool& negative) {
   return negative ? amount.substr(1) : amount;
 }
 
-// Appends a stored amount without its thousands commas (its sign kept) when it is a plain
-// number; otherwise false, and nothing is appended.
-bool AppendPlainAmount(std::string_view stored, std::string& out) {
+// Appends a stored amount without its thousands commas (its sign kept, its point as
+// `decimalMark`) when it is a plain number; otherwise false, and nothing is appended.
+bool AppendPlainAmount(std::string_view stored, char decimalMark, std::string& out) {
   bool negative = false;
   const std::string_view number = Unsigned(stored, negative);
   std::size_t whole = 0;  // digits before the point
@@ -48,7 +48,7 @@ bool AppendPlainAmount(std::string_view stored, std::string& out) {
   if (whole == 0) return false;
   if (negative) out += kMinus;
   for (char c : number) {
-    if (c != ',') out += c;
+    if (c != ',') out += c == '.' ? decimalMark : c;
   }
   return true;
 }
@@ -193,7 +193,8 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out) {
+void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+                      const CellForms& forms) {
   std::string date;
   std::string_view text = stored;
   switch (column.kind) {
@@ -205,7 +206,7 @@ void AppendExportText(const BookColumn& column, std::string_view stored, std::st
     case ColumnKind::Amount:
     case ColumnKind::Total:
       // A number is written as one, its sign too; any other text is a text cell.
-      if (AppendPlainAmount(stored, out)) return;
+      if (AppendPlainAmount(stored, forms.decimalComma ? ',' : '.', out)) return;
       break;
     case ColumnKind::Text:
       break;

@@ -19,16 +19,18 @@ std::string ShownCell(const std::string& cell);
 // The text without its leading and trailing spaces.
 std::string TrimSpaces(const std::string& text);
 
-// The CSV cell of a stored field text.
-std::string ExportText(const BookColumn& column, const std::string& stored);
-// The same appended to `out`.
-void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out);
-
 // How the cells of a CSV write their numbers: with `decimalComma` the comma is the decimal mark
 // and a point or a space groups thousands (1.234,56 and 1 234,56; 1.234 is a thousand and more).
+// An export writes no thousands marks in either form.
 struct CellForms {
   bool decimalComma = false;
 };
+
+// The CSV cell of a stored field text.
+std::string ExportText(const BookColumn& column, const std::string& stored);
+// The same appended to `out`, its amounts in `forms`.
+void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+                      const CellForms& forms = {});
 
 // The stored field text of a CSV cell; false with `reason` when the cell cannot be stored.
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,

@@ -29,6 +29,7 @@ expect "--" "--check --export-csv --help --import-csv --report --stats --version
 expect "--import-csv " "rows.csv"
 expect "--import-csv rows.csv " "DATA.dat trips.DAT"
 expect "--report " "DATA.dat trips.DAT"
-expect "--export-csv " "-o DATA.dat trips.DAT"
+expect "--export-csv " "--locale -o DATA.dat trips.DAT"
+expect "--export-csv --lo" "--locale"
 expect "--export-csv -o " "DATA.dat notes.txt rows.csv trips.DAT"
 exit $failed

@@ -9,6 +9,7 @@
 #include "core/expense_record.h"
 #include "fendal/fendal_book_window.h"
 #include "tests/fendal/book_fixture.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/other_process_lock.h"
 #include "tests/support/printed_book.h"
 #include "tests/support/program_run.h"
@@ -111,6 +112,47 @@ TEST(CommandLine, ImportStartsANewBookAndExportGivesItBack) {
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.err, "fendal: NEW.DAT is the book itself; name another file\n");
   EXPECT_EQ(folder.read("new.dat"), book);
+}
+
+// --locale writes for the spreadsheet of the user's locale, the same bytes to a file as to
+// standard output, and an import takes it back as it is: the same book again.
+TEST(CommandLine, LocaleExportIsForTheUsersSpreadsheetAndImportsBack) {
+  testsupport::TempFolder folder;
+  folder.write("rows.csv",
+               "Entry Date,Note Header,Category,Cost,Odometer State\r\n"
+               "1998-01-05,\"Oil; 5W-30\",Service,1234.56,12345\r\n"
+               "1998-02-01,\"Tyres, four\",Tyres,-15,\r\n");
+  ASSERT_EQ(Fendal(folder, {"--import-csv", "rows.csv", "book.dat"}).status, 0);
+  const testsupport::EnvironmentVariable all("LC_ALL", "de_DE.UTF-8");
+  testsupport::ProgramRun run = Fendal(folder, {"--export-csv", "--locale", "book.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "\xEF\xBB\xBF"
+            "Entry Date;Note Header;Service/Purchase Description;Category;Cost;Total;"
+            "Odometer State;Place Name and Address;Phone\r\n"
+            "1998-01-05;\"Oil; 5W-30\";;Service;\"1234,56\";\"1234,56\";\"12345,00\";;\r\n"
+            "1998-02-01;\"Tyres, four\";;Tyres;\"-15,00\";\"1219,56\";;;\r\n");
+  ASSERT_EQ(Fendal(folder, {"--export-csv", "book.dat", "--locale", "-o", "book.csv"}).status, 0);
+  EXPECT_EQ(folder.read("book.csv"), run.out);
+  run = Fendal(folder, {"--import-csv", "book.csv", "copy.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder.read("copy.dat"), folder.read("book.dat"));
+
+  // A locale that is not installed is said; the amounts keep their point.
+  all.set("xx_XX.UTF-8");
+  run = Fendal(folder, {"--export-csv", "--locale", "book.dat"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "fendal: the locale xx_XX.UTF-8 is not installed; the amounts are written with a "
+            "decimal point\n");
+  EXPECT_TRUE(
+      run.out.starts_with("\xEF\xBB\xBF"
+                          "Entry Date,Note Header,"))
+      << run.out;
+  EXPECT_NE(run.out.find(",\"Oil; 5W-30\",,Service,1234.56,1234.56,12345.00,,\r\n"),
+            std::string::npos)
+      << run.out;
 }
 
 // --folder DIR runs the window or the command in DIR, made when missing; a folder that cannot be
