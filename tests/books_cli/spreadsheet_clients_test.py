@@ -25,6 +25,11 @@ LOCALES = os.environ.get("SPREADSHEET_LOCALES", "C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8
 # (the language English (USA), as a user picks it in the Text Import dialog).
 LO_CSV_IN = "CSV:44,34,76,1,,1033"
 LO_CSV_OUT = "csv:Text - txt - csv (StarCalc):44,34,76,1"
+# What LibreOffice's Text Import dialog offers for a file opened by a double click, before the user
+# has changed anything: comma, semicolon and tab as separators, double quote, UTF-8 (as the
+# byte-order mark tells), from line 1, the language "Default" (the user's locale), quoted fields
+# not taken as texts, no special numbers.
+LO_CSV_DOUBLE_CLICK = "CSV:44/59/9,34,76,1,,0,false,false"
 
 # Each book: its header, and rows of the entries' texts as the book holds them (line breaks CR LF),
 # with the kind of each column: "date", "amount" or "text".
@@ -163,6 +168,13 @@ class SpreadsheetClients(unittest.TestCase):
     def export(self, program, book, env=None):
         return run([PROGRAMS[program], "--export-csv"], book, env).stdout
 
+    def locale_export(self, program, book, locale):
+        """The book's --locale export under the locale, as PROGRAM.csv in the book's folder."""
+        path = os.path.join(book, program + ".csv")
+        run([PROGRAMS[program], "--export-csv", "--locale", "-o", path], book,
+            locale_env(locale, self.root))
+        return path
+
     def check_sheet(self, program, cells, locale, client):
         header, rows, kinds = BOOKS[program]
         for c, name in enumerate(header):
@@ -236,6 +248,43 @@ class SpreadsheetClients(unittest.TestCase):
                 run(["ssconvert", xlsx, again], out, env)
                 copy = self.import_into_new_book(program, again, "gnumeric-" + locale)
                 self.same_book(program, book, copy, "gnumeric " + locale)
+
+    def test_locale_export_imports_into_a_new_book_as_the_same_book(self):
+        for program in BOOKS:
+            book = self.make_book(program)
+            for locale in LOCALES:
+                path = self.locale_export(program, book, locale)
+                with open(path, "rb") as f:
+                    text = f.read()
+                self.assertTrue(text.startswith(b"\xef\xbb\xbf"), locale)
+                semicolons = text.split(b"\r\n")[0].count(b";") > 0
+                self.assertEqual(semicolons, not locale.startswith("C"), locale)
+                copy = self.import_into_new_book(program, path, "locale-" + locale)
+                self.same_book(program, book, copy, "--locale " + locale)
+
+    def test_libreoffice_opens_the_locale_export_with_every_amount_a_number(self):
+        for locale in LOCALES:
+            env = locale_env(locale, self.folder_for("home", locale))
+            exports = {program: self.locale_export(program, self.make_book(program), locale)
+                       for program in BOOKS}
+            out = self.folder_for("lo-locale", locale)
+            profile = "file://" + self.folder_for("lo-profile", locale)
+            run(["soffice", "-env:UserInstallation=" + profile, "--headless",
+                 "--infilter=" + LO_CSV_DOUBLE_CLICK, "--convert-to", "xlsx", "--outdir", out]
+                + list(exports.values()), out, env)
+            for program in BOOKS:
+                cells = xlsx_cells(os.path.join(out, program + ".xlsx"))
+                self.check_sheet(program, cells, locale, "LibreOffice --locale")
+
+    def test_gnumeric_opens_the_locale_export_with_every_amount_a_number(self):
+        for program in BOOKS:
+            book = self.make_book(program)
+            for locale in LOCALES:
+                env = locale_env(locale, self.folder_for("home", locale))
+                out = self.folder_for(program, "gnumeric-locale", locale)
+                xlsx = os.path.join(out, "book.xlsx")
+                run(["ssconvert", self.locale_export(program, book, locale), xlsx], out, env)
+                self.check_sheet(program, xlsx_cells(xlsx), locale, "gnumeric --locale")
 
     def test_sqlite_imports_the_texts_and_sums_the_amounts(self):
         for program, (header, rows, kinds) in BOOKS.items():
