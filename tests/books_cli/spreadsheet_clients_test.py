@@ -25,6 +25,8 @@ LOCALES = os.environ.get("SPREADSHEET_LOCALES", "C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8
 # (the language English (USA), as a user picks it in the Text Import dialog).
 LO_CSV_IN = "CSV:44,34,76,1,,1033"
 LO_CSV_OUT = "csv:Text - txt - csv (StarCalc):44,34,76,1"
+# As a user under a locale with a decimal comma saves a sheet as CSV: semicolons, UTF-8.
+LO_CSV_OUT_SEMICOLON = "csv:Text - txt - csv (StarCalc):59,34,76,1"
 # What LibreOffice's Text Import dialog offers for a file opened by a double click, before the user
 # has changed anything: comma, semicolon and tab as separators, double quote, UTF-8 (as the
 # byte-order mark tells), from line 1, the language "Default" (the user's locale), quoted fields
@@ -54,6 +56,30 @@ TRIPS = [
     ["2001-03-03", "-5 km detour", "=SUM(1,2)", "5.00", ""],
 ]
 TRIP_KINDS = ["date", "text", "text", "amount", "amount"]
+
+
+# Another program's sheet of car costs, made in each client under a locale: the locale's own
+# column names, day-first dates and decimal commas; the book's columns each header cell stands for.
+# Each entry: date, odometer reading, cost, description, category.
+SHEET_ENTRIES = [
+    ("1998-01-05", 12345, "35.50", "Volltanken, Autobahn; A7", "Kraftstoff"),
+    ("1998-02-28", 12400, "1234.56", "Inspektion", "Wartung"),
+    ("1999-12-31", None, "-15.00", "Erstattung", "Wartung"),
+]
+SHEET_COLUMNS = ["Entry Date", "Odometer State", "Cost", "Service/Purchase Description", "Category"]
+SHEETS = {
+    "de_DE.UTF-8": (["Datum", "Kilometerstand", "Betrag", "Beschreibung", "Kategorie"], "."),
+    "fr_FR.UTF-8": (["Date", "Kilométrage", "Montant", "Description", "Catégorie"], "/"),
+}
+# An entry of the book before the sheet is imported into it.
+SHEET_BOOK = ["1997-12-01", "", "", "Kraftstoff", "10.00", "", "", "", ""]
+
+
+def sheet_book_rows():
+    """The expense book's export after the sheet's import: its first entry and the sheet's."""
+    rows = [SHEET_BOOK] + [[date, "", text, category, cost, "", "%d.00" % km if km else "", "", ""]
+                           for date, km, cost, text, category in SHEET_ENTRIES]
+    return with_totals(rows, 4, 5)
 
 
 def with_totals(rows, amount, total):
@@ -92,6 +118,15 @@ def csv_text(header, rows):
     out = io.StringIO()
     csv.writer(out, lineterminator="\r\n").writerows([header] + rows)
     return out.getvalue().encode("utf-8")
+
+
+def folder_bytes(folder):
+    """Every file of the folder with its bytes."""
+    files = {}
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), "rb") as f:
+            files[name] = f.read()
+    return files
 
 
 def run(args, cwd, env=None, check=True):
@@ -285,6 +320,86 @@ class SpreadsheetClients(unittest.TestCase):
                 xlsx = os.path.join(out, "book.xlsx")
                 run(["ssconvert", self.locale_export(program, book, locale), xlsx], out, env)
                 self.check_sheet(program, xlsx_cells(xlsx), locale, "gnumeric --locale")
+
+    def sheet_source(self, locale, folder):
+        """The sheet as a user types it under the locale, semicolons between the cells."""
+        header, date_separator = SHEETS[locale]
+        lines = [";".join(header)]
+        for date, km, cost, text, category in SHEET_ENTRIES:
+            # Typed dates are ISO until the import reads day-first ones.
+            lines.append(";".join([date, str(km) if km else "", cost.replace(".", ","),
+                                   '"%s"' % text, category]))
+        path = os.path.join(folder, "typed.csv")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+        return path
+
+    def gnumeric_sheet(self, locale, folder):
+        """The sheet as gnumeric keeps it: dates as numbers shown day-first, amounts as numbers."""
+        header, date_separator = SHEETS[locale]
+        date_format = "dd{0}mm{0}yyyy".format(date_separator)
+        cells = []
+        for c, name in enumerate(header):
+            cells.append('<gnm:Cell Row="0" Col="%d" ValueType="60">%s</gnm:Cell>' % (c, name))
+        for r, (date, km, cost, text, category) in enumerate(SHEET_ENTRIES, start=1):
+            values = [(40, excel_date(date), date_format), (40, km, None), (40, cost, None),
+                      (60, text, None), (60, category, None)]
+            for c, (kind, value, shown) in enumerate(values):
+                if value is None:
+                    continue
+                form = ' ValueFormat="%s"' % shown if shown else ""
+                cells.append('<gnm:Cell Row="%d" Col="%d" ValueType="%d"%s>%s</gnm:Cell>'
+                             % (r, c, kind, form, value))
+        path = os.path.join(folder, "sheet.gnumeric")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                    '<gnm:Workbook xmlns:gnm="http://www.gnumeric.org/v10.dtd">'
+                    '<gnm:SheetNameIndex><gnm:SheetName>Sheet1</gnm:SheetName>'
+                    '</gnm:SheetNameIndex><gnm:Sheets><gnm:Sheet><gnm:Name>Sheet1</gnm:Name>'
+                    '<gnm:MaxCol>%d</gnm:MaxCol><gnm:MaxRow>%d</gnm:MaxRow><gnm:Cells>%s'
+                    '</gnm:Cells></gnm:Sheet></gnm:Sheets></gnm:Workbook>\n'
+                    % (len(header) - 1, len(SHEET_ENTRIES), "".join(cells)))
+        return path
+
+    def import_sheet(self, locale, saved, name, options):
+        """The client's CSV of the sheet imported into a book that has an entry already: a dry run
+        leaves the folder as it was, the import adds the sheet's entries."""
+        header, _ = SHEETS[locale]
+        book = self.folder_for("fendal", name)
+        with open(os.path.join(book, "first.csv"), "wb") as f:
+            f.write(csv_text(EXPENSE_HEADER[:5], [SHEET_BOOK[:5]]))
+        run([PROGRAMS["fendal"], "--import-csv", "first.csv"], book)
+        args = [PROGRAMS["fendal"], "--import-csv", saved] + options
+        for column, cell in zip(SHEET_COLUMNS, header):
+            args += ["--column", "%s=%s" % (column, cell)]
+        before = folder_bytes(book)
+        dry = run(args + ["--dry-run"], book)
+        self.assertEqual(dry.stdout.decode().count("would add:"), len(SHEET_ENTRIES), name)
+        self.assertEqual(folder_bytes(book), before, name + ": the dry run wrote")
+        run(args, book)
+        self.assertEqual(self.export("fendal", book), csv_text(EXPENSE_HEADER, sheet_book_rows()),
+                         name)
+
+    def test_libreoffice_sheet_of_the_locale_imports_by_its_column_names(self):
+        for locale in LOCALES:
+            out = self.folder_for("lo-sheet", locale)
+            env = locale_env(locale, self.folder_for("home", locale))
+            profile = "file://" + self.folder_for("lo-profile", locale)
+            # Typed in the client: its cells read in the user's locale, dates recognised.
+            run(["soffice", "-env:UserInstallation=" + profile, "--headless",
+                 "--infilter=CSV:59,34,76,1,,0,false,true", "--convert-to", LO_CSV_OUT_SEMICOLON,
+                 "--outdir", out, self.sheet_source(locale, self.folder_for("typed", locale))],
+                out, env)
+            self.import_sheet(locale, os.path.join(out, "typed.csv"), "lo-sheet-" + locale,
+                              ["--decimal-comma"])
+
+    def test_gnumeric_sheet_of_the_locale_imports_by_its_column_names(self):
+        for locale in LOCALES:
+            out = self.folder_for("gnumeric-sheet", locale)
+            env = locale_env(locale, self.folder_for("home", locale))
+            saved = os.path.join(out, "saved.csv")
+            run(["ssconvert", self.gnumeric_sheet(locale, out), saved], out, env)
+            self.import_sheet(locale, saved, "gnumeric-sheet-" + locale, ["--decimal-comma"])
 
     def test_sqlite_imports_the_texts_and_sums_the_amounts(self):
         for program, (header, rows, kinds) in BOOKS.items():
