@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "books_cli/book_columns.h"
+#include "books_cli/date_forms.h"
 
 namespace books_cli {
 
@@ -24,10 +25,12 @@ std::string ExportText(const BookColumn& column, const std::string& stored);
 // The same appended to `out`.
 void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out);
 
-// How the cells of a CSV write their numbers: with `decimalComma` the comma is the decimal mark
-// and a point or a space groups thousands (1.234,56 and 1 234,56; 1.234 is a thousand and more).
+// How the cells of a CSV write their numbers and dates: with `decimalComma` the comma is the
+// decimal mark and a point or a space groups thousands (1.234,56 and 1 234,56; 1.234 is a
+// thousand and more); `dates` are the forms its dates are read in.
 struct CellForms {
   bool decimalComma = false;
+  DateForms dates;
 };
 
 // The stored field text of a CSV cell; false with `reason` when the cell cannot be stored.
