@@ -3,12 +3,22 @@
 #include "aids/aids_state.h"
 #include "core/object_stream.h"
 #include "core/settings_file.h"
+#include "platform/file.h"
 
 namespace aids {
 namespace {
 
 bool IsSet(const ExpenseBookOptions& options, int word) {
   return options.words[static_cast<std::size_t>(word)] == 1;
+}
+
+// The block of the file's bytes, when they hold all of it.
+bool ReadOptionsBlock(std::string bytes, ExpenseBookOptions& options) {
+  if (bytes.size() < kOptionsBytes) return false;
+  core::ObjectStream stream;
+  stream.openBytes(std::move(bytes));
+  for (std::uint16_t& word : options.words) word = stream.readWord();
+  return true;
 }
 
 }  // namespace
@@ -42,13 +52,19 @@ bool LoadOptions(const std::string& fileName) {
   std::string bytes;
   if (!core::ReadSettingsFile(fileName, bytes)) return false;
   core::SettingsFileReadWhole(fileName, bytes.size() == kOptionsBytes);
-  if (bytes.size() < kOptionsBytes) return false;
-  core::ObjectStream stream;
-  stream.openBytes(std::move(bytes));
   ExpenseBookOptions& options = TheOptions();
-  for (std::uint16_t& word : options.words) word = stream.readWord();
+  if (!ReadOptionsBlock(std::move(bytes), options)) return false;
   SetCurrentDateFormat(DeriveDateFormat(options, CurrentDateFormat()));
   return true;
+}
+
+core::DateFormat StartingDateFormat(const std::string& fileName) {
+  constexpr core::DateFormat kBuiltIn = core::DateFormat::YearMonthDay;
+  std::string bytes;
+  ExpenseBookOptions options;
+  if (!platform::ReadWholeFile(fileName, bytes) || !ReadOptionsBlock(std::move(bytes), options))
+    return kBuiltIn;
+  return DeriveDateFormat(options, kBuiltIn);
 }
 
 bool SaveOptions(const std::string& fileName) {

@@ -47,5 +47,8 @@ std::string ModemPortName(const ExpenseBookOptions& options);
 bool LoadOptions(const std::string& fileName);
 // Writes the 14 bytes; false when the file could not be written (callers stay silent).
 bool SaveOptions(const std::string& fileName);
+// The date format that the program starts with on the options file `fileName`, the program's
+// own options left as they are: year/month/day when the file is missing or short.
+core::DateFormat StartingDateFormat(const std::string& fileName);
 
 }  // namespace aids

@@ -3,11 +3,21 @@
 #include "aids/options.h"
 #include "core/object_stream.h"
 #include "core/settings_file.h"
+#include "platform/file.h"
 
 namespace aids {
 namespace {
 
 constexpr std::size_t kTripOptionsBytes = 2 * kTripOptionWordCount;
+
+// The block of the file's bytes, when they hold all of it.
+bool ReadTripOptionsBlock(std::string bytes, TripBookOptions& options) {
+  if (bytes.size() < kTripOptionsBytes) return false;
+  core::ObjectStream stream;
+  stream.openBytes(std::move(bytes));
+  for (std::uint16_t& word : options.words) word = stream.readWord();
+  return true;
+}
 
 }  // namespace
 
@@ -22,14 +32,20 @@ void LoadTripOptions(const std::string& fileName, TripBookOptions& options) {
   std::string bytes;
   if (!core::ReadSettingsFile(fileName, bytes)) return;
   core::SettingsFileReadWhole(fileName, bytes.size() == kTripOptionsBytes);
-  if (bytes.size() < kTripOptionsBytes) {
+  if (!ReadTripOptionsBlock(std::move(bytes), options)) {
     options.words.fill(0);
     return;
   }
-  core::ObjectStream stream;
-  stream.openBytes(std::move(bytes));
-  for (std::uint16_t& word : options.words) word = stream.readWord();
   SetCurrentDateFormat(DeriveDateFormat(options, CurrentDateFormat()));
+}
+
+core::DateFormat StartingTripDateFormat(const std::string& fileName) {
+  constexpr core::DateFormat kBuiltIn = core::DateFormat::YearMonthDay;
+  std::string bytes;
+  TripBookOptions options;
+  if (!platform::ReadWholeFile(fileName, bytes) || !ReadTripOptionsBlock(std::move(bytes), options))
+    return kBuiltIn;
+  return DeriveDateFormat(options, kBuiltIn);
 }
 
 bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options) {

@@ -52,6 +52,22 @@ bool HeaderNamesOf(const CommandLineBook& book, const Command& command, HeaderNa
   return true;
 }
 
+// The folder of the book named `book`, as the start of a name in it: "" or ending in "/".
+std::string FolderOf(const std::string& book) {
+  const std::size_t slash = book.rfind('/');
+  return slash == std::string::npos ? "" : book.substr(0, slash + 1);
+}
+
+// The forms an import reads its cells in: --decimal-comma, and the dates in --date-format's form
+// or else in the date format of the book's own options.
+CellForms CellFormsOf(const CommandLineBook& book, const Command& command) {
+  CellForms forms{.decimalComma = command.decimalComma, .dates = {}};
+  forms.dates.more = command.dateForm.empty()
+                         ? BookDateForm(book.bookDateFormat(FolderOf(command.book)))
+                         : ParseDateForm(command.dateForm);
+  return forms;
+}
+
 // The rows of the CSV input as entries; none, with every fault said, unless all are good.
 bool ReadEntries(const CommandLineBook& book, const Command& command,
                  std::vector<core::RecordPtr>& entries) {
@@ -66,8 +82,8 @@ bool ReadEntries(const CommandLineBook& book, const Command& command,
     SayError(book.program, shown + " cannot be read");
     return false;
   }
-  ImportedRows rows = ImportRows(ReadCsv(text), book.columns, book.acceptable, names,
-                                 {.decimalComma = command.decimalComma});
+  ImportedRows rows =
+      ImportRows(ReadCsv(text), book.columns, book.acceptable, names, CellFormsOf(book, command));
   for (const std::string& line : told) SayError(book.program, shown + ": " + line);
   for (const RowFault& fault : rows.faults) {
     SayError(book.program, shown + ":" + std::to_string(fault.line) + ": " + fault.reason);

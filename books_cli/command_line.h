@@ -27,6 +27,7 @@ struct Command {
   bool dryRun = false;          // --import-csv only tells what it would add
   bool keepDuplicates = false;  // --import-csv adds rows equal to an entry of the book too
   bool decimalComma = false;    // --import-csv reads its amounts with a decimal comma
+  std::string dateForm;         // --date-format FORM of an import; empty: the book's own
   // --column FIELD=HEADER of an import, in order: the book's column FIELD ("-": none) is read from
   // the header cell HEADER.
   std::vector<std::pair<std::string, std::string>> columnNames;

@@ -26,8 +26,10 @@ constexpr std::string_view kDecimalComma = ",";
 
 ExportForm SpreadsheetExportForm(std::string_view decimalMark) {
   const bool comma = decimalMark == kDecimalComma;
-  return {.csv = {.separator = comma ? kCsvSemicolon : kCsvSeparator, .forSpreadsheet = true},
-          .cells = {.decimalComma = comma}};
+  ExportForm form;
+  form.csv = {.separator = comma ? kCsvSemicolon : kCsvSeparator, .forSpreadsheet = true};
+  form.cells.decimalComma = comma;
+  return form;
 }
 
 std::string ExportCsv(const core::RecordCollection& book, const BookColumns& columns,

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "books_cli/digits.h"
 #include "books_cli/spreadsheet_text.h"
 #include "core/amount_field.h"
 #include "core/amount_text.h"
@@ -16,11 +17,6 @@ constexpr char kStoredDateSeparator = '/';
 constexpr char kIsoDateSeparator = '-';
 constexpr char kMinus = '-';
 constexpr int kAmountDecimals = 2;
-
-bool IsDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
 
 // The amount without its sign, and whether it had one.
 std::string_view Unsigned(std::string_view amount, bool& negative) {
@@ -53,42 +49,24 @@ bool AppendPlainAmount(std::string_view stored, char decimalMark, std::string& o
   return true;
 }
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-// The number of one to `most` digits, or -1.
-int SmallNumber(std::string_view digits, std::size_t most) {
-  if (digits.size() > most || !IsDigits(digits)) return -1;
-  int n = 0;
-  for (char c : digits) n = n * 10 + (c - '0');
-  return n;
-}
-
-void AppendTwoDigits(std::string& out, int n) {
-  out += static_cast<char>('0' + n / 10);
-  out += static_cast<char>('0' + n % 10);
-}
-
-// yyyy-mm-dd or yyyy/mm/dd, the month and the day with one or two digits.
-bool ImportDate(std::string_view cell, std::string& stored) {
-  constexpr std::size_t kYearDigits = 4;
-  const std::size_t first = cell.find_first_of("-/");
-  const std::size_t second = first == std::string::npos ? first : cell.find(cell[first], first + 1);
-  if (second == std::string::npos) return false;
-  const std::string_view year = cell.substr(0, first);
-  const int y = year.size() == kYearDigits ? SmallNumber(year, kYearDigits) : -1;
-  const int m = SmallNumber(cell.substr(first + 1, second - first - 1), 2);
-  const int d = SmallNumber(cell.substr(second + 1), 2);
-  if (y < 0 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
-  stored.assign(year);
-  stored += kStoredDateSeparator;
-  AppendTwoDigits(stored, m);
-  stored += kStoredDateSeparator;
-  AppendTwoDigits(stored, d);
-  return true;
+// The date of a cell in one of the import's forms; `given` is the cell as the messages show it.
+bool ImportDate(std::string_view cell, const std::string& given, const DateForms& forms,
+                std::string& stored, std::string& reason) {
+  const std::string shown = "the date " + ShownCell(TrimSpaces(given));
+  switch (ReadDate(cell, forms, stored)) {
+    case DateReading::Read:
+      return true;
+    case DateReading::NotADate:
+      reason = shown + " is not a date in the form " + FormsName(forms);
+      break;
+    case DateReading::TwoDigitYear:
+      reason = shown + " has a two-digit year; write the year with four digits";
+      break;
+    case DateReading::TwoWays:
+      reason = shown + " could be read two ways: as " + FormsName(forms);
+      break;
+  }
+  return false;
 }
 
 // The whole part with `group` between groups of three digits, or none at all.
@@ -236,9 +214,7 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       return true;  // recomputed
     case ColumnKind::Date:
       ansi = TrimSpaces(ansi);
-      if (ansi.empty() || ImportDate(ansi, stored)) return true;
-      reason = "the date " + ShownCell(TrimSpaces(cell)) + " is not a date in the form yyyy-mm-dd";
-      return false;
+      return ansi.empty() || ImportDate(ansi, cell, forms.dates, stored, reason);
     case ColumnKind::Amount:
       ansi = TrimSpaces(ansi);
       return ansi.empty() || ImportAmount(column, ansi, cell, forms, stored, reason);

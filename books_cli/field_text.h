@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "books_cli/book_columns.h"
+#include "books_cli/date_forms.h"
 
 namespace books_cli {
 
@@ -19,11 +20,13 @@ std::string ShownCell(const std::string& cell);
 // The text without its leading and trailing spaces.
 std::string TrimSpaces(const std::string& text);
 
-// How the cells of a CSV write their numbers: with `decimalComma` the comma is the decimal mark
-// and a point or a space groups thousands (1.234,56 and 1 234,56; 1.234 is a thousand and more).
-// An export writes no thousands marks in either form.
+// How the cells of a CSV write their numbers and dates: with `decimalComma` the comma is the
+// decimal mark and a point or a space groups thousands (1.234,56 and 1 234,56; 1.234 is a
+// thousand and more); `dates` are the forms its dates are read in. An export writes no
+// thousands marks and its dates as yyyy-mm-dd in every form.
 struct CellForms {
   bool decimalComma = false;
+  DateForms dates;
 };
 
 // The CSV cell of a stored field text.

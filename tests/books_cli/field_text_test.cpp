@@ -128,7 +128,7 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
 // Under --decimal-comma the comma alone is the decimal mark, a point or a space groups thousands,
 // and a time or a currency sign is refused, not guessed.
 TEST(FieldText, ADecimalCommaReadsTheAmountsOfItsLocale) {
-  const CellForms comma{.decimalComma = true};
+  const CellForms comma{.decimalComma = true, .dates = {}};
   struct Case {
     std::string cell;
     bool taken;

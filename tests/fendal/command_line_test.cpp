@@ -246,6 +246,50 @@ TEST(CommandLine, ImportReadsAnotherProgramsHeader) {
   EXPECT_EQ(Fendal(folder, {"--import-csv", "other.csv", "--column", "Speed"}).status, 2);
 }
 
+// Without --date-format an import reads the dates in the format of the book's own options (those
+// in the book's folder, never written); --date-format names another form. yyyy-mm-dd is read in
+// any case.
+TEST(CommandLine, ImportReadsDatesInTheBooksFormatOrTheFormGiven) {
+  testsupport::TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "car");
+  const std::string dayFirst = "\0\0\x01\0\0\0\0\0\0\0\x01\0\0\0"s;  // COM2, DD/MM/YY
+  folder.write("car/CAR.opt", dayFirst);
+  folder.write("slashes.csv", std::string(kHeader) +
+                                  "05/03/1998,Wash,Care,8.00\r\n"
+                                  "1998-03-06,Wax,Care,9.00\r\n");
+  folder.write("dots.csv", std::string(kHeader) + "07.03.1998,Polish,Care,10.00\r\n");
+
+  testsupport::ProgramRun run = Fendal(folder, {"--import-csv", "slashes.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "fendal: slashes.csv:2: the date 05/03/1998 is not a date in the form yyyy-mm-dd\n");
+  run = Fendal(folder, {"--import-csv", "slashes.csv", "car/DATA.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  run = Fendal(folder, {"--import-csv", "dots.csv", "car/DATA.dat"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "fendal: dots.csv:2: the date 07.03.1998 is not a date in the form DD/MM/YYYY or "
+            "yyyy-mm-dd\n");
+  run = Fendal(folder, {"--import-csv", "dots.csv", "car/DATA.dat", "--date-format", "DD.MM.YYYY"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  run = Fendal(folder, {"--export-csv", "car/DATA.dat"});
+  EXPECT_EQ(run.out,
+            "Entry Date,Note Header,Service/Purchase Description,Category,Cost,Total,Odometer "
+            "State,Place Name and Address,Phone\r\n"
+            "1998-03-05,Wash,,Care,8.00,8.00,,,\r\n"
+            "1998-03-06,Wax,,Care,9.00,17.00,,,\r\n"
+            "1998-03-07,Polish,,Care,10.00,27.00,,,\r\n");
+  EXPECT_EQ(folder.read("car/CAR.opt"), dayFirst);
+  EXPECT_FALSE(folder.exists("CAR.opt"));
+
+  run = Fendal(folder, {"--import-csv", "dots.csv", "--date-format", "DD.MM"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "fendal: --date-format needs a form of DD, MM and YYYY such as DD.MM.YYYY (see fendal "
+            "--help)\n");
+  EXPECT_FALSE(folder.exists("DATA.dat"));
+}
+
 TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {
   testsupport::TempFolder folder;
   folder.write("other.dat", "\x20\xFE\x0DPathwik Roads\0\0\0\0\x01\0\x01\0\x01"s);
