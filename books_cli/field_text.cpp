@@ -16,6 +16,8 @@ namespace {
 constexpr char kStoredDateSeparator = '/';
 constexpr char kIsoDateSeparator = '-';
 constexpr char kMinus = '-';
+// The minus sign U+2212, as gnumeric shows a negative number and writes it among the shown values.
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 constexpr int kAmountDecimals = 2;
 
 // The amount without its sign, and whether it had one.
@@ -203,9 +205,18 @@ std::string ExportText(const BookColumn& column, const std::string& stored) {
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,
                 std::string& reason, const CellForms& forms) {
   stored.clear();
+  std::string_view text = UnguardedText(cell);
+  std::string signedAmount;  // an amount led by the minus sign, with the book's minus instead
+  if (const std::size_t first = text.find_first_not_of(' ');
+      column.kind == ColumnKind::Amount && first != std::string_view::npos &&
+      text.substr(first).starts_with(kMinusSign)) {
+    signedAmount = std::string(text.substr(0, first)) + kMinus +
+                   std::string(text.substr(first + kMinusSign.size()));
+    text = signedAmount;
+  }
   std::string ansi;
   ansi.reserve(cell.size());
-  if (!platform::AppendUtf8AsAnsi(UnguardedText(cell), ansi)) {
+  if (!platform::AppendUtf8AsAnsi(text, ansi)) {
     reason = column.name + " holds a character that the book cannot keep";
     return false;
   }

@@ -1,10 +1,11 @@
 #pragma once
 // A field's text between its stored form and its CSV form. Out: dates as yyyy-mm-dd, amounts
-// (negative ones too) with a dot and no thousands separators, other texts as they are (UTF-8
-// from Windows-1252), each text that a spreadsheet would run as a formula led by an apostrophe.
-// In: the same forms and what spreadsheets make of them (yyyy/mm/dd, a decimal comma, a
-// thousands point), checked as the entry's fields are when typed, except that a text field takes
-// any character the book can keep, as a book's own fields hold them (a phone such as
+// (negative ones too) with a dot, or a decimal comma, and no thousands separators, other texts as
+// they are (UTF-8 from Windows-1252), each text that a spreadsheet would run as a formula led by an
+// apostrophe. In: the same forms and what spreadsheets make of them (yyyy/mm/dd, a decimal comma, a
+// thousands point, the minus sign U+2212), checked as the entry's fields are when typed, except
+// that a text field takes any character the book can keep, as a book's own fields hold them (a
+// phone such as
 // "(555) 123-4567").
 #include <string>
 #include <string_view>

@@ -66,6 +66,10 @@ TEST(FieldText, ImportsWhatSpreadsheetsWrite) {
       {core::kExpenseHeader, "Caf\xC3\xA9", "Caf\xE9"},
       {core::kExpenseCost, "-1500.00", "-1,500.00"},
       {core::kExpenseOdometer, "-35,5", "-35.50"},
+      {core::kExpenseCost,
+       "\xE2\x88\x92"
+       "15",
+       "-15.00"},  // gnumeric's minus sign
       // A phone as the books hold them, spaces and all.
       {core::kExpensePhone, "(555) 123-4567", "(555) 123-4567"},
       {core::kExpensePhone, "'+44 161", "+44 161"},
