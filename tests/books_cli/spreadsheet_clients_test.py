@@ -75,6 +75,15 @@ SHEETS = {
 SHEET_BOOK = ["1997-12-01", "", "", "Kraftstoff", "10.00", "", "", "", ""]
 
 
+def sheet_date_format(locale):
+    """The --date-format of the sheet's dates: day first, with the locale's separator."""
+    return "DD{0}MM{0}YYYY".format(SHEETS[locale][1])
+
+
+def xml_text(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;")
+
+
 def sheet_book_rows():
     """The expense book's export after the sheet's import: its first entry and the sheet's."""
     rows = [SHEET_BOOK] + [[date, "", text, category, cost, "", "%d.00" % km if km else "", "", ""]
@@ -321,17 +330,36 @@ class SpreadsheetClients(unittest.TestCase):
                 run(["ssconvert", self.locale_export(program, book, locale), xlsx], out, env)
                 self.check_sheet(program, xlsx_cells(xlsx), locale, "gnumeric --locale")
 
-    def sheet_source(self, locale, folder):
-        """The sheet as a user types it under the locale, semicolons between the cells."""
-        header, date_separator = SHEETS[locale]
-        lines = [";".join(header)]
-        for date, km, cost, text, category in SHEET_ENTRIES:
-            # Typed dates are ISO until the import reads day-first ones.
-            lines.append(";".join([date, str(km) if km else "", cost.replace(".", ","),
-                                   '"%s"' % text, category]))
-        path = os.path.join(folder, "typed.csv")
+    def libreoffice_sheet(self, locale, folder):
+        """The sheet as LibreOffice keeps it (.fods): dates shown day-first, amounts as numbers."""
+        header, separator = SHEETS[locale]
+        part = '<number:%s number:style="long"/>'
+        date_style = ('<number:date-style style:name="N1">' + part % "day" +
+                      "<number:text>%s</number:text>" % separator + part % "month" +
+                      "<number:text>%s</number:text>" % separator + part % "year" +
+                      "</number:date-style>")
+        text = '<table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>'
+        number = '<table:table-cell office:value-type="float" office:value="%s"/>'
+        rows = ["".join(text % name for name in header)]
+        for date, km, cost, description, category in SHEET_ENTRIES:
+            rows.append('<table:table-cell table:style-name="ce1" office:value-type="date" '
+                        'office:date-value="%s"/>' % date +
+                        (number % km if km else "<table:table-cell/>") + number % cost +
+                        text % xml_text(description) + text % category)
+        path = os.path.join(folder, "sheet.fods")
         with open(path, "w", encoding="utf-8") as f:
-            f.write("\n".join(lines) + "\n")
+            f.write('<?xml version="1.0" encoding="UTF-8"?>\n<office:document ' + " ".join(
+                'xmlns:%s="urn:oasis:names:tc:opendocument:xmlns:%s:1.0"' % (prefix, name)
+                for prefix, name in [("office", "office"), ("table", "table"), ("text", "text"),
+                                     ("number", "datastyle"), ("style", "style")]) +
+                ' office:version="1.2" '
+                'office:mimetype="application/vnd.oasis.opendocument.spreadsheet">'
+                "<office:automatic-styles>" + date_style +
+                '<style:style style:name="ce1" style:family="table-cell" '
+                'style:data-style-name="N1"/></office:automatic-styles>'
+                '<office:body><office:spreadsheet><table:table table:name="Sheet1">' +
+                "".join("<table:table-row>%s</table:table-row>" % row for row in rows) +
+                "</table:table></office:spreadsheet></office:body></office:document>\n")
         return path
 
     def gnumeric_sheet(self, locale, folder):
@@ -343,7 +371,7 @@ class SpreadsheetClients(unittest.TestCase):
             cells.append('<gnm:Cell Row="0" Col="%d" ValueType="60">%s</gnm:Cell>' % (c, name))
         for r, (date, km, cost, text, category) in enumerate(SHEET_ENTRIES, start=1):
             values = [(40, excel_date(date), date_format), (40, km, None), (40, cost, None),
-                      (60, text, None), (60, category, None)]
+                      (60, xml_text(text), None), (60, category, None)]
             for c, (kind, value, shown) in enumerate(values):
                 if value is None:
                     continue
@@ -385,21 +413,28 @@ class SpreadsheetClients(unittest.TestCase):
             out = self.folder_for("lo-sheet", locale)
             env = locale_env(locale, self.folder_for("home", locale))
             profile = "file://" + self.folder_for("lo-profile", locale)
-            # Typed in the client: its cells read in the user's locale, dates recognised.
-            run(["soffice", "-env:UserInstallation=" + profile, "--headless",
-                 "--infilter=CSV:59,34,76,1,,0,false,true", "--convert-to", LO_CSV_OUT_SEMICOLON,
-                 "--outdir", out, self.sheet_source(locale, self.folder_for("typed", locale))],
+            # Saved as the user's locale saves CSV: semicolons, dates and decimal commas as shown.
+            run(["soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to",
+                 LO_CSV_OUT_SEMICOLON, "--outdir", out, self.libreoffice_sheet(locale, out)],
                 out, env)
-            self.import_sheet(locale, os.path.join(out, "typed.csv"), "lo-sheet-" + locale,
-                              ["--decimal-comma"])
+            self.import_sheet(locale, os.path.join(out, "sheet.csv"), "lo-sheet-" + locale,
+                              ["--decimal-comma", "--date-format", sheet_date_format(locale)])
 
     def test_gnumeric_sheet_of_the_locale_imports_by_its_column_names(self):
         for locale in LOCALES:
             out = self.folder_for("gnumeric-sheet", locale)
             env = locale_env(locale, self.folder_for("home", locale))
+            sheet = self.gnumeric_sheet(locale, out)
+            # Its CSV writes dates as yyyy/mm/dd; its configurable text export, the values as
+            # shown: day-first dates, decimal commas, the minus sign U+2212.
             saved = os.path.join(out, "saved.csv")
-            run(["ssconvert", self.gnumeric_sheet(locale, out), saved], out, env)
+            run(["ssconvert", sheet, saved], out, env)
             self.import_sheet(locale, saved, "gnumeric-sheet-" + locale, ["--decimal-comma"])
+            shown = os.path.join(out, "shown.csv")
+            run(["ssconvert", "-T", "Gnumeric_stf:stf_assistant", "-O",
+                 "format=preserve separator=;", sheet, shown], out, env)
+            self.import_sheet(locale, shown, "gnumeric-shown-" + locale,
+                              ["--decimal-comma", "--date-format", sheet_date_format(locale)])
 
     def test_sqlite_imports_the_texts_and_sums_the_amounts(self):
         for program, (header, rows, kinds) in BOOKS.items():
