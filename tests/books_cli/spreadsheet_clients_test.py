@@ -2,7 +2,9 @@
 """Both book programs' CSV in the hands of real clients, under the C, French and German locales:
 LibreOffice and gnumeric open the export with every amount and date a number of the book's value,
 sqlite3 imports it with the book's texts, and a spreadsheet's re-save imported into a new, empty
-book gives the same book, byte for byte.
+book gives the same book, byte for byte. The --locale export opens as a double-clicked file with
+every amount a number and imports back as the same book; another program's sheet, made in each
+client under a locale with a decimal comma and saved as CSV, imports by its own column names.
 
     spreadsheet_clients_test.py FENDAL PATHWIK
 """
