@@ -64,8 +64,8 @@ bool SplitCell(std::string_view cell, const DateForm& form, DayMonthYear& date) 
         break;
       case DatePart::Year:
         date.shortYear = piece.size() == kShortYearDigits;
-        date.year = piece.size() == kYearDigits || date.shortYear ? SmallNumber(piece, kYearDigits)
-                                                                  : -1;
+        date.year =
+            piece.size() == kYearDigits || date.shortYear ? SmallNumber(piece, kYearDigits) : -1;
         break;
     }
   }
@@ -133,12 +133,12 @@ std::optional<DateForm> ParseDateForm(std::string_view text) {
   form.separator = text[first];
   form.name = text;
   const std::size_t second = text.find(form.separator, first + 1);
-  if (second == std::string_view::npos || text.find_first_of(kFormSeparators, first + 1) != second ||
+  if (second == std::string_view::npos ||
+      text.find_first_of(kFormSeparators, first + 1) != second ||
       text.find_first_of(kFormSeparators, second + 1) != std::string_view::npos)
     return std::nullopt;
-  const std::string_view pieces[] = {text.substr(0, first),
-                                     text.substr(first + 1, second - first - 1),
-                                     text.substr(second + 1)};
+  const std::string_view pieces[] = {
+      text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
   for (std::size_t i = 0; i < form.parts.size(); ++i) {
     const std::optional<DatePart> part = PartOf(pieces[i]);
     if (!part || std::count(form.parts.begin(), form.parts.begin() + static_cast<long>(i), *part))

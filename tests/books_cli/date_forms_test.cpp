@@ -44,7 +44,8 @@ TEST(DateForms, ReadsEachCellInItsFormsOrRefusesIt) {
       {"DD MM YYYY", "01 02 1998", "1998/02/01"},
       // The book's own "DD/MM/YY" has four-digit years, and so has the form.
       {"DD/MM/YY", "01/02/1998", "1998/02/01"},
-      {"DD/MM/YY", "01/02/98", "the date 01/02/98 has a two-digit year; write the year with four digits"},
+      {"DD/MM/YY", "01/02/98",
+       "the date 01/02/98 has a two-digit year; write the year with four digits"},
       // A form that puts the year first reads some cells as yyyy-mm-dd does and some not.
       {"YYYY-DD-MM", "2024-05-05", "2024/05/05"},
       {"YYYY-DD-MM", "2024-13-05", "2024/05/13"},
