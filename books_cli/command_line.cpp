@@ -206,7 +206,8 @@ std::string UsageText(const CommandLineBook& book) {
          "and adds nothing unless every row is good. A year has four digits, and a\n"
          "date that two forms read as different days is refused. A text that a\n"
          "spreadsheet would run as a formula (=, +, -, @ first) is written with an\n"
-         "apostrophe in front, which the import takes off again.\n"
+         "apostrophe in front, which the import takes off again; so is a field that the\n"
+         "import would refuse or change, which the import then takes as it stands.\n"
          "\n"
          "Exit status: 0 success, 1 bad data or a file that cannot be read or written,\n"
          "2 bad usage.\n";

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 #include "books_cli/digits.h"
 #include "books_cli/spreadsheet_text.h"
 #include "core/amount_field.h"
 #include "core/amount_text.h"
+#include "core/object_stream.h"
 #include "platform/ansi.h"
 
 namespace books_cli {
@@ -146,6 +148,59 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
   return true;
 }
 
+// Whether the stored text comes back as it is from the cell that the export writes for it, read
+// as an unmarked cell is read. Texts with their line breaks in CSV's own spelling: every line
+// break comes back as CR LF.
+bool ReadsBackAsStored(const BookColumn& column, std::string_view stored) {
+  if (stored.empty()) return true;
+  std::string back;
+  switch (column.kind) {
+    case ColumnKind::Total:
+      return true;  // recomputed, never read
+    case ColumnKind::Date:
+      return ReadDate(stored, {}, back) == DateReading::Read && back == stored;
+    case ColumnKind::Amount: {
+      std::string plain;
+      std::string reason;
+      return AppendPlainAmount(stored, '.', plain) &&
+             ImportAmount(column, plain, plain, {}, back, reason) && back == stored;
+    }
+    case ColumnKind::Text:
+      return static_cast<int>(stored.size()) <= column.limit &&
+             (column.multiLine || stored.find_first_of("\r\n") == std::string_view::npos);
+  }
+  return true;
+}
+
+// Whether a marked cell of this text has two marks: a date or an amount that begins as a formula
+// does, so that one mark alone stays what it has been, a formula's guard before a value that is
+// checked ("'-5"). A text has one mark, as its guard is one apostrophe more.
+bool MarkedTwice(const BookColumn& column, std::string_view text) {
+  return column.kind != ColumnKind::Text && NeedsGuard(text);
+}
+
+// The text after the marks of a cell that the export may have marked, or none for a cell that
+// is checked.
+std::optional<std::string_view> AfterMarks(const BookColumn& column, std::string_view cell) {
+  if (column.kind == ColumnKind::Total || !cell.starts_with(kAsStoredMark)) return std::nullopt;
+  const std::string_view rest = cell.substr(1);
+  if (!MarkedTwice(column, rest)) return rest;
+  if (rest.starts_with(kAsStoredMark)) return rest.substr(1);
+  return std::nullopt;
+}
+
+// A marked cell's text as the book holds it, unchecked but for what the data file can hold.
+bool TakeAsStored(const BookColumn& column, std::string&& text, std::string& stored,
+                  std::string& reason) {
+  if (text.size() > core::kMostStr16Length) {
+    reason = column.name + " is longer than the book can hold (" +
+             std::to_string(core::kMostStr16Length) + " characters)";
+    return false;
+  }
+  stored = std::move(text);
+  return true;
+}
+
 }  // namespace
 
 std::string ShownCell(const std::string& cell) {
@@ -175,6 +230,12 @@ std::string TrimSpaces(const std::string& text) {
 
 void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
                       const CellForms& forms) {
+  if (!ReadsBackAsStored(column, stored)) {
+    out += kAsStoredMark;
+    if (MarkedTwice(column, stored)) out += kAsStoredMark;
+    platform::AppendAnsiAsUtf8(stored, out);
+    return;
+  }
   std::string date;
   std::string_view text = stored;
   switch (column.kind) {
@@ -205,6 +266,19 @@ std::string ExportText(const BookColumn& column, const std::string& stored) {
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,
                 std::string& reason, const CellForms& forms) {
   stored.clear();
+  std::string ansi;
+  ansi.reserve(cell.size());
+  const auto cannotKeep = [&] {
+    reason = column.name + " holds a character that the book cannot keep";
+    return false;
+  };
+  // A marked cell whose text the export would mark is the field's text; any other is checked.
+  if (const std::optional<std::string_view> marked = AfterMarks(column, cell)) {
+    if (!platform::AppendUtf8AsAnsi(*marked, ansi)) return cannotKeep();
+    if (!ReadsBackAsStored(column, ansi))
+      return TakeAsStored(column, std::move(ansi), stored, reason);
+    ansi.clear();
+  }
   std::string_view text = UnguardedText(cell);
   std::string signedAmount;  // an amount led by the minus sign, with the book's minus instead
   if (const std::size_t first = text.find_first_not_of(' ');
@@ -214,12 +288,7 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
                    std::string(text.substr(first + kMinusSign.size()));
     text = signedAmount;
   }
-  std::string ansi;
-  ansi.reserve(cell.size());
-  if (!platform::AppendUtf8AsAnsi(text, ansi)) {
-    reason = column.name + " holds a character that the book cannot keep";
-    return false;
-  }
+  if (!platform::AppendUtf8AsAnsi(text, ansi)) return cannotKeep();
   switch (column.kind) {
     case ColumnKind::Total:
       return true;  // recomputed

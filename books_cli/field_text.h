@@ -7,6 +7,11 @@
 // that a text field takes any character the book can keep, as a book's own fields hold them (a
 // phone such as
 // "(555) 123-4567").
+// A stored text that would not come back so (a text too long for its field or with a line break
+// in a one-line field, an amount that is none or out of the field's range, a date that is no day
+// or not in the stored form) is written as it is stored with an apostrophe before it (two before
+// an amount or a date that begins as a formula does), and such a cell is read back as the field's
+// text, unchecked but for what the data file can hold.
 #include <string>
 #include <string_view>
 

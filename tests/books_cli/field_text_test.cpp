@@ -21,9 +21,11 @@ TEST(FieldText, ExportsDatesAmountsAndTextsInTheirPlainForms) {
     const char* cell;
   } cases[] = {
       {core::kExpenseDate, "1998/02/01", "1998-02-01"},
-      {core::kExpenseCost, "1,234,567.89", "1234567.89"},
+      {core::kExpenseCost, "999,999.99", "999999.99"},
+      // An amount out of the field's range or none at all is written as stored, marked.
+      {core::kExpenseCost, "1,234,567.89", "'1,234,567.89"},
       {core::kExpenseTotal, "12,345.00", "12345.00"},
-      {core::kExpenseOdometer, "abc", "abc"},  // not a number: as stored
+      {core::kExpenseOdometer, "abc", "'abc"},
       {core::kExpenseCost, "", ""},
       {core::kExpenseHeader, "Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},
       // A negative amount of an old book is a number like any other.
@@ -36,7 +38,7 @@ TEST(FieldText, ExportsDatesAmountsAndTextsInTheirPlainForms) {
       {core::kExpensePhone, "+44 161", "'+44 161"},
       {core::kExpenseDescription, "\tx", "'\tx"},
       {core::kExpenseDescription, "\r\nafter a blank line", "'\r\nafter a blank line"},
-      {core::kExpenseOdometer, "=1+1", "'=1+1"},  // not a number: a text cell
+      {core::kExpenseOdometer, "=1+1", "''=1+1"},  // beginning as a formula: two marks
       {core::kExpenseHeader, "'=x", "''=x"},
       {core::kExpenseHeader, "'91 model", "'91 model"},
       {core::kExpenseHeader, "a=b", "a=b"},
@@ -114,6 +116,11 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
       {core::kExpenseCategory, std::string(25, 'x'), "Category is longer than 24 characters"},
       {core::kExpenseHeader, "two\r\nlines", "Note Header cannot hold a line break"},
       {core::kExpenseHeader, "\xE2\x9C\x93",
+       "Note Header holds a character that the book cannot keep"},
+      // A cell marked to be taken as stored still holds only what the data file can.
+      {core::kExpenseHeader, "'" + std::string(65536, 'x'),
+       "Note Header is longer than the book can hold (65535 characters)"},
+      {core::kExpenseHeader, "'\xE2\x9C\x93" + std::string(80, 'x'),
        "Note Header holds a character that the book cannot keep"},
       // Messages stay on one line, in UTF-8, and short.
       {core::kExpenseCost, "12\r\n\t\xC3\xA9",
