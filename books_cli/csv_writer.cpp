@@ -9,11 +9,12 @@ constexpr ByteSet kQuotedCharacters{",\"\r\n"};
 constexpr BasicByteSet<6> kQuotedForSpreadsheet{",;\t\"\r\n"};
 constexpr ByteSet kEscapedCharacters{"\"\r"};
 
-// Whether the field that `text` holds from `start` on needs quotes.
-bool NeedsQuotes(std::string_view text, std::size_t start, const CsvForm& form) {
-  const bool wide = form.forSpreadsheet || form.separator != kCsvSeparator;
-  return (wide ? kQuotedForSpreadsheet.find(text, start) : kQuotedCharacters.find(text, start)) !=
-         text.size();
+// Whether the field that `text` holds from `start` on needs quotes. Inline: it is on the path
+// of every field of an export.
+inline bool NeedsQuotes(std::string_view text, std::size_t start, const CsvForm& form) {
+  if (!form.forSpreadsheet && form.separator == kCsvSeparator)
+    return kQuotedCharacters.find(text, start) != text.size();
+  return kQuotedForSpreadsheet.find(text, start) != text.size();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 constexpr char kStoredDateSeparator = '/';
 constexpr char kIsoDateSeparator = '-';
 constexpr char kMinus = '-';
+constexpr char kDecimalComma = ',';
 // The minus sign U+2212, as gnumeric shows a negative number and writes it among the shown values.
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 constexpr int kAmountDecimals = 2;
@@ -28,9 +29,9 @@ std::string_view Unsigned(std::string_view amount, bool& negative) {
   return negative ? amount.substr(1) : amount;
 }
 
-// Appends a stored amount without its thousands commas (its sign kept, its point as
-// `decimalMark`) when it is a plain number; otherwise false, and nothing is appended.
-bool AppendPlainAmount(std::string_view stored, char decimalMark, std::string& out) {
+// Appends a stored amount without its thousands commas (its sign kept) when it is a plain
+// number; otherwise false, and nothing is appended.
+bool AppendPlainAmount(std::string_view stored, std::string& out) {
   bool negative = false;
   const std::string_view number = Unsigned(stored, negative);
   std::size_t whole = 0;  // digits before the point
@@ -48,7 +49,7 @@ bool AppendPlainAmount(std::string_view stored, char decimalMark, std::string& o
   if (whole == 0) return false;
   if (negative) out += kMinus;
   for (char c : number) {
-    if (c != ',') out += c == '.' ? decimalMark : c;
+    if (c != ',') out += c;
   }
   return true;
 }
@@ -162,7 +163,7 @@ bool ReadsBackAsStored(const BookColumn& column, std::string_view stored) {
     case ColumnKind::Amount: {
       std::string plain;
       std::string reason;
-      return AppendPlainAmount(stored, '.', plain) &&
+      return AppendPlainAmount(stored, plain) &&
              ImportAmount(column, plain, plain, {}, back, reason) && back == stored;
     }
     case ColumnKind::Text:
@@ -247,7 +248,10 @@ void AppendExportText(const BookColumn& column, std::string_view stored, std::st
     case ColumnKind::Amount:
     case ColumnKind::Total:
       // A number is written as one, its sign too; any other text is a text cell.
-      if (AppendPlainAmount(stored, forms.decimalComma ? ',' : '.', out)) return;
+      if (const std::size_t start = out.size(); AppendPlainAmount(stored, out)) {
+        if (forms.decimalComma) std::replace(out.begin() + start, out.end(), '.', kDecimalComma);
+        return;
+      }
       break;
     case ColumnKind::Text:
       break;
