@@ -186,6 +186,25 @@ DateReading ReadDate(std::string_view cell, const DateForms& forms, std::string&
   return shortYear ? DateReading::TwoDigitYear : DateReading::NotADate;
 }
 
+bool IsStoredDate(std::string_view text) {
+  static constexpr std::string_view kStoredForm = "####/##/##";
+  if (text.size() != kStoredForm.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kStoredForm[i] == '#' ? !digit : text[i] != kStoredDateSeparator) return false;
+  }
+  // The digits, checked above, read where they stand.
+  const auto number = [&](std::size_t at, std::size_t digits) {
+    int n = 0;
+    for (std::size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+  };
+  const int year = number(0, kYearDigits);
+  const int month = number(5, kMostDayDigits);
+  const int day = number(8, kMostDayDigits);
+  return month >= 1 && month <= kMonths && day >= 1 && day <= DaysInMonth(year, month);
+}
+
 std::string FormsName(const DateForms& forms) {
   const std::string iso = DateForm{}.name;
   return forms.more ? forms.more->name + " or " + iso : iso;

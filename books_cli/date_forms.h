@@ -45,6 +45,8 @@ enum class DateReading {
 
 // The stored date (yyyy/mm/dd) of a cell without spaces around it.
 DateReading ReadDate(std::string_view cell, const DateForms& forms, std::string& stored);
+// Whether the text is a day of the calendar in the stored form yyyy/mm/dd, as ReadDate gives it.
+bool IsStoredDate(std::string_view text);
 // "yyyy-mm-dd", or the form given more and "yyyy-mm-dd" ("DD.MM.YYYY or yyyy-mm-dd").
 std::string FormsName(const DateForms& forms);
 

@@ -34,9 +34,9 @@ void ExpectRoundTrip(const Entries& entries, const BookColumns& columns,
   }
   const std::string csv = ExportCsv(book, columns);
   const ImportedRows rows = ImportRows(ReadCsv(csv), columns, acceptable);
-  ASSERT_TRUE(rows.faults.empty()) << rows.faults.front().line << ": "
-                                   << rows.faults.front().reason << "\n"
-                                   << csv;
+  ASSERT_TRUE(rows.faults.empty())
+      << rows.faults.front().line << ": " << rows.faults.front().reason << "\n"
+      << csv;
   ASSERT_EQ(rows.entries.size(), static_cast<std::size_t>(book.count()));
   for (int i = 0; i < book.count(); ++i) {
     EXPECT_EQ(Texts(*rows.entries[static_cast<std::size_t>(i)], totalField),
@@ -84,7 +84,8 @@ TEST(RoundTrip, TheSameCellsUnmarkedAreRefusedWithTheirLine) {
     std::string fault;
   } cases[] = {
       {"1998-02-30,,Fuel,1,", "2: the date 1998-02-30 is not a date in the form yyyy-mm-dd"},
-      {"94/02/01,,Fuel,1,", "2: the date 94/02/01 has a two-digit year; write the year with four digits"},
+      {"94/02/01,,Fuel,1,",
+       "2: the date 94/02/01 has a two-digit year; write the year with four digits"},
       {"1998-03-01," + kLongHeader + ",Fuel,1,", "2: Note Header is longer than 79 characters"},
       {"1998-03-01,,\"Fuel\nOil\",1,", "2: Category cannot hold a line break"},
       {"1998-03-01,,Fuel,abc,", "2: Cost abc is not an amount such as 1234.50"},
