@@ -9,7 +9,6 @@
 namespace books_cli {
 namespace {
 
-constexpr char kStoredDateSeparator = '/';
 constexpr std::size_t kYearDigits = 4;
 constexpr std::size_t kShortYearDigits = 2;
 constexpr std::size_t kMostDayDigits = 2;
@@ -161,7 +160,7 @@ std::optional<DateForm> BookDateForm(core::DateFormat format) {
 }
 
 DateReading ReadDate(std::string_view cell, const DateForms& forms, std::string& stored) {
-  std::vector<DateForm> all{IsoForm('-'), IsoForm(kStoredDateSeparator)};
+  std::vector<DateForm> all{DateForm{}, IsoForm(kStoredDateSeparator)};
   if (forms.more) all.push_back(*forms.more);
   bool read = false;
   bool shortYear = false;

@@ -13,12 +13,16 @@
 
 namespace books_cli {
 
+// The separators of the stored form yyyy/mm/dd and of yyyy-mm-dd.
+inline constexpr char kStoredDateSeparator = '/';
+inline constexpr char kIsoDateSeparator = '-';
+
 enum class DatePart { Day, Month, Year };
 
 // A form of dates: its three parts in their order and the one separator between them.
 struct DateForm {
   std::array<DatePart, 3> parts{DatePart::Year, DatePart::Month, DatePart::Day};
-  char separator = '-';
+  char separator = kIsoDateSeparator;
   std::string name = "yyyy-mm-dd";  // as messages name it
 };
 

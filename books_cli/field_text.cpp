@@ -16,8 +16,6 @@
 namespace books_cli {
 namespace {
 
-constexpr char kStoredDateSeparator = '/';
-constexpr char kIsoDateSeparator = '-';
 constexpr char kMinus = '-';
 constexpr int kAmountDecimals = 2;
 constexpr ByteSet kLineBreaks{"\r\n"};
