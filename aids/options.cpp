@@ -12,16 +12,15 @@ bool IsSet(const ExpenseBookOptions& options, int word) {
   return options.words[static_cast<std::size_t>(word)] == 1;
 }
 
-// The block of the file's bytes, when they hold all of it.
-bool ReadOptionsBlock(std::string bytes, ExpenseBookOptions& options) {
-  if (bytes.size() < kOptionsBytes) return false;
+}  // namespace
+
+bool ReadOptionWords(std::string bytes, std::span<std::uint16_t> words) {
+  if (bytes.size() < 2 * words.size()) return false;
   core::ObjectStream stream;
   stream.openBytes(std::move(bytes));
-  for (std::uint16_t& word : options.words) word = stream.readWord();
+  for (std::uint16_t& word : words) word = stream.readWord();
   return true;
 }
-
-}  // namespace
 
 ExpenseBookOptions& TheOptions() {
   return TheAidsState().options;
@@ -53,18 +52,18 @@ bool LoadOptions(const std::string& fileName) {
   if (!core::ReadSettingsFile(fileName, bytes)) return false;
   core::SettingsFileReadWhole(fileName, bytes.size() == kOptionsBytes);
   ExpenseBookOptions& options = TheOptions();
-  if (!ReadOptionsBlock(std::move(bytes), options)) return false;
+  if (!ReadOptionWords(std::move(bytes), options.words)) return false;
   SetCurrentDateFormat(DeriveDateFormat(options, CurrentDateFormat()));
   return true;
 }
 
 core::DateFormat StartingDateFormat(const std::string& fileName) {
-  constexpr core::DateFormat kBuiltIn = core::DateFormat::YearMonthDay;
   std::string bytes;
   ExpenseBookOptions options;
-  if (!platform::ReadWholeFile(fileName, bytes) || !ReadOptionsBlock(std::move(bytes), options))
-    return kBuiltIn;
-  return DeriveDateFormat(options, kBuiltIn);
+  if (!platform::ReadWholeFile(fileName, bytes) ||
+      !ReadOptionWords(std::move(bytes), options.words))
+    return kStartingDateFormat;
+  return DeriveDateFormat(options, kStartingDateFormat);
 }
 
 bool SaveOptions(const std::string& fileName) {

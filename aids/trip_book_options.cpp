@@ -10,15 +10,6 @@ namespace {
 
 constexpr std::size_t kTripOptionsBytes = 2 * kTripOptionWordCount;
 
-// The block of the file's bytes, when they hold all of it.
-bool ReadTripOptionsBlock(std::string bytes, TripBookOptions& options) {
-  if (bytes.size() < kTripOptionsBytes) return false;
-  core::ObjectStream stream;
-  stream.openBytes(std::move(bytes));
-  for (std::uint16_t& word : options.words) word = stream.readWord();
-  return true;
-}
-
 }  // namespace
 
 core::DateFormat DeriveDateFormat(const TripBookOptions& options, core::DateFormat current) {
@@ -32,7 +23,7 @@ void LoadTripOptions(const std::string& fileName, TripBookOptions& options) {
   std::string bytes;
   if (!core::ReadSettingsFile(fileName, bytes)) return;
   core::SettingsFileReadWhole(fileName, bytes.size() == kTripOptionsBytes);
-  if (!ReadTripOptionsBlock(std::move(bytes), options)) {
+  if (!ReadOptionWords(std::move(bytes), options.words)) {
     options.words.fill(0);
     return;
   }
@@ -40,12 +31,12 @@ void LoadTripOptions(const std::string& fileName, TripBookOptions& options) {
 }
 
 core::DateFormat StartingTripDateFormat(const std::string& fileName) {
-  constexpr core::DateFormat kBuiltIn = core::DateFormat::YearMonthDay;
   std::string bytes;
   TripBookOptions options;
-  if (!platform::ReadWholeFile(fileName, bytes) || !ReadTripOptionsBlock(std::move(bytes), options))
-    return kBuiltIn;
-  return DeriveDateFormat(options, kBuiltIn);
+  if (!platform::ReadWholeFile(fileName, bytes) ||
+      !ReadOptionWords(std::move(bytes), options.words))
+    return kStartingDateFormat;
+  return DeriveDateFormat(options, kStartingDateFormat);
 }
 
 bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options) {

@@ -33,7 +33,7 @@ core::DateFormat DeriveDateFormat(const TripBookOptions& options, core::DateForm
 // the date format as it was.
 void LoadTripOptions(const std::string& fileName, TripBookOptions& options);
 // The date format that the program starts with on the options file `fileName`, the program's
-// own options left as they are: year/month/day when the file is missing or short.
+// own options left as they are: kStartingDateFormat when the file is missing or short.
 core::DateFormat StartingTripDateFormat(const std::string& fileName);
 // Writes the 6 bytes; false when the file could not be written (callers stay silent).
 bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options);

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 #include "books_cli/digits.h"
 
 namespace books_cli {
 namespace {
 
-constexpr char kStoredDateSeparator = '/';
 constexpr std::size_t kYearDigits = 4;
 constexpr std::size_t kShortYearDigits = 2;
 constexpr std::size_t kMostDayDigits = 2;
@@ -45,14 +43,16 @@ int DaysInMonth(int year, int month) {
 // The three numbers of the cell in the order of `form`; false when it is not three numbers
 // between two of the form's separators.
 bool SplitCell(std::string_view cell, const DateForm& form, DayMonthYear& date) {
-  std::vector<std::string_view> pieces;
+  std::array<std::string_view, 3> pieces;
   std::size_t start = 0;
-  for (std::size_t end; (end = cell.find(form.separator, start)) != std::string_view::npos;
-       start = end + 1) {
-    pieces.push_back(cell.substr(start, end - start));
+  for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+    const std::size_t end = cell.find(form.separator, start);
+    if (end == std::string_view::npos) return false;
+    pieces[i] = cell.substr(start, end - start);
+    start = end + 1;
   }
-  pieces.push_back(cell.substr(start));
-  if (pieces.size() != form.parts.size()) return false;
+  pieces.back() = cell.substr(start);
+  if (pieces.back().find(form.separator) != std::string_view::npos) return false;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const std::string_view piece = pieces[i];
     switch (form.parts[i]) {
@@ -72,10 +72,11 @@ bool SplitCell(std::string_view cell, const DateForm& form, DayMonthYear& date) 
   return date.day >= 0 && date.month >= 0 && date.year >= 0;
 }
 
+// `n` with `digits` digits, leading zeros and all.
 void AppendDigits(std::string& out, int n, std::size_t digits) {
-  std::string text = std::to_string(n);
-  out.append(digits - std::min(digits, text.size()), '0');
-  out += text;
+  out.append(digits, '0');
+  const auto first = out.end() - static_cast<std::ptrdiff_t>(digits);
+  for (auto at = out.end(); n > 0 && at != first; n /= 10) *--at = static_cast<char>('0' + n % 10);
 }
 
 // What `form` makes of the cell.
@@ -161,13 +162,15 @@ std::optional<DateForm> BookDateForm(core::DateFormat format) {
 }
 
 DateReading ReadDate(std::string_view cell, const DateForms& forms, std::string& stored) {
-  std::vector<DateForm> all{IsoForm('-'), IsoForm(kStoredDateSeparator)};
-  if (forms.more) all.push_back(*forms.more);
+  static const DateForm kIso;
+  static const DateForm kIsoAsStored = IsoForm(kStoredDateSeparator);
+  const DateForm* all[] = {&kIso, &kIsoAsStored, forms.more ? &*forms.more : nullptr};
   bool read = false;
   bool shortYear = false;
   std::string date;
-  for (const DateForm& form : all) {
-    switch (ReadInForm(cell, form, date)) {
+  for (const DateForm* form : all) {
+    if (form == nullptr) continue;
+    switch (ReadInForm(cell, *form, date)) {
       case DateReading::Read:
         if (read && date != stored) return DateReading::TwoWays;
         stored = date;
@@ -184,6 +187,25 @@ DateReading ReadDate(std::string_view cell, const DateForms& forms, std::string&
   if (read) return DateReading::Read;
   stored.clear();
   return shortYear ? DateReading::TwoDigitYear : DateReading::NotADate;
+}
+
+bool IsStoredDate(std::string_view text) {
+  static constexpr std::string_view kStoredForm = "####/##/##";
+  if (text.size() != kStoredForm.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (kStoredForm[i] == '#' ? !digit : text[i] != kStoredDateSeparator) return false;
+  }
+  // The digits, checked above, read where they stand.
+  const auto number = [&](std::size_t at, std::size_t digits) {
+    int n = 0;
+    for (std::size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+    return n;
+  };
+  const int year = number(0, kYearDigits);
+  const int month = number(5, kMostDayDigits);
+  const int day = number(8, kMostDayDigits);
+  return month >= 1 && month <= kMonths && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 std::string FormsName(const DateForms& forms) {

@@ -13,12 +13,16 @@
 
 namespace books_cli {
 
+// The separators of the stored form yyyy/mm/dd and of yyyy-mm-dd.
+inline constexpr char kStoredDateSeparator = '/';
+inline constexpr char kIsoDateSeparator = '-';
+
 enum class DatePart { Day, Month, Year };
 
 // A form of dates: its three parts in their order and the one separator between them.
 struct DateForm {
   std::array<DatePart, 3> parts{DatePart::Year, DatePart::Month, DatePart::Day};
-  char separator = '-';
+  char separator = kIsoDateSeparator;
   std::string name = "yyyy-mm-dd";  // as messages name it
 };
 
@@ -45,6 +49,8 @@ enum class DateReading {
 
 // The stored date (yyyy/mm/dd) of a cell without spaces around it.
 DateReading ReadDate(std::string_view cell, const DateForms& forms, std::string& stored);
+// Whether the text is a day of the calendar in the stored form yyyy/mm/dd, as ReadDate gives it.
+bool IsStoredDate(std::string_view text);
 // "yyyy-mm-dd", or the form given more and "yyyy-mm-dd" ("DD.MM.YYYY or yyyy-mm-dd").
 std::string FormsName(const DateForms& forms);
 

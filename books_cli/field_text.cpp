@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "books_cli/byte_set.h"
 #include "books_cli/digits.h"
 #include "books_cli/spreadsheet_text.h"
 #include "core/amount_field.h"
@@ -15,13 +16,12 @@
 namespace books_cli {
 namespace {
 
-constexpr char kStoredDateSeparator = '/';
-constexpr char kIsoDateSeparator = '-';
 constexpr char kMinus = '-';
 constexpr char kDecimalComma = ',';
 // The minus sign U+2212, as gnumeric shows a negative number and writes it among the shown values.
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 constexpr int kAmountDecimals = 2;
+constexpr ByteSet kLineBreaks{"\r\n"};
 
 // The amount without its sign, and whether it had one.
 std::string_view Unsigned(std::string_view amount, bool& negative) {
@@ -149,26 +149,51 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
   return true;
 }
 
+// Whether the amount is as FormatAmount writes one in the field's range: a sign, digits in groups
+// of three (no leading zero) up to 999999, a point and two decimals.
+bool IsFormattedAmount(std::string_view amount) {
+  constexpr std::size_t kGroup = 3;
+  constexpr std::size_t kMostGroups = 2;
+  if (amount.starts_with(kMinus)) amount.remove_prefix(1);
+  if (amount.size() < kAmountDecimals + 2) return false;
+  const std::size_t point = amount.size() - kAmountDecimals - 1;
+  if (amount[point] != '.' || !IsDigits(amount.substr(point + 1))) return false;
+  const std::string_view whole = amount.substr(0, point);
+  if (whole.size() > 1 && whole[0] == '0') return false;
+  std::size_t groups = 0;
+  std::size_t end = whole.size();
+  for (;;) {
+    const std::size_t comma = whole.rfind(',', end - 1);
+    const std::size_t start = comma == std::string_view::npos ? 0 : comma + 1;
+    const std::string_view group = whole.substr(start, end - start);
+    if (!IsDigits(group) || group.size() > kGroup || ++groups > kMostGroups) return false;
+    if (comma == std::string_view::npos) return true;
+    if (group.size() != kGroup || comma == 0) return false;
+    end = comma;
+  }
+}
+
 // Whether the stored text comes back as it is from the cell that the export writes for it, read
 // as an unmarked cell is read. Texts with their line breaks in CSV's own spelling: every line
 // break comes back as CR LF.
 bool ReadsBackAsStored(const BookColumn& column, std::string_view stored) {
   if (stored.empty()) return true;
-  std::string back;
   switch (column.kind) {
     case ColumnKind::Total:
       return true;  // recomputed, never read
     case ColumnKind::Date:
-      return ReadDate(stored, {}, back) == DateReading::Read && back == stored;
+      return IsStoredDate(stored);
     case ColumnKind::Amount: {
+      if (IsFormattedAmount(stored)) return true;  // as every amount the window stores
       std::string plain;
+      std::string back;
       std::string reason;
       return AppendPlainAmount(stored, plain) &&
              ImportAmount(column, plain, plain, {}, back, reason) && back == stored;
     }
     case ColumnKind::Text:
       return static_cast<int>(stored.size()) <= column.limit &&
-             (column.multiLine || stored.find_first_of("\r\n") == std::string_view::npos);
+             (column.multiLine || kLineBreaks.find(stored) == stored.size());
   }
   return true;
 }

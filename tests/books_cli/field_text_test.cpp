@@ -22,6 +22,9 @@ TEST(FieldText, ExportsDatesAmountsAndTextsInTheirPlainForms) {
   } cases[] = {
       {core::kExpenseDate, "1998/02/01", "1998-02-01"},
       {core::kExpenseCost, "999,999.99", "999999.99"},
+      {core::kExpenseCost, "0.05", "0.05"},
+      {core::kExpenseOdometer, "-0.00", "-0.00"},
+      {core::kExpenseOdometer, "12,345", "'12,345"},
       // An amount out of the field's range or none at all is written as stored, marked.
       {core::kExpenseCost, "1,234,567.89", "'1,234,567.89"},
       {core::kExpenseTotal, "12,345.00", "12345.00"},
