@@ -15,7 +15,7 @@ namespace aids {
 
 struct AidsState {
   ExpenseBookOptions options;
-  core::DateFormat dateFormat = core::DateFormat::YearMonthDay;
+  core::DateFormat dateFormat = kStartingDateFormat;
   ColorScheme colorScheme;
   std::string colorTemplateFile = "color_t.lst";
   CategoryList categories;

@@ -3,6 +3,7 @@
 #include "aids/aids_state.h"
 #include "core/object_stream.h"
 #include "core/settings_file.h"
+#include "platform/file.h"
 
 namespace aids {
 namespace {
@@ -12,6 +13,14 @@ bool IsSet(const ExpenseBookOptions& options, int word) {
 }
 
 }  // namespace
+
+bool ReadOptionWords(std::string bytes, std::span<std::uint16_t> words) {
+  if (bytes.size() < 2 * words.size()) return false;
+  core::ObjectStream stream;
+  stream.openBytes(std::move(bytes));
+  for (std::uint16_t& word : words) word = stream.readWord();
+  return true;
+}
 
 ExpenseBookOptions& TheOptions() {
   return TheAidsState().options;
@@ -42,13 +51,19 @@ bool LoadOptions(const std::string& fileName) {
   std::string bytes;
   if (!core::ReadSettingsFile(fileName, bytes)) return false;
   core::SettingsFileReadWhole(fileName, bytes.size() == kOptionsBytes);
-  if (bytes.size() < kOptionsBytes) return false;
-  core::ObjectStream stream;
-  stream.openBytes(std::move(bytes));
   ExpenseBookOptions& options = TheOptions();
-  for (std::uint16_t& word : options.words) word = stream.readWord();
+  if (!ReadOptionWords(std::move(bytes), options.words)) return false;
   SetCurrentDateFormat(DeriveDateFormat(options, CurrentDateFormat()));
   return true;
+}
+
+core::DateFormat StartingDateFormat(const std::string& fileName) {
+  std::string bytes;
+  ExpenseBookOptions options;
+  if (!platform::ReadWholeFile(fileName, bytes) ||
+      !ReadOptionWords(std::move(bytes), options.words))
+    return kStartingDateFormat;
+  return DeriveDateFormat(options, kStartingDateFormat);
 }
 
 bool SaveOptions(const std::string& fileName) {

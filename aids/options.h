@@ -4,6 +4,7 @@
 // program-wide home of the date display format derived from it.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/date_text.h"
@@ -22,6 +23,8 @@ enum OptionWord : int {
 };
 
 constexpr int kOptionWordCount = 7;
+// The date format of a start, until the options say otherwise.
+constexpr core::DateFormat kStartingDateFormat = core::DateFormat::YearMonthDay;
 constexpr int kOptionsBytes = 2 * kOptionWordCount;
 
 struct ExpenseBookOptions {
@@ -42,10 +45,16 @@ core::DateFormat DeriveDateFormat(const ExpenseBookOptions& options, core::DateF
 // The modem port: "COM1".."COM3" by the first port word set to 1, otherwise "COM4".
 std::string ModemPortName(const ExpenseBookOptions& options);
 
+// The little-endian words of an options file's bytes into `words`, when the bytes hold them all.
+bool ReadOptionWords(std::string bytes, std::span<std::uint16_t> words);
+
 // Reads the block from `fileName` (CAR.opt) when the file holds all 14 bytes, and derives the
 // date format from it; otherwise the block and the format stay. True when the block was read.
 bool LoadOptions(const std::string& fileName);
 // Writes the 14 bytes; false when the file could not be written (callers stay silent).
 bool SaveOptions(const std::string& fileName);
+// The date format that the program starts with on the options file `fileName`, the program's
+// own options left as they are: kStartingDateFormat when the file is missing or short.
+core::DateFormat StartingDateFormat(const std::string& fileName);
 
 }  // namespace aids

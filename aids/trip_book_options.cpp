@@ -3,6 +3,7 @@
 #include "aids/options.h"
 #include "core/object_stream.h"
 #include "core/settings_file.h"
+#include "platform/file.h"
 
 namespace aids {
 namespace {
@@ -22,14 +23,20 @@ void LoadTripOptions(const std::string& fileName, TripBookOptions& options) {
   std::string bytes;
   if (!core::ReadSettingsFile(fileName, bytes)) return;
   core::SettingsFileReadWhole(fileName, bytes.size() == kTripOptionsBytes);
-  if (bytes.size() < kTripOptionsBytes) {
+  if (!ReadOptionWords(std::move(bytes), options.words)) {
     options.words.fill(0);
     return;
   }
-  core::ObjectStream stream;
-  stream.openBytes(std::move(bytes));
-  for (std::uint16_t& word : options.words) word = stream.readWord();
   SetCurrentDateFormat(DeriveDateFormat(options, CurrentDateFormat()));
+}
+
+core::DateFormat StartingTripDateFormat(const std::string& fileName) {
+  std::string bytes;
+  TripBookOptions options;
+  if (!platform::ReadWholeFile(fileName, bytes) ||
+      !ReadOptionWords(std::move(bytes), options.words))
+    return kStartingDateFormat;
+  return DeriveDateFormat(options, kStartingDateFormat);
 }
 
 bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options) {

@@ -2,25 +2,26 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 
+#include "books_cli/byte_set.h"
+#include "books_cli/digits.h"
 #include "books_cli/spreadsheet_text.h"
 #include "core/amount_field.h"
 #include "core/amount_text.h"
+#include "core/object_stream.h"
 #include "platform/ansi.h"
 
 namespace books_cli {
 namespace {
 
-constexpr char kStoredDateSeparator = '/';
-constexpr char kIsoDateSeparator = '-';
 constexpr char kMinus = '-';
+constexpr char kDecimalComma = ',';
+// The minus sign U+2212, as gnumeric shows a negative number and writes it among the shown values.
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 constexpr int kAmountDecimals = 2;
-
-bool IsDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
+constexpr ByteSet kLineBreaks{"\r\n"};
 
 // The amount without its sign, and whether it had one.
 std::string_view Unsigned(std::string_view amount, bool& negative) {
@@ -53,42 +54,24 @@ bool AppendPlainAmount(std::string_view stored, std::string& out) {
   return true;
 }
 
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-// The number of one to `most` digits, or -1.
-int SmallNumber(std::string_view digits, std::size_t most) {
-  if (digits.size() > most || !IsDigits(digits)) return -1;
-  int n = 0;
-  for (char c : digits) n = n * 10 + (c - '0');
-  return n;
-}
-
-void AppendTwoDigits(std::string& out, int n) {
-  out += static_cast<char>('0' + n / 10);
-  out += static_cast<char>('0' + n % 10);
-}
-
-// yyyy-mm-dd or yyyy/mm/dd, the month and the day with one or two digits.
-bool ImportDate(std::string_view cell, std::string& stored) {
-  constexpr std::size_t kYearDigits = 4;
-  const std::size_t first = cell.find_first_of("-/");
-  const std::size_t second = first == std::string::npos ? first : cell.find(cell[first], first + 1);
-  if (second == std::string::npos) return false;
-  const std::string_view year = cell.substr(0, first);
-  const int y = year.size() == kYearDigits ? SmallNumber(year, kYearDigits) : -1;
-  const int m = SmallNumber(cell.substr(first + 1, second - first - 1), 2);
-  const int d = SmallNumber(cell.substr(second + 1), 2);
-  if (y < 0 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
-  stored.assign(year);
-  stored += kStoredDateSeparator;
-  AppendTwoDigits(stored, m);
-  stored += kStoredDateSeparator;
-  AppendTwoDigits(stored, d);
-  return true;
+// The date of a cell in one of the import's forms; `given` is the cell as the messages show it.
+bool ImportDate(std::string_view cell, const std::string& given, const DateForms& forms,
+                std::string& stored, std::string& reason) {
+  const std::string shown = "the date " + ShownCell(TrimSpaces(given));
+  switch (ReadDate(cell, forms, stored)) {
+    case DateReading::Read:
+      return true;
+    case DateReading::NotADate:
+      reason = shown + " is not a date in the form " + FormsName(forms);
+      break;
+    case DateReading::TwoDigitYear:
+      reason = shown + " has a two-digit year; write the year with four digits";
+      break;
+    case DateReading::TwoWays:
+      reason = shown + " could be read two ways: as " + FormsName(forms);
+      break;
+  }
+  return false;
 }
 
 // The whole part with `group` between groups of three digits, or none at all.
@@ -166,6 +149,84 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
   return true;
 }
 
+// Whether the amount is as FormatAmount writes one in the field's range: a sign, digits in groups
+// of three (no leading zero) up to 999999, a point and two decimals.
+bool IsFormattedAmount(std::string_view amount) {
+  constexpr std::size_t kGroup = 3;
+  constexpr std::size_t kMostGroups = 2;
+  if (amount.starts_with(kMinus)) amount.remove_prefix(1);
+  if (amount.size() < kAmountDecimals + 2) return false;
+  const std::size_t point = amount.size() - kAmountDecimals - 1;
+  if (amount[point] != '.' || !IsDigits(amount.substr(point + 1))) return false;
+  const std::string_view whole = amount.substr(0, point);
+  if (whole.size() > 1 && whole[0] == '0') return false;
+  std::size_t groups = 0;
+  std::size_t end = whole.size();
+  for (;;) {
+    const std::size_t comma = whole.rfind(',', end - 1);
+    const std::size_t start = comma == std::string_view::npos ? 0 : comma + 1;
+    const std::string_view group = whole.substr(start, end - start);
+    if (!IsDigits(group) || group.size() > kGroup || ++groups > kMostGroups) return false;
+    if (comma == std::string_view::npos) return true;
+    if (group.size() != kGroup || comma == 0) return false;
+    end = comma;
+  }
+}
+
+// Whether the stored text comes back as it is from the cell that the export writes for it, read
+// as an unmarked cell is read. Texts with their line breaks in CSV's own spelling: every line
+// break comes back as CR LF.
+bool ReadsBackAsStored(const BookColumn& column, std::string_view stored) {
+  if (stored.empty()) return true;
+  switch (column.kind) {
+    case ColumnKind::Total:
+      return true;  // recomputed, never read
+    case ColumnKind::Date:
+      return IsStoredDate(stored);
+    case ColumnKind::Amount: {
+      if (IsFormattedAmount(stored)) return true;  // as every amount the window stores
+      std::string plain;
+      std::string back;
+      std::string reason;
+      return AppendPlainAmount(stored, plain) &&
+             ImportAmount(column, plain, plain, {}, back, reason) && back == stored;
+    }
+    case ColumnKind::Text:
+      return static_cast<int>(stored.size()) <= column.limit &&
+             (column.multiLine || kLineBreaks.find(stored) == stored.size());
+  }
+  return true;
+}
+
+// Whether a marked cell of this text has two marks: a date or an amount that begins as a formula
+// does, so that one mark alone stays what it has been, a formula's guard before a value that is
+// checked ("'-5"). A text has one mark, as its guard is one apostrophe more.
+bool MarkedTwice(const BookColumn& column, std::string_view text) {
+  return column.kind != ColumnKind::Text && NeedsGuard(text);
+}
+
+// The text after the marks of a cell that the export may have marked, or none for a cell that
+// is checked.
+std::optional<std::string_view> AfterMarks(const BookColumn& column, std::string_view cell) {
+  if (column.kind == ColumnKind::Total || !cell.starts_with(kAsStoredMark)) return std::nullopt;
+  const std::string_view rest = cell.substr(1);
+  if (!MarkedTwice(column, rest)) return rest;
+  if (rest.starts_with(kAsStoredMark)) return rest.substr(1);
+  return std::nullopt;
+}
+
+// A marked cell's text as the book holds it, unchecked but for what the data file can hold.
+bool TakeAsStored(const BookColumn& column, std::string&& text, std::string& stored,
+                  std::string& reason) {
+  if (text.size() > core::kMostStr16Length) {
+    reason = column.name + " is longer than the book can hold (" +
+             std::to_string(core::kMostStr16Length) + " characters)";
+    return false;
+  }
+  stored = std::move(text);
+  return true;
+}
+
 }  // namespace
 
 std::string ShownCell(const std::string& cell) {
@@ -193,7 +254,14 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out) {
+void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+                      const CellForms& forms) {
+  if (!ReadsBackAsStored(column, stored)) {
+    out += kAsStoredMark;
+    if (MarkedTwice(column, stored)) out += kAsStoredMark;
+    platform::AppendAnsiAsUtf8(stored, out);
+    return;
+  }
   std::string date;
   std::string_view text = stored;
   switch (column.kind) {
@@ -205,7 +273,10 @@ void AppendExportText(const BookColumn& column, std::string_view stored, std::st
     case ColumnKind::Amount:
     case ColumnKind::Total:
       // A number is written as one, its sign too; any other text is a text cell.
-      if (AppendPlainAmount(stored, out)) return;
+      if (const std::size_t start = out.size(); AppendPlainAmount(stored, out)) {
+        if (forms.decimalComma) std::replace(out.begin() + start, out.end(), '.', kDecimalComma);
+        return;
+      }
       break;
     case ColumnKind::Text:
       break;
@@ -226,18 +297,33 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
   stored.clear();
   std::string ansi;
   ansi.reserve(cell.size());
-  if (!platform::AppendUtf8AsAnsi(UnguardedText(cell), ansi)) {
+  const auto cannotKeep = [&] {
     reason = column.name + " holds a character that the book cannot keep";
     return false;
+  };
+  // A marked cell whose text the export would mark is the field's text; any other is checked.
+  if (const std::optional<std::string_view> marked = AfterMarks(column, cell)) {
+    if (!platform::AppendUtf8AsAnsi(*marked, ansi)) return cannotKeep();
+    if (!ReadsBackAsStored(column, ansi))
+      return TakeAsStored(column, std::move(ansi), stored, reason);
+    ansi.clear();
   }
+  std::string_view text = UnguardedText(cell);
+  std::string signedAmount;  // an amount led by the minus sign, with the book's minus instead
+  if (const std::size_t first = text.find_first_not_of(' ');
+      column.kind == ColumnKind::Amount && first != std::string_view::npos &&
+      text.substr(first).starts_with(kMinusSign)) {
+    signedAmount = std::string(text.substr(0, first)) + kMinus +
+                   std::string(text.substr(first + kMinusSign.size()));
+    text = signedAmount;
+  }
+  if (!platform::AppendUtf8AsAnsi(text, ansi)) return cannotKeep();
   switch (column.kind) {
     case ColumnKind::Total:
       return true;  // recomputed
     case ColumnKind::Date:
       ansi = TrimSpaces(ansi);
-      if (ansi.empty() || ImportDate(ansi, stored)) return true;
-      reason = "the date " + ShownCell(TrimSpaces(cell)) + " is not a date in the form yyyy-mm-dd";
-      return false;
+      return ansi.empty() || ImportDate(ansi, cell, forms.dates, stored, reason);
     case ColumnKind::Amount:
       ansi = TrimSpaces(ansi);
       return ansi.empty() || ImportAmount(column, ansi, cell, forms, stored, reason);

@@ -18,6 +18,10 @@ books_cli::CommandLineBook PathwikCommandLine() {
       .columns = books_cli::TripColumns(),
       .commonNames = books_cli::TripCommonNames(),
       .acceptable = core::IsAcceptableTrip,
+      .bookDateFormat =
+          [](const std::string& folder) {
+            return aids::StartingTripDateFormat(folder + kOptionsFile);
+          },
       .loadSettings =
           [] {
             aids::TripBookOptions options;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "aids/trip_book_options.h"
 #include "core/program_state.h"
 #include "tests/support/hex.h"
 
@@ -61,6 +62,37 @@ TEST_F(OptionsFile, BlocksAsRead) {
       EXPECT_EQ(folder_.read("car.OPT"), c.bytes.substr(0, 14));
     }
   }
+}
+
+// The format another book's options give, as that book's program would start with it; the
+// options of this run stay as they are.
+TEST_F(OptionsFile, StartingFormatOfAnotherBook) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool trip;
+    DateFormat format;
+  };
+  const Case cases[] = {
+      {"DD/MM/YY", Hex("00 00 01 00 00 00 00 00 00 00 01 00 00 00"), false,
+       DateFormat::DayMonthYear},
+      {"no word set: the built-in format", std::string(14, '\0'), false, DateFormat::YearMonthDay},
+      {"13 bytes", Hex("00 00 00 00 00 00 00 00 01 00 00 00 00"), false, DateFormat::YearMonthDay},
+      {"trip book, word 0 first", Hex("01 00 01 00 00 00"), true, DateFormat::MonthDayYear},
+      {"trip book, 5 bytes", Hex("00 00 01 00 00"), true, DateFormat::YearMonthDay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    aids::SetCurrentDateFormat(DateFormat::MonthDayYear);
+    folder_.write("other.opt", c.bytes);
+    EXPECT_EQ(
+        c.trip ? aids::StartingTripDateFormat("other.opt") : aids::StartingDateFormat("other.opt"),
+        c.format);
+    EXPECT_EQ(aids::CurrentDateFormat(), DateFormat::MonthDayYear);
+    EXPECT_EQ(aids::TheOptions(), aids::ExpenseBookOptions{});
+  }
+  EXPECT_EQ(aids::StartingDateFormat("none.opt"), DateFormat::YearMonthDay);
+  EXPECT_EQ(aids::StartingTripDateFormat("none.opt"), DateFormat::YearMonthDay);
 }
 
 }  // namespace

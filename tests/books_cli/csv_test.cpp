@@ -2,8 +2,12 @@
 // spreadsheets save them in.
 #include <gtest/gtest.h>
 
+#include "books_cli/csv_export.h"
 #include "books_cli/csv_reader.h"
 #include "books_cli/csv_writer.h"
+#include "platform/number_locale.h"
+#include "tests/books_cli/book_of_rows.h"
+#include "tests/support/environment_variable.h"
 
 namespace books_cli {
 namespace {
@@ -36,6 +40,46 @@ TEST(CsvWriter, LongFieldsGoThereAndBackWithTheirMarksAnywhere) {
       ASSERT_EQ(table.rows.size(), 1u) << out;
       EXPECT_EQ(table.rows[0].fields, (std::vector<std::string>{"first", field, plain})) << out;
     }
+  }
+}
+
+// For the spreadsheet of the user's locale (fr_FR and de_DE are made by make test-deps; C stands
+// for en_US and every locale with a decimal point): its decimal mark, under a decimal comma
+// semicolons between fields, a byte-order mark first, and every field holding a comma, a
+// semicolon or a tab in quotes, which a spreadsheet's import dialog separates at by default.
+TEST(CsvExport, WritesForTheSpreadsheetOfTheUsersLocale) {
+  const core::RecordCollection book = Book(
+      "Trip Date,Trip Name,Notes,Distance\r\n"
+      "2001-03-01,Coast; north,\"a, b\",1234.5\r\n"
+      "2001-03-02,Back,mid\ttab,-0.70\r\n",
+      TripColumns(), {"1,234.50", "1,233.80"});
+  const std::string semicolons =
+      "\xEF\xBB\xBFTrip Date;Trip Name;Notes;Distance;Total\r\n"
+      "2001-03-01;\"Coast; north\";\"a, b\";\"1234,50\";\"1234,50\"\r\n"
+      "2001-03-02;Back;\"mid\ttab\";\"-0,70\";\"1233,80\"\r\n";
+  struct Case {
+    const char* locale;  // none: without --locale
+    std::string csv;
+  } cases[] = {
+      {"fr_FR.UTF-8", semicolons},
+      {"de_DE.UTF-8", semicolons},
+      {"C.UTF-8",
+       "\xEF\xBB\xBFTrip Date,Trip Name,Notes,Distance,Total\r\n"
+       "2001-03-01,\"Coast; north\",\"a, b\",1234.50,1234.50\r\n"
+       "2001-03-02,Back,\"mid\ttab\",-0.70,1233.80\r\n"},
+      {nullptr,
+       "Trip Date,Trip Name,Notes,Distance,Total\r\n"
+       "2001-03-01,Coast; north,\"a, b\",1234.50,1234.50\r\n"
+       "2001-03-02,Back,mid\ttab,-0.70,1233.80\r\n"},
+  };
+  const testsupport::EnvironmentVariable all("LC_ALL", std::nullopt);
+  for (const Case& c : cases) {
+    ExportForm form;
+    if (c.locale != nullptr) {
+      all.set(c.locale);
+      form = SpreadsheetExportForm(platform::UserNumberLocale().decimalMark);
+    }
+    EXPECT_EQ(ExportCsv(book, TripColumns(), form), c.csv) << (c.locale ? c.locale : "plain");
   }
 }
 
