@@ -110,7 +110,7 @@ core::BookWindow& Book(bool trips, int entries) {
 }
 
 // One click on "Su&mmary" of `book`, as the user's mouse gives it, until the summary window has
-// been painted; then the window is closed with OK, untimed.
+// been painted; -1 when it was not.
 double OpenOnce(core::BookWindow& book) {
   platform::testing::PaintWatch watch;
   const auto begin = std::chrono::steady_clock::now();
@@ -120,9 +120,13 @@ double OpenOnce(core::BookWindow& book) {
   const bool painted = watch.waitForPaint(kSummaryCaption);
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return painted ? seconds : -1;
+}
+
+// The summary window closed with OK, untimed; a function of its own in a profile too.
+[[gnu::noinline]] void CloseSummary(core::BookWindow& book) {
   book.closeOwnedWindows();
   App().processEvents();
-  return painted ? seconds : -1;
 }
 
 // Each iteration opens the summary of the empty book and then that of the book of state.range(0)
@@ -135,7 +139,9 @@ void OpenSummaries(benchmark::State& state, bool trips) {
   double emptySeconds = 0, fullSeconds = 0;
   for (auto _ : state) {
     const double before = OpenOnce(empty);
+    CloseSummary(empty);
     const double seconds = OpenOnce(full);
+    CloseSummary(full);
     if (before < 0 || seconds < 0) {
       state.SkipWithError("the summary window was not painted");
       break;
