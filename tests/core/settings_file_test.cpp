@@ -2,7 +2,11 @@
 // replacement, on any file system, and never replaced when they cannot be kept.
 #include "core/settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdint>
 
 #include "platform/file_faults.h"
 #include "tests/support/hex.h"
@@ -85,6 +89,59 @@ TEST(SettingsFile, AFileThatCannotBeReadIsKeptAndOneThatCannotBeKeptStays) {
   ASSERT_TRUE(WriteSettingsFile(kName, "next"));
   EXPECT_EQ(folder.read(std::string(kName) + ".bad"), "good");
   EXPECT_EQ(folder.read(kName), "next");
+}
+
+// A file's version on the disk: writing the file whole gives its name a new file.
+struct Version {
+  ino_t inode = 0;
+  std::int64_t modified = 0;  // nanoseconds
+  bool operator==(const Version&) const = default;
+};
+
+Version VersionOf(const std::string& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return {};
+  return {st.st_ino, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+}
+
+TEST(SettingsFile, OnlyAFileWhoseBytesWouldChangeIsWritten) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    bool written;
+  } cases[] = {
+      {"the same bytes", "held", false},
+      {"other bytes of the same length", "hold", true},
+      {"more bytes", "held!", true},
+      {"fewer bytes", "hel", true},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.write(kName, "held");
+    ASSERT_TRUE(LoadBlock(kName));
+    // An old time, which no write of this run can give the file.
+    const timespec old[2] = {{946684800, 0}, {946684800, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, kName, old, 0), 0);
+    const Version before = VersionOf(folder.file(kName));
+    EXPECT_TRUE(WriteSettingsFile(kName, c.bytes)) << c.name;
+    EXPECT_EQ(folder.read(kName), c.bytes) << c.name;
+    EXPECT_EQ(VersionOf(folder.file(kName)) != before, c.written) << c.name;
+  }
+}
+
+TEST(SettingsFile, AFileNotReadWholeThatHoldsTheBytesNowIsLeftAsItIs) {
+  TempFolder folder;
+  folder.write(kName, "cut");
+  ASSERT_TRUE(LoadBlock(kName));
+  folder.write(kName, "next");  // mended meanwhile to what the program writes
+  const Version before = VersionOf(folder.file(kName));
+  ASSERT_TRUE(WriteSettingsFile(kName, "next"));
+  EXPECT_EQ(VersionOf(folder.file(kName)), before);
+  EXPECT_FALSE(folder.exists(std::string(kName) + ".bad"));
+  // It counts as whole from now on: a later change replaces it without keeping it aside.
+  ASSERT_TRUE(WriteSettingsFile(kName, "last"));
+  EXPECT_EQ(folder.read(kName), "last");
+  EXPECT_FALSE(folder.exists(std::string(kName) + ".bad"));
 }
 
 }  // namespace
