@@ -62,9 +62,8 @@ fs::path Executable(const Program& program) {
 }
 
 fs::path BookFolder(const std::string& prefix, const Program& program, int entries) {
-  const fs::path folder =
-      fs::temp_directory_path() /
-      (prefix + "_" + std::string(program.name) + "_" + std::to_string(entries));
+  const fs::path folder = fs::temp_directory_path() / (prefix + "_" + std::string(program.name) +
+                                                       "_" + std::to_string(entries));
   fs::remove_all(folder);
   fs::create_directories(folder);
   const pid_t writer = fork();
