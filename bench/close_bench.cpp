@@ -195,16 +195,11 @@ BENCHMARK(BM_TripBookCloseWithSave)->Apply(OnBooksOfGrowingSize);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // A runtime folder of the benchmark's own: no other copy of the program on the machine makes
-  // the children report that one is already running. Like a desktop session's runtime folder it
-  // lives in memory, so that the program's instance lock costs what it costs a user.
-  char runtime[] = "/dev/shm/close_bench_runtime_XXXXXX";
-  if (!mkdtemp(runtime)) return 1;
-  setenv("XDG_RUNTIME_DIR", runtime, 1);
+  const bench::PrivateRuntimeFolder runtime("close_bench");
+  if (!runtime.made()) return 1;
   fendal::RegisterFendalTypes();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(runtime);
   return 0;
 }

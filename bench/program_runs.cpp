@@ -101,6 +101,17 @@ void Pairs::report(benchmark::State& state) {
   state.counters["load"] = load_ / n;
 }
 
+PrivateRuntimeFolder::PrivateRuntimeFolder(const std::string& prefix) {
+  std::string pattern = "/dev/shm/" + prefix + "_runtime_XXXXXX";
+  if (!mkdtemp(pattern.data())) return;
+  path_ = pattern;
+  setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+}
+
+PrivateRuntimeFolder::~PrivateRuntimeFolder() {
+  if (made()) fs::remove_all(path_);
+}
+
 bool Failed(benchmark::State& state, const Run& program, const Run& baseline) {
   if (program.seconds >= 0 && baseline.seconds >= 0) return false;
   state.SkipWithError(program.seconds < 0 ? "the program failed" : "the baseline failed");

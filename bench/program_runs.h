@@ -56,6 +56,22 @@ class Pairs {
   double peak_ = 0, load_ = 0;
 };
 
+// A runtime folder of the benchmark's own while it lives, for the programs it starts: no other copy
+// of a program on the machine makes them report that one is already running. Like a desktop
+// session's runtime folder it lives in memory, so that a program's instance lock costs what it
+// costs a user.
+class PrivateRuntimeFolder {
+ public:
+  explicit PrivateRuntimeFolder(const std::string& prefix);
+  PrivateRuntimeFolder(const PrivateRuntimeFolder&) = delete;
+  PrivateRuntimeFolder& operator=(const PrivateRuntimeFolder&) = delete;
+  ~PrivateRuntimeFolder();
+  bool made() const { return !path_.empty(); }
+
+ private:
+  std::string path_;
+};
+
 // True (the benchmark stopped with its reason) when either run failed.
 bool Failed(benchmark::State& state, const Run& program, const Run& baseline);
 

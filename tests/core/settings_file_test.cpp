@@ -1,20 +1,20 @@
 // Settings files that were not read whole: kept aside as <name>.bad before their first
-// replacement, on any file system, and never replaced when they cannot be kept.
+// replacement, on any file system, and never replaced when they cannot be kept; and a file that
+// holds the bytes to be written already, left as it is.
 #include "core/settings_file.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <cstdint>
 
 #include "platform/file_faults.h"
+#include "tests/support/file_version.h"
 #include "tests/support/hex.h"
 
 namespace core {
 namespace {
 
 using testsupport::TempFolder;
+using testsupport::VersionOf;
 
 constexpr const char* kName = "colors.lst";
 
@@ -91,19 +91,6 @@ TEST(SettingsFile, AFileThatCannotBeReadIsKeptAndOneThatCannotBeKeptStays) {
   EXPECT_EQ(folder.read(kName), "next");
 }
 
-// A file's version on the disk: writing the file whole gives its name a new file.
-struct Version {
-  ino_t inode = 0;
-  std::int64_t modified = 0;  // nanoseconds
-  bool operator==(const Version&) const = default;
-};
-
-Version VersionOf(const std::string& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return {};
-  return {st.st_ino, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
-}
-
 TEST(SettingsFile, OnlyAFileWhoseBytesWouldChangeIsWritten) {
   const struct {
     const char* name;
@@ -122,7 +109,7 @@ TEST(SettingsFile, OnlyAFileWhoseBytesWouldChangeIsWritten) {
     // An old time, which no write of this run can give the file.
     const timespec old[2] = {{946684800, 0}, {946684800, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, kName, old, 0), 0);
-    const Version before = VersionOf(folder.file(kName));
+    const testsupport::FileVersion before = VersionOf(folder.file(kName));
     EXPECT_TRUE(WriteSettingsFile(kName, c.bytes)) << c.name;
     EXPECT_EQ(folder.read(kName), c.bytes) << c.name;
     EXPECT_EQ(VersionOf(folder.file(kName)) != before, c.written) << c.name;
@@ -134,7 +121,7 @@ TEST(SettingsFile, AFileNotReadWholeThatHoldsTheBytesNowIsLeftAsItIs) {
   folder.write(kName, "cut");
   ASSERT_TRUE(LoadBlock(kName));
   folder.write(kName, "next");  // mended meanwhile to what the program writes
-  const Version before = VersionOf(folder.file(kName));
+  const testsupport::FileVersion before = VersionOf(folder.file(kName));
   ASSERT_TRUE(WriteSettingsFile(kName, "next"));
   EXPECT_EQ(VersionOf(folder.file(kName)), before);
   EXPECT_FALSE(folder.exists(std::string(kName) + ".bad"));

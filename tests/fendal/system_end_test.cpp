@@ -3,7 +3,6 @@
 // user stay, and a book held by another copy is left alone.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +26,7 @@
 #include "platform/testing.h"
 #include "reports/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
+#include "tests/support/file_version.h"
 #include "tests/support/other_process_lock.h"
 #include "tests/support/program_signals.h"
 
@@ -74,19 +74,6 @@ TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
   }
 }
 
-// A file's version on the disk: a file written whole is a new file under the old name.
-struct Version {
-  ino_t inode = 0;
-  std::int64_t modified = 0;  // nanoseconds
-  bool operator==(const Version&) const = default;
-};
-
-Version VersionOf(const fs::path& file) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return {};
-  return {st.st_ino, st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
-}
-
 // The end of the real program leaves what a full teardown leaves: the book saved whole with its
 // backup, the settings files whose bytes did not change untouched and a damaged one replaced
 // (kept aside first), no lock file and no temporary.
@@ -96,10 +83,10 @@ TEST(SystemEnd, TheRealProgramLeavesTheBookAndItsSettingsWholeAndNoLock) {
   ASSERT_EQ(RunRealProgramUntil(SIGTERM, folder), 0);  // the settings files are made
   const std::string book = folder.read("DATA.dat");
   const std::vector<std::string> settings = {"color.lst", "car.cat", "CAR.opt"};
-  std::map<std::string, Version> versions;
+  std::map<std::string, testsupport::FileVersion> versions;
   std::map<std::string, std::string> bytes;
   for (const std::string& name : settings) {
-    versions[name] = VersionOf(folder.path() / name);
+    versions[name] = testsupport::VersionOf(folder.file(name));
     bytes[name] = folder.read(name);
   }
   // The colours cut short: the first ten elements stay, the rest become white (zeros).
@@ -110,7 +97,7 @@ TEST(SystemEnd, TheRealProgramLeavesTheBookAndItsSettingsWholeAndNoLock) {
   EXPECT_EQ(folder.read("DATA.dat"), book);
   EXPECT_EQ(folder.read("DATA.$$$"), book);
   for (const char* name : {"car.cat", "CAR.opt"}) {
-    EXPECT_EQ(VersionOf(folder.path() / name), versions[name]) << name;
+    EXPECT_EQ(testsupport::VersionOf(folder.file(name)), versions[name]) << name;
     EXPECT_EQ(folder.read(name), bytes[name]) << name;
   }
   EXPECT_EQ(ToHex(folder.read("color.lst")), ToHex(cut + std::string(32, '\0')));
