@@ -372,6 +372,41 @@ TEST_F(DataFileTest, OnlyALargeBookInTheCurrentFormatOpensFirst) {
   }
 }
 
+// The opening is read from as much of the file's start as it takes, up to a limit: a book whose
+// first entries are long opens first all the same, and one whose first spread is too long for
+// the limit is read whole at once, with nothing lost either way.
+TEST_F(DataFileTest, AnOpeningOfLongEntriesIsReadFromAsMuchOfTheFileAsItTakes) {
+  const struct {
+    std::size_t noteLength;
+    bool opensFirst;
+  } kCases[] = {{100, true}, {1500, true}, {4000, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.noteLength);
+    const int entries = DataFile::kOpeningFirstFrom;
+    const std::string note(c.noteLength, 'n');
+    std::string bytes = Bytes({kReserved, "20 FE", kIdentity});
+    bytes += {static_cast<char>(entries & 0xFF), static_cast<char>(entries >> 8)};
+    bytes += Hex("01 00 01 00");
+    for (int i = 0; i < entries; ++i) {
+      bytes += Hex("07 27 02 00 02 00 01 00") + Hex(kFullDate);
+      bytes += {static_cast<char>(note.size() & 0xFF), static_cast<char>(note.size() >> 8)};
+      bytes += note;
+    }
+    folder.write("DATA.dat", bytes + Hex("01"));
+    Script script;
+    auto book = Book();
+    EXPECT_EQ(book->loadOpening(31), c.opensFirst);
+    if (c.opensFirst) {
+      EXPECT_EQ(book->count(), 31);
+      EXPECT_EQ(book->recordAt(30).field(1), note);
+    }
+    EXPECT_EQ(book->load(), LoadOutcome::Loaded);
+    EXPECT_EQ(book->count(), entries);
+    EXPECT_EQ(book->recordAt(entries - 1).field(1), note);
+    EXPECT_TRUE(script.boxes().empty());
+  }
+}
+
 TEST_F(DataFileTest, ALargeBookRoundTripsByteForByte) {
   Script script;
   script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
