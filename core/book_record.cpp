@@ -21,10 +21,14 @@ std::int32_t NextSequenceNumber() {
 }
 
 BookRecord::BookRecord(int fieldCountHint)
-    : fields_(std::make_unique<FieldList>(fieldCountHint)), sequence_(NextSequenceNumber()) {}
+    : fields_(new FieldList(fieldCountHint)), sequence_(NextSequenceNumber()) {}
 
 BookRecord::BookRecord(RecordArena* arena)
-    : packed_(kNoTexts), arena_(arena), sequence_(NextSequenceNumber()) {}
+    : packed_(kNoTexts), arena_(arena), sequence_(NextSequenceNumber()), count_(0) {}
+
+BookRecord::~BookRecord() {
+  if (!packed()) delete fields_;
+}
 
 void BookRecord::operator delete(BookRecord* record, std::destroying_delete_t) {
   RecordArena* arena = record->arena_;
@@ -54,7 +58,7 @@ void BookRecord::appendField(std::string text) {
 // The old text is released and the new one takes its place; the counters stay as they are. A text
 // that is already there leaves the record as it stands.
 void BookRecord::replaceField(int i, std::string_view text) {
-  if (packed_ && i >= 0 && i < count_) {
+  if (packed() && i >= 0 && i < count_) {
     const std::string_view old = this->text(i);
     if (old == text) return;
     if (old.size() == text.size()) {
@@ -74,12 +78,18 @@ void BookRecord::clearFields() {
 }
 
 void BookRecord::store(ObjectStream& stream) const {
-  if (!packed_) {
+  if (!packed()) {
     fields_->store(stream);
     return;
   }
   WriteCollectionCounters(stream, count_, limit_, delta_);
-  stream.write(packed_, packedSize_);
+  stream.write(packed_, sliceSize());
+}
+
+std::size_t BookRecord::sliceSize() const {
+  std::size_t size = 0;
+  for (int i = 0; i < count_; ++i) size += 2 + LengthAt(packed_ + size);
+  return size;
 }
 
 void BookRecord::load(ObjectStream& stream) {
@@ -91,21 +101,23 @@ void BookRecord::load(ObjectStream& stream) {
 void BookRecord::loadSlice(ObjectStream& stream) {
   CollectionCounters counters = ReadCollectionCounters(stream, kMinTextBytes);
   std::string_view texts = stream.readPackedStr16s(counters.count);
-  fields_.reset();
-  count_ = static_cast<std::uint16_t>(counters.count);
+  if (!packed()) delete fields_;
   limit_ = static_cast<std::uint16_t>(
       std::min(std::max(counters.limit, counters.count), kMaxCollectionSize));
   delta_ = static_cast<std::uint16_t>(counters.delta);
-  packed_ = texts.data();
-  packedSize_ = static_cast<std::uint32_t>(texts.size());
-  if (stream.status() != stOk || !packed_) {
-    packed_ = nullptr;
-    fields_ = std::make_unique<FieldList>();
+  cursorIndex_ = 0;
+  cursorOffset_ = 0;
+  if (stream.status() != stOk || !texts.data()) {
+    count_ = kTakenApart;
+    fields_ = new FieldList();
+    return;
   }
+  count_ = static_cast<std::uint16_t>(counters.count);
+  packed_ = texts.data();
 }
 
 void BookRecord::unpack() const {
-  if (!packed_) return;
+  if (!packed()) return;
   auto fields = std::make_unique<FieldList>();
   fields->setLoadedCounters(count_, limit_, delta_);
   const char* at = packed_;
@@ -114,8 +126,8 @@ void BookRecord::unpack() const {
     fields->appendLoaded(std::string(at + 2, length));
     at += 2 + length;
   }
-  fields_ = std::move(fields);
-  packed_ = nullptr;
+  fields_ = fields.release();
+  count_ = kTakenApart;
 }
 
 }  // namespace core

@@ -29,6 +29,9 @@ class BookRecord : public Streamable {
  public:
   // An empty record with room for `fieldCountHint` fields; takes the next sequence number.
   explicit BookRecord(int fieldCountHint = 0);
+  ~BookRecord() override;
+  BookRecord(const BookRecord&) = delete;
+  BookRecord& operator=(const BookRecord&) = delete;
 
   // A record may live in the arena of the book it was read with (RecordArena); deleting it there
   // gives its place back to the arena instead of freeing it.
@@ -37,7 +40,7 @@ class BookRecord : public Streamable {
   void operator delete(BookRecord* record, std::destroying_delete_t);
 
   std::int32_t sequence() const { return sequence_; }
-  int fieldCount() const { return packed_ ? count_ : fields_->count(); }
+  int fieldCount() const { return packed() ? count_ : fields_->count(); }
   const FieldList& fields() const;
   // The text of field i; empty when the field is absent or beyond the last one.
   const std::string& field(int i) const;
@@ -65,19 +68,27 @@ class BookRecord : public Streamable {
   explicit BookRecord(RecordArena* arena);
   // Takes the slice apart into the field list.
   void unpack() const;
+  bool packed() const { return count_ != kTakenApart; }
+  // The bytes of the slice, as the stream held them.
+  std::size_t sliceSize() const;
   // The length before each text of the slice, low byte first.
   static std::size_t LengthAt(const char* at) {
     return static_cast<unsigned char>(at[0]) | (static_cast<unsigned char>(at[1]) << 8);
   }
 
-  // The fields once taken apart (or for a record built in memory); null while the slice stands.
-  mutable std::unique_ptr<FieldList> fields_;
-  // The slice: Count Str16s as the stream held them, with the list's counters beside it.
-  mutable const char* packed_ = nullptr;
+  // The Count of a record whose fields are taken apart: no slice stands for it.
+  static constexpr std::uint16_t kTakenApart = 0xFFFF;
+
+  // A book holds thousands of records, so each one is kept small: the slice (Count Str16s as the
+  // stream held them, with the list's counters beside it) and the field list, once taken apart
+  // or for a record built in memory, share one place, and Count says which of them it holds.
+  union {
+    mutable FieldList* fields_;  // owned
+    mutable const char* packed_;
+  };
   RecordArena* arena_ = nullptr;
-  std::uint32_t packedSize_ = 0;
   std::int32_t sequence_;
-  std::uint16_t count_ = 0;
+  mutable std::uint16_t count_ = kTakenApart;
   std::uint16_t limit_ = 0;
   std::uint16_t delta_ = 0;
   // Where the last text read from the slice starts: texts are mostly read in field order.
@@ -88,7 +99,7 @@ class BookRecord : public Streamable {
 // Texts are read for every entry of a book in a pass over it (the totals, a search), so the
 // reading is inlined where they are read.
 inline std::string_view BookRecord::text(int i) const {
-  if (!packed_) return field(i);
+  if (!packed()) return field(i);
   if (i < 0 || i >= count_) return {};
   if (i < cursorIndex_) cursorIndex_ = 0, cursorOffset_ = 0;
   const char* at = packed_ + cursorOffset_;
@@ -99,7 +110,7 @@ inline std::string_view BookRecord::text(int i) const {
 }
 
 inline std::pair<std::string_view, std::string_view> BookRecord::texts(int first, int later) const {
-  if (!packed_ || first < 0 || first > later || later >= count_) return {text(first), text(later)};
+  if (!packed() || first < 0 || first > later || later >= count_) return {text(first), text(later)};
   const char* at = packed_;
   for (int k = 0; k < first; ++k) at += 2 + LengthAt(at);
   const std::string_view a(at + 2, LengthAt(at));
