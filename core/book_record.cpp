@@ -1,13 +1,20 @@
 #include "core/book_record.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/collection_stream.h"
 #include "core/object_stream.h"
 #include "core/program_state.h"
 #include "core/record_arena.h"
+#include "core/type_registry.h"
 
 namespace core {
+
+// A book holds up to 16380 records beside its file's bytes: what each one costs on top of its
+// texts is kept small.
+static_assert(sizeof(BookRecord) <= 32);
+
 namespace {
 
 const std::string kAbsent;
@@ -26,8 +33,23 @@ BookRecord::BookRecord(int fieldCountHint)
 BookRecord::BookRecord(RecordArena* arena)
     : packed_(kNoTexts), arena_(arena), sequence_(NextSequenceNumber()), count_(0) {}
 
+BookRecord::BookRecord(BookRecord&& other) noexcept : sequence_(other.sequence_) {
+  other.unpack();
+  fields_ = std::exchange(other.fields_, new FieldList());
+}
+
 BookRecord::~BookRecord() {
   if (!packed()) delete fields_;
+}
+
+// Out of line, so that the compiler pairs the allocation with the deletion below rather than with
+// the global one.
+void* BookRecord::operator new(std::size_t size) {
+  return ::operator new(size);
+}
+
+void BookRecord::operator delete(void* memory) {
+  ::operator delete(memory);
 }
 
 void BookRecord::operator delete(BookRecord* record, std::destroying_delete_t) {
@@ -75,6 +97,17 @@ void BookRecord::replaceField(int i, std::string_view text) {
 void BookRecord::clearFields() {
   unpack();
   fields_->clear();
+}
+
+void PutRecord(ObjectStream& stream, const BookRecord* record) {
+  if (!record) {
+    stream.writeWord(0);
+  } else if (!IsRegistered(kBookRecordType)) {
+    stream.fail(stPutError);
+  } else {
+    stream.writeWord(kBookRecordType);
+    record->store(stream);
+  }
 }
 
 void BookRecord::store(ObjectStream& stream) const {

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "core/field_list.h"
-#include "core/streamable.h"
 
 namespace core {
 
@@ -25,18 +24,22 @@ constexpr int kLongTextLimit = 4095;
 
 class RecordArena;
 
-class BookRecord : public Streamable {
+// A record travels on the object stream as a registered object (PutRecord), but it is no
+// Streamable: a book holds thousands of them, and a table of virtual functions would cost each
+// one another 8 bytes.
+class BookRecord {
  public:
   // An empty record with room for `fieldCountHint` fields; takes the next sequence number.
   explicit BookRecord(int fieldCountHint = 0);
-  ~BookRecord() override;
-  BookRecord(const BookRecord&) = delete;
-  BookRecord& operator=(const BookRecord&) = delete;
+  ~BookRecord();
+  // The moved record's fields, taken apart: the new one keeps nothing of an arena.
+  BookRecord(BookRecord&& other) noexcept;
+  BookRecord& operator=(BookRecord&&) = delete;
 
   // A record may live in the arena of the book it was read with (RecordArena); deleting it there
   // gives its place back to the arena instead of freeing it.
-  static void* operator new(std::size_t size) { return ::operator new(size); }
-  static void operator delete(void* memory) { ::operator delete(memory); }
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory);
   void operator delete(BookRecord* record, std::destroying_delete_t);
 
   std::int32_t sequence() const { return sequence_; }
@@ -56,9 +59,9 @@ class BookRecord : public Streamable {
   void replaceField(int i, std::string_view text);
   void clearFields();
 
-  std::uint16_t typeNumber() const override { return kBookRecordType; }
-  void store(ObjectStream& stream) const override;
-  void load(ObjectStream& stream) override;
+  std::uint16_t typeNumber() const { return kBookRecordType; }
+  void store(ObjectStream& stream) const;
+  void load(ObjectStream& stream);
   // As load, keeping the texts as a slice of the stream's block, which the record's arena keeps.
   void loadSlice(ObjectStream& stream);
 
@@ -117,6 +120,10 @@ inline std::pair<std::string_view, std::string_view> BookRecord::texts(int first
   for (int k = first; k < later; ++k) at += 2 + LengthAt(at);
   return {a, std::string_view(at + 2, LengthAt(at))};
 }
+
+// Puts the record on the stream as ObjectStream::put puts an object: its type number, then its
+// fields; an absent record as the type number 0.
+void PutRecord(ObjectStream& stream, const BookRecord* record);
 
 // The run's sequence counter: the next record created or loaded takes its value plus one.
 std::int32_t NextSequenceNumber();

@@ -449,7 +449,7 @@ TEST_F(DataFileTest, ALoadedRecordOutlivesItsBookAndChangesOneFieldAtATime) {
   EXPECT_EQ(record->field(0), "1998/02/01");
   EXPECT_EQ(record->text(1), "Tyres");
   ObjectStream out;
-  out.put(record.get());
+  PutRecord(out, record.get());
   EXPECT_EQ(ToHex(out.bytes()),
             "07 27 02 00 02 00 01 00 0A 00 31 39 39 38 2F 30 32 2F 30 31 05 00 54 79 72 65 73");
 }
