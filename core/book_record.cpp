@@ -13,7 +13,7 @@ namespace core {
 
 // A book holds up to 16380 records beside its file's bytes: what each one costs on top of its
 // texts is kept small.
-static_assert(sizeof(BookRecord) <= 32);
+static_assert(sizeof(BookRecord) <= 24);
 
 namespace {
 
@@ -30,10 +30,14 @@ std::int32_t NextSequenceNumber() {
 BookRecord::BookRecord(int fieldCountHint)
     : fields_(new FieldList(fieldCountHint)), sequence_(NextSequenceNumber()) {}
 
-BookRecord::BookRecord(RecordArena* arena)
-    : packed_(kNoTexts), arena_(arena), sequence_(NextSequenceNumber()), count_(0) {}
+BookRecord::BookRecord(ArenaPlace at)
+    : packed_(kNoTexts), sequence_(at.place), count_(0), inArena_(1) {}
 
-BookRecord::BookRecord(BookRecord&& other) noexcept : sequence_(other.sequence_) {
+std::int32_t BookRecord::arenaSequence() const {
+  return RecordArena::Of(this, sequence_)->sequenceAt(sequence_);
+}
+
+BookRecord::BookRecord(BookRecord&& other) noexcept : sequence_(other.sequence()) {
   other.unpack();
   fields_ = std::exchange(other.fields_, new FieldList());
 }
@@ -53,10 +57,11 @@ void BookRecord::operator delete(void* memory) {
 }
 
 void BookRecord::operator delete(BookRecord* record, std::destroying_delete_t) {
-  RecordArena* arena = record->arena_;
+  const bool inArena = record->inArena_;
+  const int place = record->sequence_;
   record->~BookRecord();
-  if (arena) {
-    arena->release();
+  if (inArena) {
+    RecordArena::Of(record, place)->release();
   } else {
     ::operator delete(record);
   }
@@ -128,7 +133,7 @@ std::size_t BookRecord::sliceSize() const {
 void BookRecord::load(ObjectStream& stream) {
   loadSlice(stream);
   // Nothing keeps the stream's bytes for a record outside an arena: its texts are taken apart now.
-  if (!arena_) unpack();
+  if (!inArena_) unpack();
 }
 
 void BookRecord::loadSlice(ObjectStream& stream) {

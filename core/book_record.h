@@ -42,7 +42,7 @@ class BookRecord {
   static void operator delete(void* memory);
   void operator delete(BookRecord* record, std::destroying_delete_t);
 
-  std::int32_t sequence() const { return sequence_; }
+  std::int32_t sequence() const { return inArena_ ? arenaSequence() : sequence_; }
   int fieldCount() const { return packed() ? count_ : fields_->count(); }
   const FieldList& fields() const;
   // The text of field i; empty when the field is absent or beyond the last one.
@@ -67,8 +67,13 @@ class BookRecord {
 
  private:
   friend class RecordArena;
-  // An empty record in `arena`'s memory, with no field list of its own yet.
-  explicit BookRecord(RecordArena* arena);
+  // An empty record at `place` in an arena's memory, with no field list of its own yet; the
+  // arena gives it its sequence number.
+  struct ArenaPlace {
+    int place;
+  };
+  explicit BookRecord(ArenaPlace at);
+  std::int32_t arenaSequence() const;
   // Takes the slice apart into the field list.
   void unpack() const;
   bool packed() const { return count_ != kTakenApart; }
@@ -89,14 +94,15 @@ class BookRecord {
     mutable FieldList* fields_;  // owned
     mutable const char* packed_;
   };
-  RecordArena* arena_ = nullptr;
+  // In an arena, the record's place there (RecordArena::Of).
   std::int32_t sequence_;
+  // Where the last text read from the slice starts: texts are mostly read in field order.
+  mutable std::uint32_t cursorOffset_ = 0;
   mutable std::uint16_t count_ = kTakenApart;
   std::uint16_t limit_ = 0;
   std::uint16_t delta_ = 0;
-  // Where the last text read from the slice starts: texts are mostly read in field order.
-  mutable std::uint16_t cursorIndex_ = 0;
-  mutable std::uint32_t cursorOffset_ = 0;
+  mutable std::uint16_t cursorIndex_ : 15 = 0;  // below Count, which is at most 16380
+  std::uint16_t inArena_ : 1 = 0;
 };
 
 // Texts are read for every entry of a book in a pass over it (the totals, a search), so the
