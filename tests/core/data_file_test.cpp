@@ -372,6 +372,34 @@ TEST_F(DataFileTest, OnlyALargeBookInTheCurrentFormatOpensFirst) {
   }
 }
 
+// Records read from a file number on from the run's counter in file order, whatever becomes of
+// the others read with them: one destroyed, one taken apart by an edit, the book released. A
+// record entered later sorts after those of its date.
+TEST_F(DataFileTest, RecordsReadFromAFileNumberOnInFileOrder) {
+  folder.write("DATA.dat", BookOf(std::string(kReserved) + " 20 FE " + kIdentity, 4, kFullDate));
+  Script script;
+  auto book = Loaded();
+  ASSERT_EQ(book->count(), 4);
+  const std::int32_t first = book->recordAt(0).sequence();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(book->recordAt(i).sequence(), first + i);
+  book->removeAndDestroy(1);
+  book->recordAt(1).appendField("Tyres");  // the record is taken apart
+  RecordPtr kept = book->remove(2);
+  auto entered = std::make_unique<BookRecord>(1);
+  entered->appendField("1998/02/01");
+  EXPECT_EQ(book->addRecord(std::move(entered)), 2);
+  EXPECT_EQ(book->recordAt(0).sequence(), first);
+  EXPECT_EQ(book->recordAt(1).sequence(), first + 2);
+  EXPECT_EQ(book->recordAt(1).field(1), "Tyres");
+  EXPECT_EQ(book->recordAt(2).sequence(), first + 4);
+  book->releaseRecords();
+  EXPECT_EQ(kept->sequence(), first + 3);
+  EXPECT_EQ(kept->field(0), "1998/02/01");
+  ASSERT_EQ(book->load(), LoadOutcome::Loaded);
+  EXPECT_EQ(book->recordAt(0).sequence(), first + 5);
+  EXPECT_EQ(book->recordAt(3).sequence(), first + 8);
+}
+
 // The opening is read from as much of the file's start as it takes, up to a limit: a book whose
 // first entries are long opens first all the same, and one whose first spread is too long for
 // the limit is read whole at once, with nothing lost either way.
