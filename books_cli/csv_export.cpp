@@ -45,8 +45,10 @@ std::string ExportCsv(const core::RecordCollection& book, const BookColumns& col
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (c > 0) out += form.csv.separator;
       const std::size_t start = out.size();
-      AppendExportText(columns[c], entry.text(columns[c].field), out, form.cells);
-      QuoteFieldAt(out, start, form.csv);
+      const bool asStored =
+          AppendExportText(columns[c], entry.text(columns[c].field), out, form.cells);
+      QuoteFieldAt(out, start, form.csv,
+                   asStored ? FieldLineBreaks::AsTheyAre : FieldLineBreaks::AsLineFeeds);
     }
     out += kCsvLineEnd;
   }

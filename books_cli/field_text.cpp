@@ -173,9 +173,41 @@ bool IsFormattedAmount(std::string_view amount) {
   }
 }
 
+// Whether the text has a line break other than CR LF: a CR or an LF alone.
+bool HasLoneLineBreak(std::string_view text) {
+  for (std::size_t at = kLineBreaks.find(text); at < text.size(); at = kLineBreaks.find(text, at)) {
+    if (text[at] == '\n' || at + 1 == text.size() || text[at + 1] != '\n') return true;
+    at += 2;
+  }
+  return false;
+}
+
+// The text with each of its line breaks (CR LF, CR or LF) as CR LF, the books' own.
+std::string WithBookLineBreaks(std::string_view text) {
+  std::size_t at = kLineBreaks.find(text);
+  std::string lines(text.substr(0, at));
+  while (at < text.size()) {
+    lines += "\r\n";
+    at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+    const std::size_t next = kLineBreaks.find(text, at);
+    lines.append(text.substr(at, next - at));
+    at = next;
+  }
+  return lines;
+}
+
+// Whether the ordinary cell of a multi-line text with a line break, its line breaks written as
+// LF, would read as the marked cell of another text: it begins with two apostrophes, or with one
+// before a formula's start ("'=x" is written "''=x").
+bool ReadsAsMarked(std::string_view text) {
+  return text.starts_with(kAsStoredMark) &&
+         (text.substr(1).starts_with(kAsStoredMark) || NeedsGuard(text)) &&
+         kLineBreaks.find(text) != text.size();
+}
+
 // Whether the stored text comes back as it is from the cell that the export writes for it, read
 // as an unmarked cell is read. Texts with their line breaks in CSV's own spelling: every line
-// break comes back as CR LF.
+// break comes back as CR LF, so a text with a CR or an LF alone does not.
 bool ReadsBackAsStored(const BookColumn& column, std::string_view stored) {
   if (stored.empty()) return true;
   switch (column.kind) {
@@ -193,16 +225,20 @@ bool ReadsBackAsStored(const BookColumn& column, std::string_view stored) {
     }
     case ColumnKind::Text:
       return static_cast<int>(stored.size()) <= column.limit &&
-             (column.multiLine || kLineBreaks.find(stored) == stored.size());
+             (column.multiLine ? !HasLoneLineBreak(stored) && !ReadsAsMarked(stored)
+                               : kLineBreaks.find(stored) == stored.size());
   }
   return true;
 }
 
 // Whether a marked cell of this text has two marks: a date or an amount that begins as a formula
 // does, so that one mark alone stays what it has been, a formula's guard before a value that is
-// checked ("'-5"). A text has one mark, as its guard is one apostrophe more.
+// checked ("'-5"); a multi-line text with a CR or an LF alone, as one mark before it could be a
+// formula's guard before an ordinary text, its line breaks written as LF ("'-a\nb"). Any other
+// text has one mark, as its guard is one apostrophe more.
 bool MarkedTwice(const BookColumn& column, std::string_view text) {
-  return column.kind != ColumnKind::Text && NeedsGuard(text);
+  if (column.kind == ColumnKind::Text) return column.multiLine && HasLoneLineBreak(text);
+  return NeedsGuard(text);
 }
 
 // The text after the marks of a cell that the export may have marked, or none for a cell that
@@ -254,13 +290,13 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+bool AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
                       const CellForms& forms) {
   if (!ReadsBackAsStored(column, stored)) {
     out += kAsStoredMark;
     if (MarkedTwice(column, stored)) out += kAsStoredMark;
     platform::AppendAnsiAsUtf8(stored, out);
-    return;
+    return true;
   }
   std::string date;
   std::string_view text = stored;
@@ -275,7 +311,7 @@ void AppendExportText(const BookColumn& column, std::string_view stored, std::st
       // A number is written as one, its sign too; any other text is a text cell.
       if (const std::size_t start = out.size(); AppendPlainAmount(stored, out)) {
         if (forms.decimalComma) std::replace(out.begin() + start, out.end(), '.', kDecimalComma);
-        return;
+        return false;
       }
       break;
     case ColumnKind::Text:
@@ -284,6 +320,7 @@ void AppendExportText(const BookColumn& column, std::string_view stored, std::st
   // The marks of a formula are ASCII, so the stored text tells as well as its UTF-8 form.
   if (NeedsGuard(text)) out += kFormulaGuard;
   platform::AppendAnsiAsUtf8(text, out);
+  return false;
 }
 
 std::string ExportText(const BookColumn& column, const std::string& stored) {
@@ -308,7 +345,11 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       return TakeAsStored(column, std::move(ansi), stored, reason);
     ansi.clear();
   }
-  std::string_view text = UnguardedText(cell);
+  // Any other cell is read with its line breaks as the book's own.
+  std::string withBookLineBreaks;
+  const std::string& checked =
+      HasLoneLineBreak(cell) ? (withBookLineBreaks = WithBookLineBreaks(cell)) : cell;
+  std::string_view text = UnguardedText(checked);
   std::string signedAmount;  // an amount led by the minus sign, with the book's minus instead
   if (const std::size_t first = text.find_first_not_of(' ');
       column.kind == ColumnKind::Amount && first != std::string_view::npos &&
@@ -323,10 +364,10 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       return true;  // recomputed
     case ColumnKind::Date:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() || ImportDate(ansi, cell, forms.dates, stored, reason);
+      return ansi.empty() || ImportDate(ansi, checked, forms.dates, stored, reason);
     case ColumnKind::Amount:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() || ImportAmount(column, ansi, cell, forms, stored, reason);
+      return ansi.empty() || ImportAmount(column, ansi, checked, forms, stored, reason);
     case ColumnKind::Text:
       if (!column.multiLine && ansi.find_first_of("\r\n") != std::string::npos) {
         reason = column.name + " cannot hold a line break";

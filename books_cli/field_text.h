@@ -7,11 +7,13 @@
 // that a text field takes any character the book can keep, as a book's own fields hold them (a
 // phone such as
 // "(555) 123-4567").
-// A stored text that would not come back so (a text too long for its field or with a line break
-// in a one-line field, an amount that is none or out of the field's range, a date that is no day
-// or not in the stored form) is written as it is stored with an apostrophe before it (two before
-// an amount or a date that begins as a formula does), and such a cell is read back as the field's
-// text, unchecked but for what the data file can hold.
+// A line break inside a text is read as the book's own CR LF, whichever the file has.
+// A stored text that would not come back so (a text too long for its field, with a line break
+// in a one-line field or with a CR or an LF alone, an amount that is none or out of the field's
+// range, a date that is no day or not in the stored form) is written as it is stored, its line
+// breaks byte for byte, with an apostrophe before it (two before an amount or a date that begins
+// as a formula does), and such a cell is read back as the field's text, byte for byte, unchecked
+// but for what the data file can hold.
 #include <string>
 #include <string_view>
 
@@ -37,8 +39,9 @@ struct CellForms {
 
 // The CSV cell of a stored field text.
 std::string ExportText(const BookColumn& column, const std::string& stored);
-// The same appended to `out`, its amounts in `forms`.
-void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+// The same appended to `out`, its amounts in `forms`; true when the cell is marked to be taken as
+// it is stored, so that its line breaks are to be written as they are.
+bool AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
                       const CellForms& forms = {});
 
 // The stored field text of a CSV cell; false with `reason` when the cell cannot be stored.
