@@ -208,22 +208,25 @@ DateReading ReadDate(std::string_view cell, const DateForms& forms, std::string&
 }
 
 bool IsStoredDate(std::string_view text) {
-  static constexpr std::string_view kStoredForm = "####/##/##";
-  if (text.size() != kStoredForm.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool digit = text[i] >= '0' && text[i] <= '9';
-    if (kStoredForm[i] == '#' ? !digit : text[i] != kStoredDateSeparator) return false;
-  }
-  // The digits, checked above, read where they stand.
+  // yyyy/mm/dd: the places of its separators, and of its parts.
+  constexpr std::size_t kMonthAt = kYearDigits + 1;
+  constexpr std::size_t kDayAt = kMonthAt + kMostDayDigits + 1;
+  if (text.size() != kDayAt + kMostDayDigits || text[kMonthAt - 1] != kStoredDateSeparator ||
+      text[kDayAt - 1] != kStoredDateSeparator)
+    return false;
+  // The number of the digits at `at`, or -1.
   const auto number = [&](std::size_t at, std::size_t digits) {
     int n = 0;
-    for (std::size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+    for (std::size_t i = at; i < at + digits; ++i) {
+      if (!IsDigit(text[i])) return -1;
+      n = n * 10 + (text[i] - '0');
+    }
     return n;
   };
   const int year = number(0, kYearDigits);
-  const int month = number(5, kMostDayDigits);
-  const int day = number(8, kMostDayDigits);
-  return month >= 1 && month <= kMonths && day >= 1 && day <= DaysInMonth(year, month);
+  const int month = number(kMonthAt, kMostDayDigits);
+  const int day = number(kDayAt, kMostDayDigits);
+  return year >= 0 && month >= 1 && month <= kMonths && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 std::string FormsName(const DateForms& forms) {

@@ -1,7 +1,6 @@
 #include "books_cli/field_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string_view>
 
@@ -29,6 +28,16 @@ std::string_view Unsigned(std::string_view amount, bool& negative) {
   return negative ? amount.substr(1) : amount;
 }
 
+// Appends the amount without its thousands commas.
+void AppendWithoutGroups(std::string_view amount, std::string& out) {
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = amount.find(',', from);
+    out.append(amount.substr(from, comma - from));
+    if (comma == std::string_view::npos) return;
+    from = comma + 1;
+  }
+}
+
 // Appends a stored amount without its thousands commas (its sign kept) when it is a plain
 // number; otherwise false, and nothing is appended.
 bool AppendPlainAmount(std::string_view stored, std::string& out) {
@@ -40,7 +49,7 @@ bool AppendPlainAmount(std::string_view stored, std::string& out) {
     if (c == ',') continue;
     if (c == '.' && !point) {
       point = true;
-    } else if (!std::isdigit(static_cast<unsigned char>(c))) {
+    } else if (!IsDigit(c)) {
       return false;
     } else if (!point) {
       ++whole;
@@ -48,9 +57,7 @@ bool AppendPlainAmount(std::string_view stored, std::string& out) {
   }
   if (whole == 0) return false;
   if (negative) out += kMinus;
-  for (char c : number) {
-    if (c != ',') out += c;
-  }
+  AppendWithoutGroups(number, out);
   return true;
 }
 
@@ -251,6 +258,32 @@ std::optional<std::string_view> AfterMarks(const BookColumn& column, std::string
   return std::nullopt;
 }
 
+// The cell of a date or an amount in the form in which the entry pages store it, written at once
+// (it comes back as it is, and needs no guard): a day as yyyy-mm-dd, an amount without its
+// groups. False, with nothing written, for any other text.
+bool AppendStoredForm(const BookColumn& column, std::string_view stored, std::string& out,
+                      const CellForms& forms) {
+  switch (column.kind) {
+    case ColumnKind::Date: {
+      if (!IsStoredDate(stored)) return false;
+      const std::size_t start = out.size();
+      out.append(stored);
+      std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                   kStoredDateSeparator, kIsoDateSeparator);
+      return true;
+    }
+    case ColumnKind::Amount:
+    case ColumnKind::Total:
+      if (!IsFormattedAmount(stored)) return false;
+      AppendWithoutGroups(stored, out);
+      if (forms.decimalComma) out[out.size() - kAmountDecimals - 1] = kDecimalComma;
+      return true;
+    case ColumnKind::Text:
+      break;
+  }
+  return false;
+}
+
 // A marked cell's text as the book holds it, unchecked but for what the data file can hold.
 bool TakeAsStored(const BookColumn& column, std::string&& text, std::string& stored,
                   std::string& reason) {
@@ -290,13 +323,14 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
-                      const CellForms& forms) {
+ExportedCell AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+                              const CellForms& forms) {
+  if (AppendStoredForm(column, stored, out, forms)) return ExportedCell::Number;
   if (!ReadsBackAsStored(column, stored)) {
     out += kAsStoredMark;
     if (MarkedTwice(column, stored)) out += kAsStoredMark;
     platform::AppendAnsiAsUtf8(stored, out);
-    return true;
+    return ExportedCell::AsStored;
   }
   std::string date;
   std::string_view text = stored;
@@ -311,7 +345,7 @@ bool AppendExportText(const BookColumn& column, std::string_view stored, std::st
       // A number is written as one, its sign too; any other text is a text cell.
       if (const std::size_t start = out.size(); AppendPlainAmount(stored, out)) {
         if (forms.decimalComma) std::replace(out.begin() + start, out.end(), '.', kDecimalComma);
-        return false;
+        return ExportedCell::Text;
       }
       break;
     case ColumnKind::Text:
@@ -320,7 +354,7 @@ bool AppendExportText(const BookColumn& column, std::string_view stored, std::st
   // The marks of a formula are ASCII, so the stored text tells as well as its UTF-8 form.
   if (NeedsGuard(text)) out += kFormulaGuard;
   platform::AppendAnsiAsUtf8(text, out);
-  return false;
+  return ExportedCell::Text;
 }
 
 std::string ExportText(const BookColumn& column, const std::string& stored) {

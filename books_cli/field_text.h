@@ -37,12 +37,18 @@ struct CellForms {
   DateForms dates;
 };
 
+// What a cell of the export holds, as its CSV field is to write it.
+enum class ExportedCell {
+  Number,    // a day or an amount as the entry pages store it: digits, a sign, a decimal mark
+  Text,      // any other unmarked cell, its line breaks to be written as LF
+  AsStored,  // a marked cell, its line breaks to be written as they are
+};
+
 // The CSV cell of a stored field text.
 std::string ExportText(const BookColumn& column, const std::string& stored);
-// The same appended to `out`, its amounts in `forms`; true when the cell is marked to be taken as
-// it is stored, so that its line breaks are to be written as they are.
-bool AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
-                      const CellForms& forms = {});
+// The same appended to `out`, its amounts in `forms`.
+ExportedCell AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+                              const CellForms& forms = {});
 
 // The stored field text of a CSV cell; false with `reason` when the cell cannot be stored.
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,

@@ -158,10 +158,7 @@ TEST(RoundTrip, EveryShortTextOfMarksAndLineBreaksComesBack) {
     }
     for (const std::string& text : texts) {
       std::string csv = "Notes,Distance\r\n";
-      const std::size_t start = csv.size();
-      const bool asStored = AppendExportText(*column, text, csv);
-      QuoteFieldAt(csv, start, {},
-                   asStored ? FieldLineBreaks::AsTheyAre : FieldLineBreaks::AsLineFeeds);
+      AppendExportField(*column, text, csv);
       const CsvTable table = ReadCsv(csv + ",1\r\n");
       ASSERT_EQ(table.rows.size(), 2u) << csv;
       std::string stored;
