@@ -20,7 +20,7 @@ constexpr char kDecimalComma = ',';
 // The minus sign U+2212, as gnumeric shows a negative number and writes it among the shown values.
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 constexpr int kAmountDecimals = 2;
-constexpr ByteSet kLineBreaks{"\r\n"};
+constexpr BasicByteSet<2> kLineBreaks{"\r\n"};
 
 // The amount without its sign, and whether it had one.
 std::string_view Unsigned(std::string_view amount, bool& negative) {
@@ -160,24 +160,18 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
 // of three (no leading zero) up to 999999, a point and two decimals.
 bool IsFormattedAmount(std::string_view amount) {
   constexpr std::size_t kGroup = 3;
-  constexpr std::size_t kMostGroups = 2;
   if (amount.starts_with(kMinus)) amount.remove_prefix(1);
   if (amount.size() < kAmountDecimals + 2) return false;
   const std::size_t point = amount.size() - kAmountDecimals - 1;
   if (amount[point] != '.' || !IsDigits(amount.substr(point + 1))) return false;
-  const std::string_view whole = amount.substr(0, point);
+  std::string_view whole = amount.substr(0, point);
   if (whole.size() > 1 && whole[0] == '0') return false;
-  std::size_t groups = 0;
-  std::size_t end = whole.size();
-  for (;;) {
-    const std::size_t comma = whole.rfind(',', end - 1);
-    const std::size_t start = comma == std::string_view::npos ? 0 : comma + 1;
-    const std::string_view group = whole.substr(start, end - start);
-    if (!IsDigits(group) || group.size() > kGroup || ++groups > kMostGroups) return false;
-    if (comma == std::string_view::npos) return true;
-    if (group.size() != kGroup || comma == 0) return false;
-    end = comma;
+  // The thousands, when there are any, before a comma and the last three digits.
+  if (whole.size() > kGroup + 1 && whole[whole.size() - kGroup - 1] == ',') {
+    if (!IsDigits(whole.substr(whole.size() - kGroup))) return false;
+    whole.remove_suffix(kGroup + 1);
   }
+  return whole.size() <= kGroup && IsDigits(whole);
 }
 
 // Whether the text has a line break other than CR LF: a CR or an LF alone.
