@@ -12,8 +12,10 @@
 // in a one-line field or with a CR or an LF alone, an amount that is none or out of the field's
 // range, a date that is no day or not in the stored form) is written as it is stored, its line
 // breaks byte for byte, with an apostrophe before it (two before an amount or a date that begins
-// as a formula does), and such a cell is read back as the field's text, byte for byte, unchecked
-// but for what the data file can hold.
+// as a formula does, and before a multi-line text with a CR or an LF alone), and such a cell is
+// read back as the field's text, byte for byte, unchecked but for what the data file can hold. So
+// is a multi-line text with a line break that begins with two apostrophes, or with one before a
+// formula's start: its ordinary cell would read as a marked one.
 #include <string>
 #include <string_view>
 
