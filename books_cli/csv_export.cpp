@@ -32,6 +32,17 @@ ExportForm SpreadsheetExportForm(std::string_view decimalMark) {
   return form;
 }
 
+void AppendExportField(const BookColumn& column, std::string_view stored, std::string& out,
+                       const ExportForm& form) {
+  const std::size_t start = out.size();
+  const ExportedCell cell = AppendExportText(column, stored, out, form.cells);
+  // A number needs quotes only for a decimal comma: no form quotes a digit, a sign or a point.
+  if (cell == ExportedCell::Number && !form.cells.decimalComma) return;
+  QuoteFieldAt(
+      out, start, form.csv,
+      cell == ExportedCell::AsStored ? FieldLineBreaks::AsTheyAre : FieldLineBreaks::AsLineFeeds);
+}
+
 std::string ExportCsv(const core::RecordCollection& book, const BookColumns& columns,
                       const ExportForm& form) {
   std::string out;
@@ -44,9 +55,7 @@ std::string ExportCsv(const core::RecordCollection& book, const BookColumns& col
     const core::BookRecord& entry = book.record(i);
     for (std::size_t c = 0; c < columns.size(); ++c) {
       if (c > 0) out += form.csv.separator;
-      const std::size_t start = out.size();
-      AppendExportText(columns[c], entry.text(columns[c].field), out, form.cells);
-      QuoteFieldAt(out, start, form.csv);
+      AppendExportField(columns[c], entry.text(columns[c].field), out, form);
     }
     out += kCsvLineEnd;
   }

@@ -23,5 +23,8 @@ ExportForm SpreadsheetExportForm(std::string_view decimalMark);
 
 std::string ExportCsv(const core::RecordCollection& book, const BookColumns& columns,
                       const ExportForm& form = {});
+// Appends the CSV field of one stored field text, as ExportCsv writes it.
+void AppendExportField(const BookColumn& column, std::string_view stored, std::string& out,
+                       const ExportForm& form = {});
 
 }  // namespace books_cli

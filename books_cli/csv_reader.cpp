@@ -101,8 +101,9 @@ class Reader {
           return fail(line_, "a quoted field goes on after its closing quote");
         return true;
       }
+      const std::size_t lineBreak = pos_;
       skipLineEnd();
-      field += "\r\n";
+      field.append(text_.substr(lineBreak, pos_ - lineBreak));
     }
   }
 

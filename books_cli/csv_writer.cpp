@@ -8,6 +8,7 @@ namespace {
 constexpr ByteSet kQuotedCharacters{",\"\r\n"};
 constexpr BasicByteSet<6> kQuotedForSpreadsheet{",;\t\"\r\n"};
 constexpr ByteSet kEscapedCharacters{"\"\r"};
+constexpr ByteSet kEscapedQuote{"\""};
 
 // Whether the field that `text` holds from `start` on needs quotes. Inline: it is on the path
 // of every field of an export.
@@ -19,15 +20,18 @@ inline bool NeedsQuotes(std::string_view text, std::size_t start, const CsvForm&
 
 }  // namespace
 
-void AppendCsvField(std::string& out, std::string_view field, const CsvForm& form) {
+void AppendCsvField(std::string& out, std::string_view field, const CsvForm& form,
+                    FieldLineBreaks breaks) {
   if (!NeedsQuotes(field, 0, form)) {
     out.append(field);
     return;
   }
   out += '"';
-  // Runs without a quote or a CR are copied whole.
+  const ByteSet& escaped =
+      breaks == FieldLineBreaks::AsLineFeeds ? kEscapedCharacters : kEscapedQuote;
+  // Runs without a quote (or a CR, when line breaks become LF) are copied whole.
   for (std::size_t i = 0; i < field.size();) {
-    const std::size_t stop = kEscapedCharacters.find(field, i);
+    const std::size_t stop = escaped.find(field, i);
     out.append(field.substr(i, stop - i));
     if (stop == field.size()) break;
     if (field[stop] == '"') {
@@ -41,11 +45,12 @@ void AppendCsvField(std::string& out, std::string_view field, const CsvForm& for
   out += '"';
 }
 
-void QuoteFieldAt(std::string& out, std::size_t start, const CsvForm& form) {
+void QuoteFieldAt(std::string& out, std::size_t start, const CsvForm& form,
+                  FieldLineBreaks breaks) {
   if (!NeedsQuotes(out, start, form)) return;
   const std::string field = out.substr(start);
   out.resize(start);
-  AppendCsvField(out, field, form);
+  AppendCsvField(out, field, form, breaks);
 }
 
 void AppendCsvRow(std::string& out, const std::vector<std::string>& fields, const CsvForm& form) {

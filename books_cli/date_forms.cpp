@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "books_cli/digits.h"
+#include "platform/clock.h"
 
 namespace books_cli {
 namespace {
@@ -14,6 +15,7 @@ constexpr std::size_t kMostDayDigits = 2;
 constexpr std::string_view kFormSeparators = "./- ";
 constexpr int kMonths = 12;
 constexpr int kMostDaysInMonth = 31;
+constexpr int kYearsOfTwoDigits = 100;
 
 // The day, month and year of a cell before they are checked; -1 where the cell has none.
 struct DayMonthYear {
@@ -79,13 +81,25 @@ void AppendDigits(std::string& out, int n, std::size_t digits) {
   for (auto at = out.end(); n > 0 && at != first; n /= 10) *--at = static_cast<char>('0' + n % 10);
 }
 
-// What `form` makes of the cell.
-DateReading ReadInForm(std::string_view cell, const DateForm& form, std::string& stored) {
+// The year that ends in the two digits `shortYear` among the hundred years up to `latestYear`.
+int YearOfTwoDigits(int shortYear, int latestYear) {
+  const int back =
+      ((latestYear - shortYear) % kYearsOfTwoDigits + kYearsOfTwoDigits) % kYearsOfTwoDigits;
+  return latestYear - back;
+}
+
+// What `form` makes of the cell; a two-digit year ends in the hundred years up to `latestYear`.
+DateReading ReadInForm(std::string_view cell, const DateForm& form, int latestYear,
+                       std::string& stored) {
   DayMonthYear date;
   if (!SplitCell(cell, form, date) || date.month < 1 || date.month > kMonths || date.day < 1)
     return DateReading::NotADate;
-  if (date.shortYear)
-    return date.day <= kMostDaysInMonth ? DateReading::TwoDigitYear : DateReading::NotADate;
+  if (date.shortYear) {
+    // A year first is read as yyyy-mm-dd reads it: 24/03/05 could be the 24th.
+    if (form.parts.front() == DatePart::Year)
+      return date.day <= kMostDaysInMonth ? DateReading::TwoDigitYear : DateReading::NotADate;
+    date.year = YearOfTwoDigits(date.year, latestYear);
+  }
   if (date.day > DaysInMonth(date.year, date.month)) return DateReading::NotADate;
   stored.clear();
   AppendDigits(stored, date.year, kYearDigits);
@@ -126,6 +140,10 @@ std::optional<DatePart> PartOf(std::string_view letters) {
 }
 
 }  // namespace
+
+int LatestTwoDigitYear() {
+  return platform::Today().year + 1;
+}
 
 std::optional<DateForm> ParseDateForm(std::string_view text) {
   const std::size_t first = text.find_first_of(kFormSeparators);
@@ -170,7 +188,7 @@ DateReading ReadDate(std::string_view cell, const DateForms& forms, std::string&
   std::string date;
   for (const DateForm* form : all) {
     if (form == nullptr) continue;
-    switch (ReadInForm(cell, *form, date)) {
+    switch (ReadInForm(cell, *form, forms.latestYear, date)) {
       case DateReading::Read:
         if (read && date != stored) return DateReading::TwoWays;
         stored = date;
@@ -190,22 +208,25 @@ DateReading ReadDate(std::string_view cell, const DateForms& forms, std::string&
 }
 
 bool IsStoredDate(std::string_view text) {
-  static constexpr std::string_view kStoredForm = "####/##/##";
-  if (text.size() != kStoredForm.size()) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool digit = text[i] >= '0' && text[i] <= '9';
-    if (kStoredForm[i] == '#' ? !digit : text[i] != kStoredDateSeparator) return false;
-  }
-  // The digits, checked above, read where they stand.
+  // yyyy/mm/dd: the places of its separators, and of its parts.
+  constexpr std::size_t kMonthAt = kYearDigits + 1;
+  constexpr std::size_t kDayAt = kMonthAt + kMostDayDigits + 1;
+  if (text.size() != kDayAt + kMostDayDigits || text[kMonthAt - 1] != kStoredDateSeparator ||
+      text[kDayAt - 1] != kStoredDateSeparator)
+    return false;
+  // The number of the digits at `at`, or -1.
   const auto number = [&](std::size_t at, std::size_t digits) {
     int n = 0;
-    for (std::size_t i = at; i < at + digits; ++i) n = n * 10 + (text[i] - '0');
+    for (std::size_t i = at; i < at + digits; ++i) {
+      if (!IsDigit(text[i])) return -1;
+      n = n * 10 + (text[i] - '0');
+    }
     return n;
   };
   const int year = number(0, kYearDigits);
-  const int month = number(5, kMostDayDigits);
-  const int day = number(8, kMostDayDigits);
-  return month >= 1 && month <= kMonths && day >= 1 && day <= DaysInMonth(year, month);
+  const int month = number(kMonthAt, kMostDayDigits);
+  const int day = number(kDayAt, kMostDayDigits);
+  return year >= 0 && month >= 1 && month <= kMonths && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 std::string FormsName(const DateForms& forms) {

@@ -1,7 +1,6 @@
 #include "books_cli/field_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string_view>
 
@@ -21,12 +20,22 @@ constexpr char kDecimalComma = ',';
 // The minus sign U+2212, as gnumeric shows a negative number and writes it among the shown values.
 constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 constexpr int kAmountDecimals = 2;
-constexpr ByteSet kLineBreaks{"\r\n"};
+constexpr BasicByteSet<2> kLineBreaks{"\r\n"};
 
 // The amount without its sign, and whether it had one.
 std::string_view Unsigned(std::string_view amount, bool& negative) {
   negative = amount.starts_with(kMinus);
   return negative ? amount.substr(1) : amount;
+}
+
+// Appends the amount without its thousands commas.
+void AppendWithoutGroups(std::string_view amount, std::string& out) {
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = amount.find(',', from);
+    out.append(amount.substr(from, comma - from));
+    if (comma == std::string_view::npos) return;
+    from = comma + 1;
+  }
 }
 
 // Appends a stored amount without its thousands commas (its sign kept) when it is a plain
@@ -40,7 +49,7 @@ bool AppendPlainAmount(std::string_view stored, std::string& out) {
     if (c == ',') continue;
     if (c == '.' && !point) {
       point = true;
-    } else if (!std::isdigit(static_cast<unsigned char>(c))) {
+    } else if (!IsDigit(c)) {
       return false;
     } else if (!point) {
       ++whole;
@@ -48,9 +57,7 @@ bool AppendPlainAmount(std::string_view stored, std::string& out) {
   }
   if (whole == 0) return false;
   if (negative) out += kMinus;
-  for (char c : number) {
-    if (c != ',') out += c;
-  }
+  AppendWithoutGroups(number, out);
   return true;
 }
 
@@ -153,29 +160,55 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
 // of three (no leading zero) up to 999999, a point and two decimals.
 bool IsFormattedAmount(std::string_view amount) {
   constexpr std::size_t kGroup = 3;
-  constexpr std::size_t kMostGroups = 2;
   if (amount.starts_with(kMinus)) amount.remove_prefix(1);
   if (amount.size() < kAmountDecimals + 2) return false;
   const std::size_t point = amount.size() - kAmountDecimals - 1;
   if (amount[point] != '.' || !IsDigits(amount.substr(point + 1))) return false;
-  const std::string_view whole = amount.substr(0, point);
+  std::string_view whole = amount.substr(0, point);
   if (whole.size() > 1 && whole[0] == '0') return false;
-  std::size_t groups = 0;
-  std::size_t end = whole.size();
-  for (;;) {
-    const std::size_t comma = whole.rfind(',', end - 1);
-    const std::size_t start = comma == std::string_view::npos ? 0 : comma + 1;
-    const std::string_view group = whole.substr(start, end - start);
-    if (!IsDigits(group) || group.size() > kGroup || ++groups > kMostGroups) return false;
-    if (comma == std::string_view::npos) return true;
-    if (group.size() != kGroup || comma == 0) return false;
-    end = comma;
+  // The thousands, when there are any, before a comma and the last three digits.
+  if (whole.size() > kGroup + 1 && whole[whole.size() - kGroup - 1] == ',') {
+    if (!IsDigits(whole.substr(whole.size() - kGroup))) return false;
+    whole.remove_suffix(kGroup + 1);
   }
+  return whole.size() <= kGroup && IsDigits(whole);
+}
+
+// Whether the text has a line break other than CR LF: a CR or an LF alone.
+bool HasLoneLineBreak(std::string_view text) {
+  for (std::size_t at = kLineBreaks.find(text); at < text.size(); at = kLineBreaks.find(text, at)) {
+    if (text[at] == '\n' || at + 1 == text.size() || text[at + 1] != '\n') return true;
+    at += 2;
+  }
+  return false;
+}
+
+// The text with each of its line breaks (CR LF, CR or LF) as CR LF, the books' own.
+std::string WithBookLineBreaks(std::string_view text) {
+  std::size_t at = kLineBreaks.find(text);
+  std::string lines(text.substr(0, at));
+  while (at < text.size()) {
+    lines += "\r\n";
+    at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+    const std::size_t next = kLineBreaks.find(text, at);
+    lines.append(text.substr(at, next - at));
+    at = next;
+  }
+  return lines;
+}
+
+// Whether the ordinary cell of a multi-line text with a line break, its line breaks written as
+// LF, would read as the marked cell of another text: it begins with two apostrophes, or with one
+// before a formula's start ("'=x" is written "''=x").
+bool ReadsAsMarked(std::string_view text) {
+  return text.starts_with(kAsStoredMark) &&
+         (text.substr(1).starts_with(kAsStoredMark) || NeedsGuard(text)) &&
+         kLineBreaks.find(text) != text.size();
 }
 
 // Whether the stored text comes back as it is from the cell that the export writes for it, read
 // as an unmarked cell is read. Texts with their line breaks in CSV's own spelling: every line
-// break comes back as CR LF.
+// break comes back as CR LF, so a text with a CR or an LF alone does not.
 bool ReadsBackAsStored(const BookColumn& column, std::string_view stored) {
   if (stored.empty()) return true;
   switch (column.kind) {
@@ -193,16 +226,20 @@ bool ReadsBackAsStored(const BookColumn& column, std::string_view stored) {
     }
     case ColumnKind::Text:
       return static_cast<int>(stored.size()) <= column.limit &&
-             (column.multiLine || kLineBreaks.find(stored) == stored.size());
+             (column.multiLine ? !HasLoneLineBreak(stored) && !ReadsAsMarked(stored)
+                               : kLineBreaks.find(stored) == stored.size());
   }
   return true;
 }
 
 // Whether a marked cell of this text has two marks: a date or an amount that begins as a formula
 // does, so that one mark alone stays what it has been, a formula's guard before a value that is
-// checked ("'-5"). A text has one mark, as its guard is one apostrophe more.
+// checked ("'-5"); a multi-line text with a CR or an LF alone, as one mark before it could be a
+// formula's guard before an ordinary text, its line breaks written as LF ("'-a\nb"). Any other
+// text has one mark, as its guard is one apostrophe more.
 bool MarkedTwice(const BookColumn& column, std::string_view text) {
-  return column.kind != ColumnKind::Text && NeedsGuard(text);
+  if (column.kind == ColumnKind::Text) return column.multiLine && HasLoneLineBreak(text);
+  return NeedsGuard(text);
 }
 
 // The text after the marks of a cell that the export may have marked, or none for a cell that
@@ -213,6 +250,32 @@ std::optional<std::string_view> AfterMarks(const BookColumn& column, std::string
   if (!MarkedTwice(column, rest)) return rest;
   if (rest.starts_with(kAsStoredMark)) return rest.substr(1);
   return std::nullopt;
+}
+
+// The cell of a date or an amount in the form in which the entry pages store it, written at once
+// (it comes back as it is, and needs no guard): a day as yyyy-mm-dd, an amount without its
+// groups. False, with nothing written, for any other text.
+bool AppendStoredForm(const BookColumn& column, std::string_view stored, std::string& out,
+                      const CellForms& forms) {
+  switch (column.kind) {
+    case ColumnKind::Date: {
+      if (!IsStoredDate(stored)) return false;
+      const std::size_t start = out.size();
+      out.append(stored);
+      std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                   kStoredDateSeparator, kIsoDateSeparator);
+      return true;
+    }
+    case ColumnKind::Amount:
+    case ColumnKind::Total:
+      if (!IsFormattedAmount(stored)) return false;
+      AppendWithoutGroups(stored, out);
+      if (forms.decimalComma) out[out.size() - kAmountDecimals - 1] = kDecimalComma;
+      return true;
+    case ColumnKind::Text:
+      break;
+  }
+  return false;
 }
 
 // A marked cell's text as the book holds it, unchecked but for what the data file can hold.
@@ -254,13 +317,14 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
-                      const CellForms& forms) {
+ExportedCell AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+                              const CellForms& forms) {
+  if (AppendStoredForm(column, stored, out, forms)) return ExportedCell::Number;
   if (!ReadsBackAsStored(column, stored)) {
     out += kAsStoredMark;
     if (MarkedTwice(column, stored)) out += kAsStoredMark;
     platform::AppendAnsiAsUtf8(stored, out);
-    return;
+    return ExportedCell::AsStored;
   }
   std::string date;
   std::string_view text = stored;
@@ -275,7 +339,7 @@ void AppendExportText(const BookColumn& column, std::string_view stored, std::st
       // A number is written as one, its sign too; any other text is a text cell.
       if (const std::size_t start = out.size(); AppendPlainAmount(stored, out)) {
         if (forms.decimalComma) std::replace(out.begin() + start, out.end(), '.', kDecimalComma);
-        return;
+        return ExportedCell::Text;
       }
       break;
     case ColumnKind::Text:
@@ -284,6 +348,7 @@ void AppendExportText(const BookColumn& column, std::string_view stored, std::st
   // The marks of a formula are ASCII, so the stored text tells as well as its UTF-8 form.
   if (NeedsGuard(text)) out += kFormulaGuard;
   platform::AppendAnsiAsUtf8(text, out);
+  return ExportedCell::Text;
 }
 
 std::string ExportText(const BookColumn& column, const std::string& stored) {
@@ -308,7 +373,11 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       return TakeAsStored(column, std::move(ansi), stored, reason);
     ansi.clear();
   }
-  std::string_view text = UnguardedText(cell);
+  // Any other cell is read with its line breaks as the book's own.
+  std::string withBookLineBreaks;
+  const std::string& checked =
+      HasLoneLineBreak(cell) ? (withBookLineBreaks = WithBookLineBreaks(cell)) : cell;
+  std::string_view text = UnguardedText(checked);
   std::string signedAmount;  // an amount led by the minus sign, with the book's minus instead
   if (const std::size_t first = text.find_first_not_of(' ');
       column.kind == ColumnKind::Amount && first != std::string_view::npos &&
@@ -323,10 +392,10 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
       return true;  // recomputed
     case ColumnKind::Date:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() || ImportDate(ansi, cell, forms.dates, stored, reason);
+      return ansi.empty() || ImportDate(ansi, checked, forms.dates, stored, reason);
     case ColumnKind::Amount:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() || ImportAmount(column, ansi, cell, forms, stored, reason);
+      return ansi.empty() || ImportAmount(column, ansi, checked, forms, stored, reason);
     case ColumnKind::Text:
       if (!column.multiLine && ansi.find_first_of("\r\n") != std::string::npos) {
         reason = column.name + " cannot hold a line break";

@@ -7,11 +7,15 @@
 // that a text field takes any character the book can keep, as a book's own fields hold them (a
 // phone such as
 // "(555) 123-4567").
-// A stored text that would not come back so (a text too long for its field or with a line break
-// in a one-line field, an amount that is none or out of the field's range, a date that is no day
-// or not in the stored form) is written as it is stored with an apostrophe before it (two before
-// an amount or a date that begins as a formula does), and such a cell is read back as the field's
-// text, unchecked but for what the data file can hold.
+// A line break inside a text is read as the book's own CR LF, whichever the file has.
+// A stored text that would not come back so (a text too long for its field, with a line break
+// in a one-line field or with a CR or an LF alone, an amount that is none or out of the field's
+// range, a date that is no day or not in the stored form) is written as it is stored, its line
+// breaks byte for byte, with an apostrophe before it (two before an amount or a date that begins
+// as a formula does, and before a multi-line text with a CR or an LF alone), and such a cell is
+// read back as the field's text, byte for byte, unchecked but for what the data file can hold. So
+// is a multi-line text with a line break that begins with two apostrophes, or with one before a
+// formula's start: its ordinary cell would read as a marked one.
 #include <string>
 #include <string_view>
 
@@ -35,11 +39,18 @@ struct CellForms {
   DateForms dates;
 };
 
+// What a cell of the export holds, as its CSV field is to write it.
+enum class ExportedCell {
+  Number,    // a day or an amount as the entry pages store it: digits, a sign, a decimal mark
+  Text,      // any other unmarked cell, its line breaks to be written as LF
+  AsStored,  // a marked cell, its line breaks to be written as they are
+};
+
 // The CSV cell of a stored field text.
 std::string ExportText(const BookColumn& column, const std::string& stored);
 // The same appended to `out`, its amounts in `forms`.
-void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
-                      const CellForms& forms = {});
+ExportedCell AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+                              const CellForms& forms = {});
 
 // The stored field text of a CSV cell; false with `reason` when the cell cannot be stored.
 bool ImportText(const BookColumn& column, const std::string& cell, std::string& stored,

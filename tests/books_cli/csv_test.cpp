@@ -18,24 +18,35 @@ TEST(CsvWriter, QuotesOnlyFieldsThatNeedIt) {
   EXPECT_EQ(out, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",, spaced \r\n");
 }
 
-// gnumeric keeps the CR of a CR LF inside a field and writes it back as a line break of its own.
-TEST(CsvWriter, WritesEveryLineBreakInsideAFieldAsLineFeed) {
+// gnumeric keeps the CR of a CR LF inside a field and writes it back as a line break of its own;
+// a field that is to come back byte for byte keeps its own, and the reader keeps them all.
+TEST(CsvWriter, WritesEveryLineBreakInsideAFieldAsLineFeedOrAsItIs) {
+  const std::vector<std::string> fields{"a\r\n\r\nb", "c\rd", "e\nf", "\r\n", "q\"\r"};
   std::string out;
-  AppendCsvRow(out, {"a\r\n\r\nb", "c\rd", "e\nf", "\r\n"});
-  EXPECT_EQ(out, "\"a\n\nb\",\"c\nd\",\"e\nf\",\"\n\"\r\n");
-  EXPECT_EQ(ReadCsv(out).rows.at(0).fields,
-            (std::vector<std::string>{"a\r\n\r\nb", "c\r\nd", "e\r\nf", "\r\n"}));
+  AppendCsvRow(out, fields);
+  EXPECT_EQ(out, "\"a\n\nb\",\"c\nd\",\"e\nf\",\"\n\",\"q\"\"\n\"\r\n");
+  std::string asTheyAre;
+  for (const std::string& field : fields)
+    AppendCsvField(asTheyAre, field, {}, FieldLineBreaks::AsTheyAre);
+  EXPECT_EQ(asTheyAre, "\"a\r\n\r\nb\"\"c\rd\"\"e\nf\"\"\r\n\"\"q\"\"\r\"");
+  const CsvTable table = ReadCsv("x,y,z\n\"a\r\n\rb\nc\",\"\r\",\"\n\"\n");
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.rows[1].fields, (std::vector<std::string>{"a\r\n\rb\nc", "\r", "\n"}));
+  EXPECT_EQ(table.rows[1].line, 2);
 }
 
 // Long fields are searched eight bytes at a time: a character that needs quotes, or that ends a
 // field, is found at every place of such a run.
 TEST(CsvWriter, LongFieldsGoThereAndBackWithTheirMarksAnywhere) {
   const std::string plain(19, 'x');
-  for (const char* mark : {",", "\"", "\r\n", ";"}) {
+  for (const char* mark : {",", "\"", "\r\n", "\r", ";"}) {
     for (std::size_t at = 0; at <= plain.size(); ++at) {
       const std::string field = plain.substr(0, at) + mark + plain.substr(at);
       std::string out;
-      AppendCsvRow(out, {"first", field, plain});
+      for (const std::string& f : {std::string("first"), field, plain}) {
+        if (!out.empty()) out += kCsvSeparator;
+        AppendCsvField(out, f, {}, FieldLineBreaks::AsTheyAre);
+      }
       const CsvTable table = ReadCsv(out);
       ASSERT_EQ(table.rows.size(), 1u) << out;
       EXPECT_EQ(table.rows[0].fields, (std::vector<std::string>{"first", field, plain})) << out;
@@ -100,7 +111,7 @@ TEST(CsvReader, ReadsTheFormsOfExportAndSpreadsheets) {
       {"\xEF\xBB\xBF"
        "a;b\n1,5;\"x;y\"\n",
        {{"a", "b"}, {"1,5", "x;y"}}},
-      {"a,b\n\"two\nlines\",\"q \"\"x\"\"\"", {{"a", "b"}, {"two\r\nlines", "q \"x\""}}},
+      {"a,b\n\"two\nlines\",\"q \"\"x\"\"\"", {{"a", "b"}, {"two\nlines", "q \"x\""}}},
       {"a,b\r\n\r\n1,\r\n\n", {{"a", "b"}, {"1", ""}}},
       {"a,b\r1,2", {{"a", "b"}, {"1", "2"}}},
       {"a,b\n12\" tyre,2\n", {{"a", "b"}, {"12\" tyre", "2"}}},

@@ -29,6 +29,9 @@ TEST(FieldText, ExportsDatesAmountsAndTextsInTheirPlainForms) {
       {core::kExpenseCost, "1,234,567.89", "'1,234,567.89"},
       {core::kExpenseTotal, "12,345.00", "12345.00"},
       {core::kExpenseOdometer, "abc", "'abc"},
+      {core::kExpenseCost, "0,123.00", "'0,123.00"},
+      {core::kExpenseCost, "1234.00", "'1234.00"},
+      {core::kExpenseCost, ",123.00", "',123.00"},
       {core::kExpenseCost, "", ""},
       {core::kExpenseHeader, "Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},
       // A negative amount of an old book is a number like any other.

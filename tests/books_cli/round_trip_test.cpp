@@ -22,16 +22,21 @@ std::vector<std::string> Texts(const core::BookRecord& entry, int totalField) {
   return fields;
 }
 
-// `entries` as a book, exported, and imported again into an empty book.
-void ExpectRoundTrip(const Entries& entries, const BookColumns& columns,
-                     const RecordCheck& acceptable) {
-  const int totalField = FindColumn(columns, "Total")->field;
+core::RecordCollection BookOf(const Entries& entries) {
   core::RecordCollection book;
   for (const std::vector<std::string>& fields : entries) {
     auto record = std::make_unique<core::BookRecord>(static_cast<int>(fields.size()));
     for (const std::string& text : fields) record->appendField(text);
     book.addRecord(std::move(record), static_cast<int>(fields.size()));
   }
+  return book;
+}
+
+// `entries` as a book, exported, and imported again into an empty book.
+void ExpectRoundTrip(const Entries& entries, const BookColumns& columns,
+                     const RecordCheck& acceptable) {
+  const int totalField = FindColumn(columns, "Total")->field;
+  const core::RecordCollection book = BookOf(entries);
   const std::string csv = ExportCsv(book, columns);
   const ImportedRows rows = ImportRows(ReadCsv(csv), columns, acceptable);
   ASSERT_TRUE(rows.faults.empty())
@@ -64,6 +69,14 @@ TEST(RoundTrip, WhateverABookHoldsItsExportImportsBack) {
           {"-1998/05/01", "", "", "@home", "+5", "", "", "", ""},
           // An entry as the window keeps it is written as ever and comes back too.
           {"1998/06/01", "=HYPERLINK(x)", "", "Fuel", "1,234.50", "", "12,000.00", "", ""},
+          // Line breaks other than CR LF, and texts whose ordinary cells, their line breaks as
+          // LF, would look like those of such texts.
+          {"1998/07/01", "one\nline", "unix\nlines\n", "a\rb", "1.00", "", "", "mac\rlines", ""},
+          {"1998/07/02", "", "mixed\r\nand\nlone\r", "Care", "1.00", "", "", "-a\nb", ""},
+          {"1998/07/03", "", "'a\r\nb", "Care", "1.00", "", "", "''a\r\nb", ""},
+          {"1998/07/04", "", "'=x\r\ny", "Care", "1.00", "", "", "''a\nb", ""},
+          {"1998/07/05", "", "-5 W\r\n@noon", "Care", "1.00", "", "", "'-a\nb", ""},
+          {"1998/07/06", "", "\r", "Care", "1.00", "", "", "\n", ""},
       },
       ExpenseColumns(), core::IsAcceptableExpense);
   ExpectRoundTrip(
@@ -72,8 +85,32 @@ TEST(RoundTrip, WhateverABookHoldsItsExportImportsBack) {
           {"2001/13/01", "@home", "", "+5", ""},
           {"2001-03-01", "''-x\r\n", "", "99999999.99", ""},
           {"2001/03/02", "Coast", "", "-", ""},
+          {"2001/03/03", "Coast", "''-x\ny\r", "1.00", ""},
+          {"2001/03/04", "Coast\r", "\r\n\n", "1.00", ""},
       },
       TripColumns(), core::IsAcceptableTrip);
+}
+
+// Ordinary notes have their line breaks written as LF, as spreadsheets read them; a text with a
+// CR or an LF alone is marked and written byte for byte, and so is one whose ordinary cell would
+// read as such a text's.
+TEST(RoundTrip, OnlyATextWithALoneLineBreakKeepsItsOwnInTheExport) {
+  const core::RecordCollection book = BookOf({
+      {"2001/03/01", "Coast", "Rain\r\nsun", "1.00", ""},
+      {"2001/03/02", "Back", "- oil\r\n- filter", "1.00", ""},
+      {"2001/03/03", "Back", "'91 model\r\nused", "1.00", ""},
+      {"2001/03/04", "Back", "unix\nlines", "1.00", ""},
+      {"2001/03/05", "Back", "mac\rline\r\n", "1.00", ""},
+      {"2001/03/06", "Back", "''a\r\nb", "1.00", ""},
+  });
+  EXPECT_EQ(ExportCsv(book, TripColumns()),
+            "Trip Date,Trip Name,Notes,Distance,Total\r\n"
+            "2001-03-01,Coast,\"Rain\nsun\",1.00,\r\n"
+            "2001-03-02,Back,\"'- oil\n- filter\",1.00,\r\n"
+            "2001-03-03,Back,\"'91 model\nused\",1.00,\r\n"
+            "2001-03-04,Back,\"''unix\nlines\",1.00,\r\n"
+            "2001-03-05,Back,\"''mac\rline\r\n\",1.00,\r\n"
+            "2001-03-06,Back,\"'''a\r\nb\",1.00,\r\n");
 }
 
 // The same cells as another program or a user writes them, without the export's apostrophe, are
@@ -104,6 +141,31 @@ TEST(RoundTrip, TheSameCellsUnmarkedAreRefusedWithTheirLine) {
         ExpenseColumns(), core::IsAcceptableExpense);
     ASSERT_EQ(rows.faults.size(), 1u) << c.cells;
     EXPECT_EQ(std::to_string(rows.faults[0].line) + ": " + rows.faults[0].reason, c.fault);
+  }
+}
+
+// Every short text of apostrophes, a formula's sign, a letter and line breaks, in a one-line
+// and a multi-line field, comes back from its cell of the export as it was.
+TEST(RoundTrip, EveryShortTextOfMarksAndLineBreaksComesBack) {
+  constexpr std::string_view kPieces = "'-a\r\n";
+  constexpr std::size_t kMostLength = 6;
+  const BookColumns columns = TripColumns();
+  for (const BookColumn* column :
+       {FindColumn(columns, "Trip Name"), FindColumn(columns, "Notes")}) {
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; texts[from].size() < kMostLength; ++from) {
+      for (char c : kPieces) texts.push_back(texts[from] + c);
+    }
+    for (const std::string& text : texts) {
+      std::string csv = "Notes,Distance\r\n";
+      AppendExportField(*column, text, csv);
+      const CsvTable table = ReadCsv(csv + ",1\r\n");
+      ASSERT_EQ(table.rows.size(), 2u) << csv;
+      std::string stored;
+      std::string reason;
+      EXPECT_TRUE(ImportText(*column, table.rows[1].fields.at(0), stored, reason)) << reason;
+      EXPECT_EQ(stored, text) << column->name << ": " << csv;
+    }
   }
 }
 
