@@ -112,7 +112,7 @@ bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& li
 void SaveRegularEntries(platform::Window* owner, const std::string& fileName,
                         const RegularEntryList& list, platform::DurableTogether* together) {
   const bool written = WriteRegularEntries(fileName, list);
-  if ((together == nullptr || together->finish()) && written) return;
+  if ((together == nullptr || together->finish(fileName)) && written) return;
   platform::MessageBox(owner, kRegularEntriesSaveError, "ERROR", platform::Icon::Exclamation,
                        platform::Buttons::Ok);
 }

@@ -75,7 +75,8 @@ void LoadRegularEntries(const std::string& fileName, RegularEntryList& list);
 // read whole is kept aside first); false on failure.
 bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& list);
 // The save at exit: a failure is reported to `owner`. As the last of the settings files that
-// reach the disk `together`, it finishes them, and a folder that cannot be flushed is a failure.
+// reach the disk `together`, it finishes them; its own folder that cannot be flushed is a failure,
+// another one is not (the other settings files fail silently).
 void SaveRegularEntries(platform::Window* owner, const std::string& fileName,
                         const RegularEntryList& list,
                         platform::DurableTogether* together = nullptr);

@@ -503,8 +503,18 @@ void DurableTogether::add(const std::string& name) {
 }
 
 bool DurableTogether::finish() {
+  return flushFolders({});
+}
+
+bool DurableTogether::finish(const std::string& name) {
+  return flushFolders(FolderOf(ResolveName(FollowLinks(name))));
+}
+
+bool DurableTogether::flushFolders(const std::string& judged) {
   bool flushed = true;
-  for (const std::string& folder : folders_) flushed = FlushFolder(folder) && flushed;
+  for (const std::string& folder : folders_) {
+    if (!FlushFolder(folder) && (judged.empty() || folder == judged)) flushed = false;
+  }
   folders_.clear();
   return flushed;
 }

@@ -107,11 +107,17 @@ class DurableTogether {
 
   // Flushes the folders of the files replaced so far; false when one could not be flushed.
   [[nodiscard]] bool finish();
+  // The same, but false only when the folder of the file `name` could not be flushed: the last
+  // file that reports its failures answers for its own folder alone.
+  [[nodiscard]] bool finish(const std::string& name);
   // The folder that holds `name`, to be flushed once at the end.
   void add(const std::string& name);
   static DurableTogether* active();
 
  private:
+  // Flushes every folder; false when `judged` (or, when it is empty, any) could not be flushed.
+  bool flushFolders(const std::string& judged);
+
   std::vector<std::string> folders_;
   DurableTogether* outer_;
 };
