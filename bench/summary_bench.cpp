@@ -38,10 +38,11 @@ namespace {
 constexpr int kCategories = 500;
 constexpr const char* kSummaryCaption = "SUMMARY WINDOW";
 
+// The toolkit of the run: made in main before the benchmarks, and ended there after every window.
+platform::Application* theApp = nullptr;
+
 platform::Application& App() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static platform::Application app("SummaryBench");
-  return app;
+  return *theApp;
 }
 
 std::string RandomHundredths(std::mt19937& random) {
@@ -90,8 +91,14 @@ struct BookOnScreen {
   core::BookFrame frame;
 };
 
-core::BookWindow& Book(bool trips, int entries) {
+// The books opened so far, by kind and size.
+std::map<std::pair<bool, int>, std::unique_ptr<BookOnScreen>>& Books() {
   static std::map<std::pair<bool, int>, std::unique_ptr<BookOnScreen>> books;
+  return books;
+}
+
+core::BookWindow& Book(bool trips, int entries) {
+  auto& books = Books();
   static const bool loaded = [] {
     pathwik::RegisterPathwikTypes();  // the expense book's types and the trip book's own
     pathwik::LoadResources();         // the pictures are the same; the help dialogs are not opened
@@ -185,4 +192,14 @@ BENCHMARK(BM_PageAndPaintChart)->Arg(13)->Arg(500)->Unit(benchmark::kMicrosecond
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::Application app("SummaryBench");
+  theApp = &app;
+  benchmark::RunSpecifiedBenchmarks();
+  Books().clear();  // the book windows close while the toolkit is still whole
+  benchmark::Shutdown();
+  return 0;
+}
