@@ -6,6 +6,7 @@
 
 #include "aids/category_list.h"
 #include "aids/color_scheme.h"
+#include "aids/date_format.h"
 #include "aids/display_filter.h"
 #include "core/date_text.h"
 #include "core/hidden_list.h"
@@ -13,7 +14,7 @@
 namespace aids {
 
 struct AidsState {
-  core::DateFormat dateFormat = core::DateFormat::YearMonthDay;
+  core::DateFormat dateFormat = kStartingDateFormat;
   ColorScheme colorScheme;
   std::string colorTemplateFile = "color_t.lst";
   CategoryList categories;

@@ -5,6 +5,9 @@
 
 namespace aids {
 
+// The date format of a start, until the options say otherwise.
+constexpr core::DateFormat kStartingDateFormat = core::DateFormat::YearMonthDay;
+
 core::DateFormat CurrentDateFormat();
 void SetCurrentDateFormat(core::DateFormat format);
 

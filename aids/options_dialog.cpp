@@ -4,6 +4,7 @@
 
 #include "aids/colors_dialog.h"
 #include "aids/date_format.h"
+#include "core/object_stream.h"
 #include "platform/ui/dialog.h"
 
 namespace aids {
@@ -49,6 +50,14 @@ bool RunOptionsWords(platform::Window* owner, platform::DialogTemplate dialogTem
   const bool ok = dialog.runModal(owner) == platform::kOk;
   colorsChanged = dialog.colorsChanged();
   return ok;
+}
+
+bool ReadOptionWords(std::string bytes, std::span<std::uint16_t> words) {
+  if (bytes.size() < 2 * words.size()) return false;
+  core::ObjectStream stream;
+  stream.openBytes(std::move(bytes));
+  for (std::uint16_t& word : words) word = stream.readWord();
+  return true;
 }
 
 OptionsChanges FollowDateFormat(core::DateFormat derived, OptionsChanges changes) {

@@ -4,6 +4,7 @@
 // gives its own template and block.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "aids/date_format.h"
 #include "platform/ui/dialog_template.h"
@@ -31,6 +32,9 @@ struct OptionsChanges {
 bool RunOptionsWords(platform::Window* owner, platform::DialogTemplate dialogTemplate,
                      std::span<const int> buttons, std::span<std::uint16_t> words,
                      bool& colorsChanged);
+// The little-endian words of an options file's bytes into `words`, when the bytes hold them all.
+bool ReadOptionWords(std::string bytes, std::span<std::uint16_t> words);
+
 // The date format in force becomes `derived`; `changes` then tells whether it changed.
 OptionsChanges FollowDateFormat(core::DateFormat derived, OptionsChanges changes);
 

@@ -17,6 +17,7 @@ class SpineBitmap : public platform::CustomControl {
   void paint(platform::DrawingContext& dc) override;
   // A decoration: it never takes the focus from a page.
   bool takesFocus() const override { return false; }
+  bool drawnAlikeDisabled() const override { return true; }
 
  private:
   platform::Size stretched_;

@@ -73,6 +73,8 @@ class SummaryButton : public platform::CustomControl {
   bool key(platform::KeyStroke stroke) override;
   // Its columns joined by ", ", described by its help's caption.
   platform::AccessibleText accessibleText() const override;
+  // The face has the scheme's colours whether the book window is enabled or not.
+  bool drawnAlikeDisabled() const override { return true; }
   void focusIn() override;
   void focusOut() override;
 

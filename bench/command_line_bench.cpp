@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/book_folder.h"
+#include "bench/program_runs.h"
 #include "bench/saved_book.h"
 #include "bench/trip_book.h"
 #include "core/expense_record.h"
@@ -37,60 +38,18 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::BookFolder;
+using bench::Executable;
+using bench::Failed;
+using bench::Pairs;
+using bench::Program;
+using bench::Run;
+using bench::Start;
 
 constexpr int kFullBook = 16380;
 constexpr int kPairs = 15;
 constexpr const char* kSqlite = "/usr/bin/sqlite3";
 constexpr const char* kCat = "/bin/cat";
-
-struct Run {
-  double seconds = -1;  // below zero when the process failed
-  double cpuSeconds = 0;
-  double peakBytes = 0;
-};
-
-// Runs `argv` in `folder` with its standard output into `output`, and waits for its end.
-Run Start(const std::vector<std::string>& argv, const fs::path& folder, const fs::path& output) {
-  const auto begin = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int in = open("/dev/null", O_RDONLY);
-    if (out < 0 || in < 0 || chdir(folder.c_str()) != 0) std::_Exit(126);
-    dup2(out, STDOUT_FILENO);
-    dup2(in, STDIN_FILENO);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    execv(args[0], args.data());
-    std::_Exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  Run run;
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-  }
-  run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024;
-  run.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-  return run;
-}
-
-double LoadAverage() {
-  std::ifstream file("/proc/loadavg");
-  double load = 0;
-  file >> load;
-  return load;
-}
-
-struct Program {
-  const char* name;
-  const char* bookKind;
-  bench::MakeRecord make;
-  bench::ComputeTotals totals;
-};
 
 // Some entries hold what the conversions and the quoting must carry: characters outside ASCII,
 // quotes, separators, line breaks and a text that starts like a formula.
@@ -124,77 +83,10 @@ const Program kTrips{"pathwik", pathwik::kBookKind,
                      },
                      pathwik::RecomputeTripTotals};
 
-fs::path Executable(const Program& program) {
-  if (const char* folder = std::getenv("CARBOOKS_BENCH_PROGRAMS")) {
-    return fs::path(folder) / program.name;
-  }
-  const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-  return build / program.name / program.name;
-}
-
-// A folder of its own holding the book of `entries` entries as DATA.dat, written by a child so
-// that this process stays small.
-fs::path BookFolder(const Program& program, int entries) {
-  const fs::path folder =
-      fs::temp_directory_path() /
-      ("command_line_bench_" + std::string(program.name) + "_" + std::to_string(entries));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  const pid_t writer = fork();
-  if (writer == 0) {
-    bench::SavedBook saved(program.bookKind, program.make, entries, program.totals);
-    fs::copy_file(fs::path(saved.folder) / "DATA.dat", folder / "DATA.dat");
-    fs::current_path(folder);
-    fs::remove_all(saved.folder);
-    std::_Exit(0);
-  }
-  waitpid(writer, nullptr, 0);
-  return folder;
-}
-
-// The pairs of one benchmark: the program's runs and the baseline's, side by side.
-class Pairs {
- public:
-  void add(const Run& program, const Run& baseline) {
-    ratios_.push_back(program.seconds / baseline.seconds);
-    programCpu_ += program.cpuSeconds;
-    baselineCpu_ += baseline.cpuSeconds;
-    programSeconds_ += program.seconds;
-    baselineSeconds_ += baseline.seconds;
-    peak_ = std::max(peak_, program.peakBytes);
-    load_ += LoadAverage();
-  }
-
-  void report(benchmark::State& state) {
-    std::sort(ratios_.begin(), ratios_.end());
-    const double n = static_cast<double>(ratios_.size());
-    state.counters["ratio"] = ratios_[ratios_.size() / 2];
-    state.counters["ratio_low"] = ratios_.front();
-    state.counters["ratio_high"] = ratios_.back();
-    state.counters["cpu_ratio"] = programCpu_ / baselineCpu_;
-    state.counters["program_ms"] = 1000 * programSeconds_ / n;
-    state.counters["baseline_ms"] = 1000 * baselineSeconds_ / n;
-    state.counters["peak_MiB"] = peak_ / (1 << 20);
-    state.counters["load"] = load_ / n;
-  }
-
-  double peak() const { return peak_; }
-
- private:
-  std::vector<double> ratios_;
-  double programCpu_ = 0, baselineCpu_ = 0, programSeconds_ = 0, baselineSeconds_ = 0;
-  double peak_ = 0, load_ = 0;
-};
-
-bool Failed(benchmark::State& state, const Run& program, const Run& baseline) {
-  if (program.seconds >= 0 && baseline.seconds >= 0) return false;
-  state.SkipWithError(program.seconds < 0 ? "the program failed" : "the baseline failed");
-  return true;
-}
-
 // The program's export to standard output beside sqlite3 selecting the same rows as CSV.
 void MeasureExport(benchmark::State& state, const Program& program) {
-  const fs::path folder = BookFolder(program, static_cast<int>(state.range(0)));
+  const fs::path folder =
+      BookFolder("command_line_bench", program, static_cast<int>(state.range(0)));
   const std::string executable = Executable(program);
   const std::vector<std::string> exportBook{executable, "--export-csv", "DATA.dat"};
   if (Start(exportBook, folder, folder / "book.csv").seconds < 0 ||
@@ -219,7 +111,8 @@ void MeasureExport(benchmark::State& state, const Program& program) {
 // The program's import of its own export into a new book beside sqlite3 importing the same file
 // into a new database.
 void MeasureImport(benchmark::State& state, const Program& program) {
-  const fs::path folder = BookFolder(program, static_cast<int>(state.range(0)));
+  const fs::path folder =
+      BookFolder("command_line_bench", program, static_cast<int>(state.range(0)));
   const std::string executable = Executable(program);
   if (Start({executable, "--export-csv", "DATA.dat"}, folder, folder / "book.csv").seconds < 0) {
     state.SkipWithError("the rows could not be made");
@@ -245,8 +138,8 @@ void MeasureImport(benchmark::State& state, const Program& program) {
 // the report of an empty book against the book's size.
 void MeasureReport(benchmark::State& state, const Program& program) {
   const int entries = static_cast<int>(state.range(0));
-  const fs::path folder = BookFolder(program, entries);
-  const fs::path empty = BookFolder(program, 0);
+  const fs::path folder = BookFolder("command_line_bench", program, entries);
+  const fs::path empty = BookFolder("command_line_bench", program, 0);
   const std::string executable = Executable(program);
   const std::vector<std::string> report{executable, "--report", "DATA.dat"};
   const Run bare = Start(report, empty, empty / "report.txt");

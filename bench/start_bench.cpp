@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -115,9 +116,15 @@ std::vector<std::string> SameSize(const Run& program) {
   return {std::to_string(width), std::to_string(height)};
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
 // One iteration starts the dialog with its line, the empty dialog, the program on an empty book
-// and the program on the book of state.range(0) entries, to its first picture and until the
-// whole book is in; the time reported is the first picture's. The peaks are the whole book's.
+// and the program on the book of state.range(0) entries, to its first picture, until the whole
+// book is in and through a page turn; the time reported is the first picture's. The peaks are
+// those of the page turns.
 void MeasureStart(benchmark::State& state, const Program& program) {
   const int entries = static_cast<int>(state.range(0));
   const std::string empty = program.folder(0), full = program.folder(entries);
@@ -126,15 +133,17 @@ void MeasureStart(benchmark::State& state, const Program& program) {
   std::vector<std::string> emptyDialog = size;
   emptyDialog.push_back("empty");
   double bookSeconds = 0, dialogSeconds = 0, emptySeconds = 0, wholeSeconds = 0;
-  double bookCpu = 0, dialogCpu = 0, emptyPeak = 0, fullPeak = 0;
+  double bookCpu = 0, dialogCpu = 0;
+  std::vector<double> emptyPeaks, fullPeaks;
   for (auto _ : state) {
     const Run base = Start(dialog, size, empty);
     const Run bare = Start(dialog, emptyDialog, empty);
-    const Run none = Start(executable, {"whole"}, empty);
+    const Run none = Start(executable, {"page"}, empty);
     const Run book = Start(executable, {}, full);
     const Run whole = Start(executable, {"whole"}, full);
+    const Run paged = Start(executable, {"page"}, full);
     if (base.seconds < 0 || bare.seconds < 0 || none.seconds < 0 || book.seconds < 0 ||
-        whole.seconds < 0 || SameSize(book) != size) {
+        whole.seconds < 0 || paged.seconds < 0 || SameSize(book) != size) {
       state.SkipWithError("a program did not paint its window");
       break;
     }
@@ -145,8 +154,8 @@ void MeasureStart(benchmark::State& state, const Program& program) {
     wholeSeconds += whole.seconds;
     bookCpu += book.cpuSeconds;
     dialogCpu += base.cpuSeconds;
-    emptyPeak = std::max(emptyPeak, none.peakBytes);
-    fullPeak = std::max(fullPeak, whole.peakBytes);
+    emptyPeaks.push_back(none.peakBytes);
+    fullPeaks.push_back(paged.peakBytes);
   }
   const double fileBytes = static_cast<double>(std::filesystem::file_size(full + "/DATA.dat"));
   state.counters["vs_dialog"] = bookSeconds / dialogSeconds;
@@ -157,6 +166,7 @@ void MeasureStart(benchmark::State& state, const Program& program) {
   // A large book's first spread comes before the rest of it: until the whole book is in.
   state.counters["whole_vs_dialog"] = wholeSeconds / dialogSeconds;
   state.counters["dialog_ms"] = 1000 * dialogSeconds / static_cast<double>(state.iterations());
+  const double emptyPeak = Median(emptyPeaks), fullPeak = Median(fullPeaks);
   state.counters["peak_MiB"] = fullPeak / (1 << 20);
   state.counters["book_adds_vs_file"] = entries ? (fullPeak - emptyPeak) / fileBytes : 0;
 }

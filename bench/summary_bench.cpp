@@ -1,6 +1,7 @@
 // Opening the summary window on a full book of 16380 entries in 500 categories, beside opening it
-// on an empty book in the same iterations, each book saved and read back as the program reads it
-// at start-up: the window is built, shown, painted and closed. The table costs a hash look-up per
+// on an empty book in the same iterations, each book saved and opened by the program's own frame
+// and book window: from the click on "Su&mmary" until the summary window is painted, as the user
+// waits for it (the book window is disabled meanwhile). The table costs a hash look-up per
 // entry and the columns draw only the lines in sight, so the full book must not cost much more than
 // the window itself. The trip book's summary by month (30 years of months) the same way. And a
 // chart of 500 items, paged and painted, beside a chart of 13 items: a page draws its twelve slots
@@ -17,29 +18,31 @@
 #include <string>
 
 #include "bench/saved_book.h"
-#include "core/book_types.h"
+#include "book/book_frame.h"
+#include "book/book_program.h"
+#include "book/book_window.h"
 #include "core/expense_record.h"
 #include "core/running_total.h"
 #include "core/trip_record.h"
-#include "fendal/expense_summary.h"
+#include "fendal/fendal_app.h"
 #include "fendal/fendal_book_window.h"
+#include "pathwik/pathwik_app.h"
 #include "pathwik/pathwik_book_window.h"
 #include "pathwik/trip_record_page.h"
-#include "pathwik/trip_summary.h"
 #include "platform/testing/testing.h"
 #include "platform/ui/application.h"
-#include "platform/ui/dialog.h"
 #include "reports/charts/chart_window.h"
-#include "reports/summary/summary_window.h"
 
 namespace {
 
 constexpr int kCategories = 500;
+constexpr const char* kSummaryCaption = "SUMMARY WINDOW";
+
+// The toolkit of the run: made in main before the benchmarks, and ended there after every window.
+platform::Application* theApp = nullptr;
 
 platform::Application& App() {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  static platform::Application app("SummaryBench");
-  return app;
+  return *theApp;
 }
 
 std::string RandomHundredths(std::mt19937& random) {
@@ -72,60 +75,86 @@ void ExpenseTotals(core::RecordCollection& book) {
   core::ComputeRunningTotals(book, core::kExpenseCost, core::kExpenseTotal);
 }
 
-// A book saved as DATA.dat in a folder of its own and read back as the program reads it.
-struct LoadedBook {
-  LoadedBook(const char* kind, bench::MakeRecord make, int entries, bench::ComputeTotals totals)
-      : saved(kind, make, entries, totals) {
-    saved.book->releaseRecords();
-    (void)saved.book->load();
+// A book saved as DATA.dat in a folder of its own and opened there by the program's own frame
+// and book window, as a start opens it, read whole.
+struct BookOnScreen {
+  BookOnScreen(const char* kind, bench::MakeRecord make, int entries, bench::ComputeTotals totals,
+               const aids::BookProgram& program)
+      : saved(kind, make, entries, totals), frame(program.title) {
+    saved.book.reset();  // the program's book window takes the book's lock
+    if (aids::CreateMainWindow(frame, program) != 0) return;
+    core::DataFile& data = frame.book()->dataFile();
+    for (int pass = 0; pass < 10 && data.openingOnly(); ++pass) App().processEvents();
   }
-  ~LoadedBook() { std::filesystem::remove_all(saved.folder); }
+  ~BookOnScreen() { std::filesystem::remove_all(saved.folder); }
   bench::SavedBook saved;
+  core::BookFrame frame;
 };
 
-core::DataFile& Book(bool trips, int entries) {
-  static std::map<std::pair<bool, int>, std::unique_ptr<LoadedBook>> books;
-  if (books.empty()) core::RegisterBookTypes();
-  auto& book = books[{trips, entries}];
-  if (!book) {
-    book = trips ? std::make_unique<LoadedBook>(pathwik::kBookKind, Trip, entries,
-                                                pathwik::RecomputeTripTotals)
-                 : std::make_unique<LoadedBook>(fendal::kBookKind, Expense, entries, ExpenseTotals);
-  }
-  return *book->saved.book;
+// The books opened so far, by kind and size.
+std::map<std::pair<bool, int>, std::unique_ptr<BookOnScreen>>& Books() {
+  static std::map<std::pair<bool, int>, std::unique_ptr<BookOnScreen>> books;
+  return books;
 }
 
-// One summary of `book` opened: built, filled, shown, painted and closed. The window goes with
-// the object at once; closed, it would wait for a message loop that the benchmark does not run.
-double OpenOnce(platform::Window& bookWindow, core::DataFile& book,
-                const reports::SummaryKind& kind) {
-  const auto begin = std::chrono::steady_clock::now();
-  {
-    reports::SummaryWindow summary(bookWindow, book.records(), kind);
-    summary.open();
-    platform::Application::processEvents();
+core::BookWindow& Book(bool trips, int entries) {
+  auto& books = Books();
+  static const bool loaded = [] {
+    pathwik::RegisterPathwikTypes();  // the expense book's types and the trip book's own
+    pathwik::LoadResources();         // the pictures are the same; the help dialogs are not opened
+    return true;
+  }();
+  (void)loaded;
+  auto& book = books[{trips, entries}];
+  if (!book) {
+    book = trips ? std::make_unique<BookOnScreen>(pathwik::kBookKind, Trip, entries,
+                                                  pathwik::RecomputeTripTotals,
+                                                  pathwik::PathwikProgram())
+                 : std::make_unique<BookOnScreen>(fendal::kBookKind, Expense, entries,
+                                                  ExpenseTotals, fendal::FendalProgram());
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return *book->frame.book();
+}
+
+// One click on "Su&mmary" of `book`, as the user's mouse gives it, until the summary window has
+// been painted; -1 when it was not.
+double OpenOnce(core::BookWindow& book) {
+  platform::testing::PaintWatch watch;
+  const auto begin = std::chrono::steady_clock::now();
+  platform::testing::SendMouse(book, core::command::Summary, platform::testing::Mouse::LeftDown,
+                               {4, 4});
+  platform::testing::SendMouse(book, core::command::Summary, platform::testing::Mouse::LeftUp,
+                               {4, 4});
+  const bool painted = watch.waitForPaint(kSummaryCaption);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return painted ? seconds : -1;
+}
+
+// The summary window closed with OK, untimed; a function of its own in a profile too.
+[[gnu::noinline]] void CloseSummary(core::BookWindow& book) {
+  book.closeOwnedWindows();
+  App().processEvents();
 }
 
 // Each iteration opens the summary of the empty book and then that of the book of state.range(0)
 // entries, so that both meet the machine alike; the time is the full book's, and vs_empty the
 // ratio of the two over the run.
-void OpenSummaries(benchmark::State& state, bool trips, const reports::SummaryKind& kind) {
-  platform::testing::Script script;
-  platform::DialogTemplate bookTemplate;
-  bookTemplate.name = "BOOK";
-  bookTemplate.cx = 342;
-  bookTemplate.cy = 268;
-  platform::Dialog bookWindow(bookTemplate);
-  bookWindow.createModeless(nullptr);
-  core::DataFile& empty = Book(trips, 0);
-  core::DataFile& full = Book(trips, static_cast<int>(state.range(0)));
-  if (full.count() != state.range(0)) state.SkipWithError("the book did not load whole");
+void OpenSummaries(benchmark::State& state, bool trips) {
+  core::BookWindow& empty = Book(trips, 0);
+  core::BookWindow& full = Book(trips, static_cast<int>(state.range(0)));
+  if (full.dataFile().count() != state.range(0)) state.SkipWithError("the book did not load whole");
   double emptySeconds = 0, fullSeconds = 0;
   for (auto _ : state) {
-    emptySeconds += OpenOnce(bookWindow, empty, kind);
-    const double seconds = OpenOnce(bookWindow, full, kind);
+    const double before = OpenOnce(empty);
+    CloseSummary(empty);
+    const double seconds = OpenOnce(full);
+    CloseSummary(full);
+    if (before < 0 || seconds < 0) {
+      state.SkipWithError("the summary window was not painted");
+      break;
+    }
+    emptySeconds += before;
     fullSeconds += seconds;
     state.SetIterationTime(seconds);
   }
@@ -135,13 +164,13 @@ void OpenSummaries(benchmark::State& state, bool trips, const reports::SummaryKi
 
 void BM_OpenSummary(benchmark::State& state) {
   App();
-  OpenSummaries(state, false, fendal::ExpenseSummary());
+  OpenSummaries(state, false);
 }
 BENCHMARK(BM_OpenSummary)->Arg(500)->Arg(16380)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenTripSummary(benchmark::State& state) {
   App();
-  OpenSummaries(state, true, pathwik::TripSummary());
+  OpenSummaries(state, true);
 }
 BENCHMARK(BM_OpenTripSummary)->Arg(16380)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -164,4 +193,14 @@ BENCHMARK(BM_PageAndPaintChart)->Arg(13)->Arg(500)->Unit(benchmark::kMicrosecond
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::Application app("SummaryBench");
+  theApp = &app;
+  benchmark::RunSpecifiedBenchmarks();
+  Books().clear();  // the book windows close while the toolkit is still whole
+  benchmark::Shutdown();
+  return 0;
+}

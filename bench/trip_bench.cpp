@@ -89,7 +89,6 @@ void BM_TotalRecalculation(benchmark::State& state) {
 // time is per page shown. The frame is left without saving: the benchmark only opens and pages.
 void BM_PagingPerPage(benchmark::State& state) {
   Shared();
-  static platform::Application app("TripPagingBench");
   pathwik::LoadResources();
   const std::filesystem::path shared = std::filesystem::current_path();
   std::filesystem::current_path(WriteTrips(static_cast<int>(state.range(0))));
@@ -129,6 +128,7 @@ BENCHMARK(BM_PagingPerPage)->Arg(1024)->Arg(kFullBook)->Unit(benchmark::kMillise
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   pathwik::RegisterPathwikTypes();
+  platform::Application app("TripBench");  // ends here, before the toolkit's own statics
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -32,7 +32,8 @@ int CreateMainWindow(core::BookFrame& frame, const BookProgram& program) {
   if (!frame.create(program.createBookWindow())) {
     return frame.book() != nullptr && !frame.book()->hasBook() ? kBookOpenElsewhere : kNoFrame;
   }
-  frame.setIcon(ProgramIconSizes(program.icon, platform::kWindowIconSizes));
+  frame.setIconAfterFirstPaint(
+      [icon = program.icon] { return ProgramIconSizes(icon, platform::kWindowIconSizes); });
   const platform::AcceleratorTable hotKeys = core::HotKeys();
   if (hotKeys.empty()) return kNoAccelerators;
   frame.setAccelerators(hotKeys);

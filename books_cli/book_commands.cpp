@@ -12,6 +12,7 @@
 #include "books_cli/opened_book.h"
 #include "core/collection.h"
 #include "core/date_text.h"
+#include "platform/number_locale.h"
 #include "platform/os/file.h"
 #include "platform/ui/application.h"
 #include "reports/book_report/book_report.h"
@@ -51,6 +52,22 @@ bool HeaderNamesOf(const CommandLineBook& book, const Command& command, HeaderNa
   return true;
 }
 
+// The folder of the book named `book`, as the start of a name in it: "" or ending in "/".
+std::string FolderOf(const std::string& book) {
+  const std::size_t slash = book.rfind('/');
+  return slash == std::string::npos ? "" : book.substr(0, slash + 1);
+}
+
+// The forms an import reads its cells in: --decimal-comma, and the dates in --date-format's form
+// or else in the date format of the book's own options.
+CellForms CellFormsOf(const CommandLineBook& book, const Command& command) {
+  CellForms forms{.decimalComma = command.decimalComma, .dates = {}};
+  forms.dates.more = command.dateForm.empty()
+                         ? BookDateForm(book.bookDateFormat(FolderOf(command.book)))
+                         : ParseDateForm(command.dateForm);
+  return forms;
+}
+
 // The rows of the CSV input as entries; none, with every fault said, unless all are good.
 bool ReadEntries(const CommandLineBook& book, const Command& command,
                  std::vector<core::RecordPtr>& entries) {
@@ -65,8 +82,8 @@ bool ReadEntries(const CommandLineBook& book, const Command& command,
     SayError(book.program, shown + " cannot be read");
     return false;
   }
-  ImportedRows rows = ImportRows(ReadCsv(text), book.columns, book.acceptable, names,
-                                 {.decimalComma = command.decimalComma});
+  ImportedRows rows =
+      ImportRows(ReadCsv(text), book.columns, book.acceptable, names, CellFormsOf(book, command));
   for (const std::string& line : told) SayError(book.program, shown + ": " + line);
   for (const RowFault& fault : rows.faults) {
     SayError(book.program, shown + ":" + std::to_string(fault.line) + ": " + fault.reason);
@@ -139,12 +156,24 @@ std::string WouldAdd(const std::vector<core::RecordPtr>& entries, const BookColu
   return text;
 }
 
+// The form --locale writes in: that of the user's locale for numbers, or with a decimal point,
+// said, when the locale is not installed.
+ExportForm UserLocaleForm(const CommandLineBook& book) {
+  const platform::NumberLocale user = platform::UserNumberLocale();
+  if (user.decimalMark.empty()) {
+    SayError(book.program, "the locale " + user.name +
+                               " is not installed; the amounts are written with a decimal point");
+  }
+  return SpreadsheetExportForm(user.decimalMark);
+}
+
 }  // namespace
 
 int ExportBook(const CommandLineBook& book, const Command& command) {
   OpenedBook opened(book, command.book);
   if (!opened.load(false, true)) return kExitBadData;
-  const std::string csv = ExportCsv(opened.dataFile().records(), book.columns);
+  const ExportForm form = command.locale ? UserLocaleForm(book) : ExportForm{};
+  const std::string csv = ExportCsv(opened.dataFile().records(), book.columns, form);
   if (command.output.empty()) {
     return WriteStandardOutput(book.program, csv) ? kExitGood : kExitBadData;
   }

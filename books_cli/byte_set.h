@@ -8,13 +8,13 @@
 
 namespace books_cli {
 
-class ByteSet {
+// Each of the eight bytes is tested against kMostBytes bytes, so a set is no larger than it needs.
+template <std::size_t kMostBytes>
+class BasicByteSet {
  public:
-  static constexpr std::size_t kMostBytes = 4;
-
   // One to kMostBytes bytes.
-  constexpr explicit ByteSet(std::string_view bytes) {
-    // The places of the set left over repeat its first byte, so that every test is of all four.
+  constexpr explicit BasicByteSet(std::string_view bytes) {
+    // The places of the set left over repeat its first byte, so that every test is of all of them.
     for (std::size_t k = 0; k < kMostBytes; ++k) {
       const char c = bytes[k < bytes.size() ? k : 0];
       in_[static_cast<unsigned char>(c)] = true;
@@ -51,5 +51,7 @@ class ByteSet {
   std::array<bool, 256> in_{};
   std::array<std::uint64_t, kMostBytes> patterns_{};
 };
+
+using ByteSet = BasicByteSet<4>;
 
 }  // namespace books_cli

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "books_cli/date_forms.h"
+
 namespace books_cli {
 namespace {
 
@@ -12,6 +14,8 @@ constexpr const char* kDryRunOption = "--dry-run";
 constexpr const char* kKeepDuplicatesOption = "--keep-duplicates";
 constexpr const char* kColumnOption = "--column";
 constexpr const char* kDecimalCommaOption = "--decimal-comma";
+constexpr const char* kLocaleOption = "--locale";
+constexpr const char* kDateFormatOption = "--date-format";
 
 struct CommandName {
   const char* name;
@@ -86,6 +90,28 @@ bool TakeColumnNames(std::vector<std::string>& arguments, Command& command) {
   return true;
 }
 
+// The --date-format FORM after the command, taken out of the arguments; false, with the error, for
+// a form that is missing, not a form of dates, or given twice.
+bool TakeDateForm(std::vector<std::string>& arguments, Command& command) {
+  for (auto at = arguments.begin() + 1; at != arguments.end();) {
+    if (*at != kDateFormatOption) {
+      ++at;
+      continue;
+    }
+    if (!command.dateForm.empty()) {
+      command.error = "--date-format is given twice";
+      return false;
+    }
+    if (at + 1 == arguments.end() || !ParseDateForm(*(at + 1))) {
+      command.error = "--date-format needs a form of DD, MM and YYYY such as DD.MM.YYYY";
+      return false;
+    }
+    command.dateForm = *(at + 1);
+    at = arguments.erase(at, at + 2);
+  }
+  return true;
+}
+
 }  // namespace
 
 Command ParseCommandLine(std::vector<std::string> arguments) {
@@ -100,6 +126,7 @@ Command ParseCommandLine(std::vector<std::string> arguments) {
   std::vector<std::string> names;
   switch (command.kind) {
     case CommandKind::ExportCsv:
+      command.locale = TakeFlag(arguments, kLocaleOption);
       if (TakeOperands(arguments, 1, names, &command.output, command.error) && !names.empty())
         command.book = names[0];
       break;
@@ -107,7 +134,7 @@ Command ParseCommandLine(std::vector<std::string> arguments) {
       command.dryRun = TakeFlag(arguments, kDryRunOption);
       command.keepDuplicates = TakeFlag(arguments, kKeepDuplicatesOption);
       command.decimalComma = TakeFlag(arguments, kDecimalCommaOption);
-      if (!TakeColumnNames(arguments, command)) break;
+      if (!TakeColumnNames(arguments, command) || !TakeDateForm(arguments, command)) break;
       if (!TakeOperands(arguments, 2, names, nullptr, command.error)) break;
       if (names.empty()) {
         command.error = "--import-csv needs the CSV file to import";
@@ -148,6 +175,9 @@ std::string UsageText(const CommandLineBook& book) {
          "Commands:\n"
          "  --export-csv [BOOK] [-o FILE]  write every entry of BOOK as CSV (UTF-8) to FILE,\n"
          "                                 or to standard output\n"
+         "     [--locale]                  for a spreadsheet of the user's locale: its decimal\n"
+         "                                 mark (a comma: semicolons between fields) and\n"
+         "                                 a byte-order mark, to FILE as to standard output\n"
          "  --import-csv FILE [BOOK]       add the entries of the CSV file FILE to BOOK\n"
          "     [--dry-run]                 check every row and tell what would be added,\n"
          "                                 writing nothing\n"
@@ -155,6 +185,9 @@ std::string UsageText(const CommandLineBook& book) {
          "     [--column FIELD=HEADER]...  read the column FIELD of the book from the\n"
          "                                 header cell HEADER (FIELD - leaves it out)\n"
          "     [--decimal-comma]           read amounts such as 1.234,56 and 1 234,56\n"
+         "     [--date-format FORM]        read dates in FORM (DD.MM.YYYY, MM/DD/YYYY, ...)\n"
+         "                                 beside yyyy-mm-dd; without it, in the date format\n"
+         "                                 of the book's options\n"
          "                                 (FILE - for standard input)\n"
          "  --report [BOOK]                write the book report to standard output\n"
          "  --check [BOOK]                 tell what looks wrong in BOOK, one finding a line\n"
@@ -168,10 +201,14 @@ std::string UsageText(const CommandLineBook& book) {
          "\n"
          "BOOK is a data file; DATA.dat in the current folder when none is given.\n"
          "The CSV has a header row of the column names, dates as yyyy-mm-dd and amounts\n"
-         "with a dot; an import also reads a spreadsheet's re-save (semicolons, a decimal\n"
-         "comma) and adds nothing unless every row is good. A text that a spreadsheet\n"
-         "would run as a formula (=, +, -, @ first) is written with an apostrophe in\n"
-         "front, which the import takes off again.\n"
+         "with a dot (--locale: the locale's mark); an import also reads a spreadsheet's\n"
+         "re-save and a --locale export (semicolons, a decimal comma, a byte-order mark)\n"
+         "and adds nothing unless every row is good. A two-digit year after the day\n"
+         "and month is one of the hundred years up to next year, and a date that two\n"
+         "forms read as different days is refused. A text that a\n"
+         "spreadsheet would run as a formula (=, +, -, @ first) is written with an\n"
+         "apostrophe in front, which the import takes off again; so is a field that the\n"
+         "import would refuse or change, which the import then takes as it stands.\n"
          "\n"
          "Exit status: 0 success, 1 bad data or a file that cannot be read or written,\n"
          "2 bad usage.\n";

@@ -23,9 +23,11 @@ struct Command {
   std::string csvFile;          // the import's CSV file
   std::string output;           // the export's file; empty: standard output
   bool json = false;            // --stats as JSON
+  bool locale = false;          // --export-csv writes for the spreadsheet of the user's locale
   bool dryRun = false;          // --import-csv only tells what it would add
   bool keepDuplicates = false;  // --import-csv adds rows equal to an entry of the book too
   bool decimalComma = false;    // --import-csv reads its amounts with a decimal comma
+  std::string dateForm;         // --date-format FORM of an import; empty: the book's own
   // --column FIELD=HEADER of an import, in order: the book's column FIELD ("-": none) is read from
   // the header cell HEADER.
   std::vector<std::pair<std::string, std::string>> columnNames;

@@ -20,6 +20,9 @@ struct CommandLineBook {
   std::vector<CommonName> commonNames;  // other programs' names of the columns
   // The program's record check.
   std::function<bool(const core::BookRecord&)> acceptable;
+  // The date format that the program starts with on the options file in `folder` ("" for the
+  // current folder, else ending in "/"), read without taking the options in.
+  std::function<core::DateFormat(const std::string& folder)> bookDateFormat;
   // The settings that the program reads at its start from the current folder (options,
   // categories).
   std::function<void()> loadSettings;

@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "books_cli/byte_set.h"
+#include "books_cli/csv_writer.h"
 
 namespace books_cli {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The separator of the first row: a semicolon when it has more of them than commas outside
 // quotes (a spreadsheet saving with a decimal comma separates so), otherwise a comma.
@@ -102,8 +101,9 @@ class Reader {
           return fail(line_, "a quoted field goes on after its closing quote");
         return true;
       }
+      const std::size_t lineBreak = pos_;
       skipLineEnd();
-      field += "\r\n";
+      field.append(text_.substr(lineBreak, pos_ - lineBreak));
     }
   }
 
@@ -181,7 +181,7 @@ bool FindFirstFault(std::string_view text, CsvTable& table) {
 }  // namespace
 
 CsvTable ReadCsv(std::string_view text) {
-  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   if (CsvTable table; FindFirstFault(text, table)) return table;
   return Reader(text).read();
 }

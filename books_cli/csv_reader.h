@@ -2,7 +2,8 @@
 // Reading comma-separated values as our own export writes them and as spreadsheets save them
 // again: a comma or a semicolon between fields (whichever the first row uses), with or without a
 // UTF-8 byte-order mark, rows ended by CR LF, LF or CR, fields in quotes holding separators,
-// doubled quotes and line breaks. A line break inside a field becomes CR LF, the books' own.
+// doubled quotes and line breaks. A line break inside a field is kept as the file has it (CR LF,
+// LF or CR): the import makes it the books' own CR LF, unless the cell is to be taken as it is.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,31 +1,41 @@
 #include "books_cli/field_text.h"
 
 #include <algorithm>
-#include <cctype>
+#include <optional>
 #include <string_view>
 
+#include "books_cli/byte_set.h"
+#include "books_cli/digits.h"
 #include "books_cli/spreadsheet_text.h"
 #include "core/amount_field.h"
 #include "core/amount_text.h"
+#include "core/object_stream.h"
 #include "platform/os/ansi.h"
 
 namespace books_cli {
 namespace {
 
-constexpr char kStoredDateSeparator = '/';
-constexpr char kIsoDateSeparator = '-';
 constexpr char kMinus = '-';
+constexpr char kDecimalComma = ',';
+// The minus sign U+2212, as gnumeric shows a negative number and writes it among the shown values.
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";
 constexpr int kAmountDecimals = 2;
-
-bool IsDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
-}
+constexpr BasicByteSet<2> kLineBreaks{"\r\n"};
 
 // The amount without its sign, and whether it had one.
 std::string_view Unsigned(std::string_view amount, bool& negative) {
   negative = amount.starts_with(kMinus);
   return negative ? amount.substr(1) : amount;
+}
+
+// Appends the amount without its thousands commas.
+void AppendWithoutGroups(std::string_view amount, std::string& out) {
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = amount.find(',', from);
+    out.append(amount.substr(from, comma - from));
+    if (comma == std::string_view::npos) return;
+    from = comma + 1;
+  }
 }
 
 // Appends a stored amount without its thousands commas (its sign kept) when it is a plain
@@ -39,7 +49,7 @@ bool AppendPlainAmount(std::string_view stored, std::string& out) {
     if (c == ',') continue;
     if (c == '.' && !point) {
       point = true;
-    } else if (!std::isdigit(static_cast<unsigned char>(c))) {
+    } else if (!IsDigit(c)) {
       return false;
     } else if (!point) {
       ++whole;
@@ -47,48 +57,28 @@ bool AppendPlainAmount(std::string_view stored, std::string& out) {
   }
   if (whole == 0) return false;
   if (negative) out += kMinus;
-  for (char c : number) {
-    if (c != ',') out += c;
+  AppendWithoutGroups(number, out);
+  return true;
+}
+
+// The date of a cell in one of the import's forms; `given` is the cell as the messages show it.
+bool ImportDate(std::string_view cell, const std::string& given, const DateForms& forms,
+                std::string& stored, std::string& reason) {
+  const std::string shown = "the date " + ShownCell(TrimSpaces(given));
+  switch (ReadDate(cell, forms, stored)) {
+    case DateReading::Read:
+      return true;
+    case DateReading::NotADate:
+      reason = shown + " is not a date in the form " + FormsName(forms);
+      break;
+    case DateReading::TwoDigitYear:
+      reason = shown + " has a two-digit year; write the year with four digits";
+      break;
+    case DateReading::TwoWays:
+      reason = shown + " could be read two ways: as " + FormsName(forms);
+      break;
   }
-  return true;
-}
-
-int DaysInMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
-// The number of one to `most` digits, or -1.
-int SmallNumber(std::string_view digits, std::size_t most) {
-  if (digits.size() > most || !IsDigits(digits)) return -1;
-  int n = 0;
-  for (char c : digits) n = n * 10 + (c - '0');
-  return n;
-}
-
-void AppendTwoDigits(std::string& out, int n) {
-  out += static_cast<char>('0' + n / 10);
-  out += static_cast<char>('0' + n % 10);
-}
-
-// yyyy-mm-dd or yyyy/mm/dd, the month and the day with one or two digits.
-bool ImportDate(std::string_view cell, std::string& stored) {
-  constexpr std::size_t kYearDigits = 4;
-  const std::size_t first = cell.find_first_of("-/");
-  const std::size_t second = first == std::string::npos ? first : cell.find(cell[first], first + 1);
-  if (second == std::string::npos) return false;
-  const std::string_view year = cell.substr(0, first);
-  const int y = year.size() == kYearDigits ? SmallNumber(year, kYearDigits) : -1;
-  const int m = SmallNumber(cell.substr(first + 1, second - first - 1), 2);
-  const int d = SmallNumber(cell.substr(second + 1), 2);
-  if (y < 0 || m < 1 || m > 12 || d < 1 || d > DaysInMonth(y, m)) return false;
-  stored.assign(year);
-  stored += kStoredDateSeparator;
-  AppendTwoDigits(stored, m);
-  stored += kStoredDateSeparator;
-  AppendTwoDigits(stored, d);
-  return true;
+  return false;
 }
 
 // The whole part with `group` between groups of three digits, or none at all.
@@ -166,6 +156,140 @@ bool ImportAmount(const BookColumn& column, const std::string& cell, const std::
   return true;
 }
 
+// Whether the amount is as FormatAmount writes one in the field's range: a sign, digits in groups
+// of three (no leading zero) up to 999999, a point and two decimals.
+bool IsFormattedAmount(std::string_view amount) {
+  constexpr std::size_t kGroup = 3;
+  if (amount.starts_with(kMinus)) amount.remove_prefix(1);
+  if (amount.size() < kAmountDecimals + 2) return false;
+  const std::size_t point = amount.size() - kAmountDecimals - 1;
+  if (amount[point] != '.' || !IsDigits(amount.substr(point + 1))) return false;
+  std::string_view whole = amount.substr(0, point);
+  if (whole.size() > 1 && whole[0] == '0') return false;
+  // The thousands, when there are any, before a comma and the last three digits.
+  if (whole.size() > kGroup + 1 && whole[whole.size() - kGroup - 1] == ',') {
+    if (!IsDigits(whole.substr(whole.size() - kGroup))) return false;
+    whole.remove_suffix(kGroup + 1);
+  }
+  return whole.size() <= kGroup && IsDigits(whole);
+}
+
+// Whether the text has a line break other than CR LF: a CR or an LF alone.
+bool HasLoneLineBreak(std::string_view text) {
+  for (std::size_t at = kLineBreaks.find(text); at < text.size(); at = kLineBreaks.find(text, at)) {
+    if (text[at] == '\n' || at + 1 == text.size() || text[at + 1] != '\n') return true;
+    at += 2;
+  }
+  return false;
+}
+
+// The text with each of its line breaks (CR LF, CR or LF) as CR LF, the books' own.
+std::string WithBookLineBreaks(std::string_view text) {
+  std::size_t at = kLineBreaks.find(text);
+  std::string lines(text.substr(0, at));
+  while (at < text.size()) {
+    lines += "\r\n";
+    at += text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+    const std::size_t next = kLineBreaks.find(text, at);
+    lines.append(text.substr(at, next - at));
+    at = next;
+  }
+  return lines;
+}
+
+// Whether the ordinary cell of a multi-line text with a line break, its line breaks written as
+// LF, would read as the marked cell of another text: it begins with two apostrophes, or with one
+// before a formula's start ("'=x" is written "''=x").
+bool ReadsAsMarked(std::string_view text) {
+  return text.starts_with(kAsStoredMark) &&
+         (text.substr(1).starts_with(kAsStoredMark) || NeedsGuard(text)) &&
+         kLineBreaks.find(text) != text.size();
+}
+
+// Whether the stored text comes back as it is from the cell that the export writes for it, read
+// as an unmarked cell is read. Texts with their line breaks in CSV's own spelling: every line
+// break comes back as CR LF, so a text with a CR or an LF alone does not.
+bool ReadsBackAsStored(const BookColumn& column, std::string_view stored) {
+  if (stored.empty()) return true;
+  switch (column.kind) {
+    case ColumnKind::Total:
+      return true;  // recomputed, never read
+    case ColumnKind::Date:
+      return IsStoredDate(stored);
+    case ColumnKind::Amount: {
+      if (IsFormattedAmount(stored)) return true;  // as every amount the window stores
+      std::string plain;
+      std::string back;
+      std::string reason;
+      return AppendPlainAmount(stored, plain) &&
+             ImportAmount(column, plain, plain, {}, back, reason) && back == stored;
+    }
+    case ColumnKind::Text:
+      return static_cast<int>(stored.size()) <= column.limit &&
+             (column.multiLine ? !HasLoneLineBreak(stored) && !ReadsAsMarked(stored)
+                               : kLineBreaks.find(stored) == stored.size());
+  }
+  return true;
+}
+
+// Whether a marked cell of this text has two marks: a date or an amount that begins as a formula
+// does, so that one mark alone stays what it has been, a formula's guard before a value that is
+// checked ("'-5"); a multi-line text with a CR or an LF alone, as one mark before it could be a
+// formula's guard before an ordinary text, its line breaks written as LF ("'-a\nb"). Any other
+// text has one mark, as its guard is one apostrophe more.
+bool MarkedTwice(const BookColumn& column, std::string_view text) {
+  if (column.kind == ColumnKind::Text) return column.multiLine && HasLoneLineBreak(text);
+  return NeedsGuard(text);
+}
+
+// The text after the marks of a cell that the export may have marked, or none for a cell that
+// is checked.
+std::optional<std::string_view> AfterMarks(const BookColumn& column, std::string_view cell) {
+  if (column.kind == ColumnKind::Total || !cell.starts_with(kAsStoredMark)) return std::nullopt;
+  const std::string_view rest = cell.substr(1);
+  if (!MarkedTwice(column, rest)) return rest;
+  if (rest.starts_with(kAsStoredMark)) return rest.substr(1);
+  return std::nullopt;
+}
+
+// The cell of a date or an amount in the form in which the entry pages store it, written at once
+// (it comes back as it is, and needs no guard): a day as yyyy-mm-dd, an amount without its
+// groups. False, with nothing written, for any other text.
+bool AppendStoredForm(const BookColumn& column, std::string_view stored, std::string& out,
+                      const CellForms& forms) {
+  switch (column.kind) {
+    case ColumnKind::Date: {
+      if (!IsStoredDate(stored)) return false;
+      const std::size_t start = out.size();
+      out.append(stored);
+      std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                   kStoredDateSeparator, kIsoDateSeparator);
+      return true;
+    }
+    case ColumnKind::Amount:
+    case ColumnKind::Total:
+      if (!IsFormattedAmount(stored)) return false;
+      AppendWithoutGroups(stored, out);
+      if (forms.decimalComma) out[out.size() - kAmountDecimals - 1] = kDecimalComma;
+      return true;
+    case ColumnKind::Text:
+      break;
+  }
+  return false;
+}
+
+// A marked cell's text as the book holds it, unchecked but for what the data file can hold.
+bool TakeAsStored(const BookColumn& column, std::string&& text, std::string& stored,
+                  std::string& reason) {
+  if (text.size() > core::kMostStr16Length) {
+    reason = column.name + " is longer than the book can hold (" +
+             std::to_string(core::kMostStr16Length) + " characters)";
+    return false;
+  }
+  stored = std::move(text);
+  return true;
+}
+
 }  // namespace
 
 std::string ShownCell(const std::string& cell) {
@@ -193,7 +317,15 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-void AppendExportText(const BookColumn& column, std::string_view stored, std::string& out) {
+ExportedCell AppendExportText(const BookColumn& column, std::string_view stored, std::string& out,
+                              const CellForms& forms) {
+  if (AppendStoredForm(column, stored, out, forms)) return ExportedCell::Number;
+  if (!ReadsBackAsStored(column, stored)) {
+    out += kAsStoredMark;
+    if (MarkedTwice(column, stored)) out += kAsStoredMark;
+    platform::AppendAnsiAsUtf8(stored, out);
+    return ExportedCell::AsStored;
+  }
   std::string date;
   std::string_view text = stored;
   switch (column.kind) {
@@ -205,7 +337,10 @@ void AppendExportText(const BookColumn& column, std::string_view stored, std::st
     case ColumnKind::Amount:
     case ColumnKind::Total:
       // A number is written as one, its sign too; any other text is a text cell.
-      if (AppendPlainAmount(stored, out)) return;
+      if (const std::size_t start = out.size(); AppendPlainAmount(stored, out)) {
+        if (forms.decimalComma) std::replace(out.begin() + start, out.end(), '.', kDecimalComma);
+        return ExportedCell::Text;
+      }
       break;
     case ColumnKind::Text:
       break;
@@ -213,6 +348,7 @@ void AppendExportText(const BookColumn& column, std::string_view stored, std::st
   // The marks of a formula are ASCII, so the stored text tells as well as its UTF-8 form.
   if (NeedsGuard(text)) out += kFormulaGuard;
   platform::AppendAnsiAsUtf8(text, out);
+  return ExportedCell::Text;
 }
 
 std::string ExportText(const BookColumn& column, const std::string& stored) {
@@ -226,21 +362,40 @@ bool ImportText(const BookColumn& column, const std::string& cell, std::string& 
   stored.clear();
   std::string ansi;
   ansi.reserve(cell.size());
-  if (!platform::AppendUtf8AsAnsi(UnguardedText(cell), ansi)) {
+  const auto cannotKeep = [&] {
     reason = column.name + " holds a character that the book cannot keep";
     return false;
+  };
+  // A marked cell whose text the export would mark is the field's text; any other is checked.
+  if (const std::optional<std::string_view> marked = AfterMarks(column, cell)) {
+    if (!platform::AppendUtf8AsAnsi(*marked, ansi)) return cannotKeep();
+    if (!ReadsBackAsStored(column, ansi))
+      return TakeAsStored(column, std::move(ansi), stored, reason);
+    ansi.clear();
   }
+  // Any other cell is read with its line breaks as the book's own.
+  std::string withBookLineBreaks;
+  const std::string& checked =
+      HasLoneLineBreak(cell) ? (withBookLineBreaks = WithBookLineBreaks(cell)) : cell;
+  std::string_view text = UnguardedText(checked);
+  std::string signedAmount;  // an amount led by the minus sign, with the book's minus instead
+  if (const std::size_t first = text.find_first_not_of(' ');
+      column.kind == ColumnKind::Amount && first != std::string_view::npos &&
+      text.substr(first).starts_with(kMinusSign)) {
+    signedAmount = std::string(text.substr(0, first)) + kMinus +
+                   std::string(text.substr(first + kMinusSign.size()));
+    text = signedAmount;
+  }
+  if (!platform::AppendUtf8AsAnsi(text, ansi)) return cannotKeep();
   switch (column.kind) {
     case ColumnKind::Total:
       return true;  // recomputed
     case ColumnKind::Date:
       ansi = TrimSpaces(ansi);
-      if (ansi.empty() || ImportDate(ansi, stored)) return true;
-      reason = "the date " + ShownCell(TrimSpaces(cell)) + " is not a date in the form yyyy-mm-dd";
-      return false;
+      return ansi.empty() || ImportDate(ansi, checked, forms.dates, stored, reason);
     case ColumnKind::Amount:
       ansi = TrimSpaces(ansi);
-      return ansi.empty() || ImportAmount(column, ansi, cell, forms, stored, reason);
+      return ansi.empty() || ImportAmount(column, ansi, checked, forms, stored, reason);
     case ColumnKind::Text:
       if (!column.multiLine && ansi.find_first_of("\r\n") != std::string::npos) {
         reason = column.name + " cannot hold a line break";

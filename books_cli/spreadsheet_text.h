@@ -9,6 +9,10 @@
 namespace books_cli {
 
 inline constexpr char kFormulaGuard = '\'';
+// The same apostrophe before a cell that the import would refuse or change (a text too long for
+// its field, an amount that is none, a date that is no day): the text after it is the field's
+// text as the book holds it.
+inline constexpr char kAsStoredMark = kFormulaGuard;
 
 // Whether the text is written with an apostrophe before it.
 bool NeedsGuard(std::string_view text);

@@ -22,9 +22,14 @@ CollectionCounters ReadCollectionCounters(ObjectStream& stream, int minItemBytes
 }
 
 void WriteCollectionCounters(ObjectStream& stream, int count, int limit, int delta) {
-  stream.writeWord(static_cast<std::uint16_t>(count));
-  stream.writeWord(static_cast<std::uint16_t>(limit));
-  stream.writeWord(static_cast<std::uint16_t>(delta));
+  // One write of the three words: a book writes them for every record.
+  std::uint8_t words[6];
+  std::size_t at = 0;
+  for (const int value : {count, limit, delta}) {
+    words[at++] = static_cast<std::uint8_t>(value);
+    words[at++] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(value) >> 8);
+  }
+  stream.write(words, sizeof words);
 }
 
 }  // namespace core

@@ -15,7 +15,11 @@ constexpr std::uint16_t kHeaderMarker = 0x9412;
 constexpr std::uint16_t kFormatCurrent = 0xFE20;
 constexpr std::uint16_t kFormatTwoDigitYears = 0xFEEF;
 constexpr std::size_t kBufferSize = 2048;
-// An opening is read from the file's first bytes: a spread of records takes some 15 KB.
+// An opening is read from the file's first bytes: a spread of records takes some 15 KB of an
+// expense book and 5 KB of a trip book. The first piece is as small as that, and it grows only
+// for an opening that does not fit in it, so that a small book's start takes no more memory than
+// the opening needs.
+constexpr std::size_t kOpeningFirstBytes = 16 << 10;
 constexpr std::size_t kOpeningBytes = 64 << 10;
 // Saves write in pieces this large: a whole book in a few dozen writes.
 constexpr std::size_t kSaveBufferSize = 256 << 10;
@@ -130,17 +134,34 @@ std::unique_ptr<RecordCollection> DataFile::readOpening(int count) {
   if (!lockBook()) return nullptr;
   platform::File file;
   if (!file.open(fileName_, platform::OpenMode::Read)) return nullptr;
-  std::string head(kOpeningBytes, '\0');
-  const long got = file.read(head.data(), head.size());
-  if (got <= 0) return nullptr;
-  head.resize(static_cast<std::size_t>(got));
+  std::string head;
+  for (std::size_t size = kOpeningFirstBytes; size <= kOpeningBytes; size *= 2) {
+    const std::size_t had = head.size();
+    head.resize(size);
+    const long got = file.read(head.data() + had, size - had);
+    if (got < 0) return nullptr;
+    head.resize(had + static_cast<std::size_t>(got));
+    bool cut = false;
+    if (std::unique_ptr<RecordCollection> opening = openingIn(head, count, cut)) return opening;
+    if (!cut || head.size() < size) return nullptr;  // the file has no more to give
+  }
+  return nullptr;
+}
+
+// The opening in the first bytes of the file; `cut` tells that they end before it does.
+std::unique_ptr<RecordCollection> DataFile::openingIn(const std::string& head, int count,
+                                                      bool& cut) {
   ObjectStream stream;
-  stream.openBytes(std::move(head));
+  stream.openBytes(head);
   if (readHeader(stream) != LoadOutcome::Loaded || stream.status() != stOk) return nullptr;
   auto opening = std::make_unique<RecordCollection>(1, 1);
   const int total = opening->loadOpening(stream, count);
   const bool large = total >= kOpeningFirstFrom && total <= kMaxCollectionSize;
-  if (!large || stream.status() != stOk || opening->count() < count) return nullptr;
+  if (!large) return nullptr;
+  if (stream.status() != stOk || opening->count() < count) {
+    cut = stream.status() == stReadError;
+    return nullptr;
+  }
   return opening;
 }
 

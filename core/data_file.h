@@ -110,6 +110,7 @@ class DataFile {
 
  private:
   std::unique_ptr<RecordCollection> readOpening(int count);
+  std::unique_ptr<RecordCollection> openingIn(const std::string& head, int count, bool& cut);
   // A book whose opening alone is in is read whole before anything is written from it.
   void completeLoading();
   LoadOutcome startNewBook();

@@ -307,7 +307,7 @@ std::string_view ObjectStream::readPackedStr16s(int count) {
 }
 
 void ObjectStream::writeStr16(std::string_view text) {
-  const std::size_t length = std::min<std::size_t>(text.size(), 65535);
+  const std::size_t length = std::min(text.size(), kMostStr16Length);
   if (status_ == stOk && writing_ && bufferCapacity_ - buffer_.size() >= length + 2) {
     buffer_.push_back(static_cast<char>(length & 0xFF));
     buffer_.push_back(static_cast<char>(length >> 8));

@@ -26,6 +26,9 @@ enum StreamStatus : std::int16_t {
   stPutError = -6,    // an object of an unregistered kind was put
 };
 
+// The longest text a Str16 holds.
+inline constexpr std::size_t kMostStr16Length = 65535;
+
 class ObjectStream {
  public:
   // An empty stream in memory.
@@ -91,6 +94,7 @@ class ObjectStream {
   std::string readStr8();
   void writeStr8(const std::string& text);
   std::string readStr16();
+  // A text longer than kMostStr16Length is cut to it.
   void writeStr16(std::string_view text);
   // `count` Str16s as they stand on the stream (each its length word, then its characters), with
   // their lengths checked as readStr16 checks them; empty on failure. The view points into block()

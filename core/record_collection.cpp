@@ -61,7 +61,8 @@ int RecordCollection::addRecord(RecordPtr record, int fieldCount) {
 }
 
 void RecordCollection::store(ObjectStream& stream) const {
-  StoreCollection(stream, *this, [](ObjectStream& s, const RecordPtr& r) { s.put(r.get()); });
+  StoreCollection(stream, *this,
+                  [](ObjectStream& s, const RecordPtr& r) { PutRecord(s, r.get()); });
   stream.writeBool(duplicates());
 }
 

@@ -14,6 +14,13 @@ std::string MarkOf(const std::string& name) {
   return platform::FullPath(platform::FollowLinks(name));
 }
 
+// True when the file holds `bytes` already: a file whose bytes would not change is not written.
+bool HoldsAlready(const std::string& file, const std::string& bytes) {
+  std::string held;
+  return platform::KindOfFile(file) == FileKind::Regular && platform::ReadWholeFile(file, held) &&
+         held == bytes;
+}
+
 }  // namespace
 
 bool ReadSettingsFile(const std::string& name, std::string& bytes) {
@@ -38,6 +45,10 @@ void SettingsFileReadWhole(const std::string& name, const ObjectStream& stream) 
 bool WriteSettingsFile(const std::string& name, const std::string& bytes) {
   std::set<std::string>& marks = TheProgramState().settingsNotReadWhole;
   const std::string file = MarkOf(name);
+  if (HoldsAlready(file, bytes)) {
+    marks.erase(file);  // it is whole now: nothing of it is lost
+    return true;
+  }
   if (marks.contains(file)) {
     if (platform::KindOfFile(file) == FileKind::Regular &&
         platform::KeepAside(file, kNotReadWholeSuffix).empty()) {

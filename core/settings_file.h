@@ -20,8 +20,8 @@ void SettingsFileReadWhole(const std::string& name, bool whole);
 // A file read through `stream` was read whole when nothing failed and nothing is left over.
 void SettingsFileReadWhole(const std::string& name, const ObjectStream& stream);
 // Replaces the file by `bytes` as a whole (the previous file stays when that fails). A file that
-// was not read whole is kept aside first, and left as it is when it cannot be. False when the file
-// was not written.
+// holds these bytes already is left as it is, untouched. A file that was not read whole is kept
+// aside first, and left as it is when it cannot be. False when the file was not written.
 [[nodiscard]] bool WriteSettingsFile(const std::string& name, const std::string& bytes);
 
 }  // namespace core

@@ -1,8 +1,10 @@
 #include "fendal/expense_options.h"
 
 #include "aids/date_format.h"
+#include "aids/options_dialog.h"
 #include "core/object_stream.h"
 #include "core/settings_file.h"
+#include "platform/os/file.h"
 
 namespace fendal {
 namespace {
@@ -31,12 +33,18 @@ bool LoadExpenseOptions(const std::string& fileName, ExpenseBookOptions& options
   std::string bytes;
   if (!core::ReadSettingsFile(fileName, bytes)) return false;
   core::SettingsFileReadWhole(fileName, bytes.size() == kOptionsBytes);
-  if (bytes.size() < kOptionsBytes) return false;
-  core::ObjectStream stream;
-  stream.openBytes(std::move(bytes));
-  for (std::uint16_t& word : options.words) word = stream.readWord();
+  if (!aids::ReadOptionWords(std::move(bytes), options.words)) return false;
   aids::SetCurrentDateFormat(DeriveDateFormat(options, aids::CurrentDateFormat()));
   return true;
+}
+
+core::DateFormat StartingDateFormat(const std::string& fileName) {
+  std::string bytes;
+  ExpenseBookOptions options;
+  if (!platform::ReadWholeFile(fileName, bytes) ||
+      !aids::ReadOptionWords(std::move(bytes), options.words))
+    return aids::kStartingDateFormat;
+  return DeriveDateFormat(options, aids::kStartingDateFormat);
 }
 
 bool SaveExpenseOptions(const std::string& fileName, const ExpenseBookOptions& options) {

@@ -41,5 +41,8 @@ std::string ModemPortName(const ExpenseBookOptions& options);
 bool LoadExpenseOptions(const std::string& fileName, ExpenseBookOptions& options);
 // Writes the 14 bytes; false when the file could not be written (callers stay silent).
 bool SaveExpenseOptions(const std::string& fileName, const ExpenseBookOptions& options);
+// The date format that the program starts with on the options file `fileName`, the program's
+// own options left as they are: aids::kStartingDateFormat when the file is missing or short.
+core::DateFormat StartingDateFormat(const std::string& fileName);
 
 }  // namespace fendal

@@ -12,6 +12,7 @@
 #include "fendal/expense_summary.h"
 #include "fendal/print_commands.h"
 #include "fendal/record_popup.h"
+#include "platform/os/file.h"
 #include "reports/engine/report_settings.h"
 
 namespace fendal {
@@ -48,11 +49,15 @@ void FendalBookWindow::remainingSetUp() {
 }
 
 void FendalBookWindow::closingSteps() {
+  // The settings files reach the disk together (their folder is flushed once); every failure
+  // is silent.
+  platform::DurableTogether settings;
   aids::SaveColorScheme(kColorFile);
   // Every entry goes back into the book before anything is written.
   aids::RestoreHiddenEntries(dataFile().records());
   aids::SaveCategories();
   SaveExpenseOptions(kOptionsFile, options_);
+  (void)settings.finish();
 }
 
 platform::DialogTemplate FendalBookWindow::aboutTemplate() const {

@@ -20,6 +20,8 @@ books_cli::CommandLineBook FendalCommandLine() {
       .columns = books_cli::ExpenseColumns(),
       .commonNames = books_cli::ExpenseCommonNames(),
       .acceptable = core::IsAcceptableExpense,
+      .bookDateFormat =
+          [](const std::string& folder) { return StartingDateFormat(folder + kOptionsFile); },
       .loadSettings =
           [] {
             aids::LoadCategories();

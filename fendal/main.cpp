@@ -1,6 +1,7 @@
 #include "books_cli/run_command_line.h"
 #include "fendal/fendal_app.h"
 #include "fendal/fendal_command_line.h"
+#include "platform/program_end.h"
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
   if (const auto status = books_cli::RunCommandLine(argc, argv, fendal::FendalCommandLine()))
     return *status;
   platform::Application app("FendalApp");
-  return fendal::RunFendal(app);
+  return platform::EndProgram(fendal::RunFendal(app));
 }

@@ -80,7 +80,7 @@ void LoadTripBook(const std::string& bytes) {
 }
 
 // The entries that a CSV text holds for a book, added to a book of their own with its running
-// totals, and exported again.
+// totals, and exported again, also for a spreadsheet with a decimal comma.
 void ImportInto(const books_cli::CsvTable& table, const books_cli::BookColumns& columns,
                 const books_cli::RecordCheck& acceptable, int amountField, int totalField) {
   books_cli::ImportedRows rows = books_cli::ImportRows(table, columns, acceptable);
@@ -89,6 +89,7 @@ void ImportInto(const books_cli::CsvTable& table, const books_cli::BookColumns& 
     (void)book.addRecord(std::move(entry), static_cast<int>(columns.size()));
   core::ComputeRunningTotals(book, amountField, totalField);
   (void)books_cli::ExportCsv(book, columns);
+  (void)books_cli::ExportCsv(book, columns, books_cli::SpreadsheetExportForm(","));
 }
 
 // A CSV file given to either book's import.

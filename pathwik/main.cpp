@@ -1,6 +1,7 @@
 #include "books_cli/run_command_line.h"
 #include "pathwik/pathwik_app.h"
 #include "pathwik/pathwik_command_line.h"
+#include "platform/program_end.h"
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
   if (const auto status = books_cli::RunCommandLine(argc, argv, pathwik::PathwikCommandLine()))
     return *status;
   platform::Application app("PathwikApp");
-  return aids::RunBookProgram(app, pathwik::PathwikProgram());
+  return platform::EndProgram(aids::RunBookProgram(app, pathwik::PathwikProgram()));
 }

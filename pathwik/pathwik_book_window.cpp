@@ -11,6 +11,7 @@
 #include "pathwik/trip_record_popup.h"
 #include "pathwik/trip_report_layout.h"
 #include "pathwik/trip_summary.h"
+#include "platform/os/file.h"
 #include "reports/book_report/book_report.h"
 #include "reports/engine/report_settings.h"
 
@@ -50,6 +51,8 @@ void PathwikBookWindow::remainingSetUp() {
 }
 
 void PathwikBookWindow::closingSteps() {
+  // The settings files reach the disk together (their folder is flushed once).
+  platform::DurableTogether settings;
   SaveDistanceCalc(kDistanceCalcFile, aids_.distanceCalc);
   SaveTripOptions(kOptionsFile, options_);
   aids::SaveColorScheme(kColorFile);
@@ -57,7 +60,7 @@ void PathwikBookWindow::closingSteps() {
   aids::RestoreHiddenEntries(dataFile().records());
   // The list stays as it is: when the book cannot be saved and the user stays, the next exit
   // writes it again, whole.
-  SaveRegularEntries(this, kRegularEntriesFile, aids_.regularEntries);
+  SaveRegularEntries(this, kRegularEntriesFile, aids_.regularEntries, &settings);
 }
 
 platform::DialogTemplate PathwikBookWindow::aboutTemplate() const {

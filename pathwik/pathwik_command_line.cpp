@@ -18,6 +18,8 @@ books_cli::CommandLineBook PathwikCommandLine() {
       .columns = books_cli::TripColumns(),
       .commonNames = books_cli::TripCommonNames(),
       .acceptable = core::IsAcceptableTrip,
+      .bookDateFormat =
+          [](const std::string& folder) { return StartingTripDateFormat(folder + kOptionsFile); },
       .loadSettings =
           [] {
             TripBookOptions options;

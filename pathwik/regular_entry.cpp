@@ -7,6 +7,7 @@
 #include "core/record_collection.h"
 #include "core/settings_file.h"
 #include "core/type_registry.h"
+#include "platform/os/file.h"
 #include "platform/ui/message_box.h"
 
 namespace pathwik {
@@ -109,8 +110,9 @@ bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& li
 }
 
 void SaveRegularEntries(platform::Window* owner, const std::string& fileName,
-                        const RegularEntryList& list) {
-  if (WriteRegularEntries(fileName, list)) return;
+                        const RegularEntryList& list, platform::DurableTogether* together) {
+  const bool written = WriteRegularEntries(fileName, list);
+  if ((together == nullptr || together->finish(fileName)) && written) return;
   platform::MessageBox(owner, kRegularEntriesSaveError, "ERROR", platform::Icon::Exclamation,
                        platform::Buttons::Ok);
 }

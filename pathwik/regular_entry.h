@@ -9,8 +9,9 @@
 #include "core/streamable.h"
 
 namespace platform {
+class DurableTogether;
 class Window;
-}
+}  // namespace platform
 
 namespace pathwik {
 
@@ -73,8 +74,11 @@ void LoadRegularEntries(const std::string& fileName, RegularEntryList& list);
 // Replaces the file by the list (the previous file stays when that fails, and one that was not
 // read whole is kept aside first); false on failure.
 bool WriteRegularEntries(const std::string& fileName, const RegularEntryList& list);
-// The save at exit: a failure is reported to `owner`.
+// The save at exit: a failure is reported to `owner`. As the last of the settings files that
+// reach the disk `together`, it finishes them; its own folder that cannot be flushed is a failure,
+// another one is not (the other settings files fail silently).
 void SaveRegularEntries(platform::Window* owner, const std::string& fileName,
-                        const RegularEntryList& list);
+                        const RegularEntryList& list,
+                        platform::DurableTogether* together = nullptr);
 
 }  // namespace pathwik

@@ -1,8 +1,10 @@
 #include "pathwik/trip_book_options.h"
 
 #include "aids/date_format.h"
+#include "aids/options_dialog.h"
 #include "core/object_stream.h"
 #include "core/settings_file.h"
+#include "platform/os/file.h"
 
 namespace pathwik {
 namespace {
@@ -22,14 +24,20 @@ void LoadTripOptions(const std::string& fileName, TripBookOptions& options) {
   std::string bytes;
   if (!core::ReadSettingsFile(fileName, bytes)) return;
   core::SettingsFileReadWhole(fileName, bytes.size() == kTripOptionsBytes);
-  if (bytes.size() < kTripOptionsBytes) {
+  if (!aids::ReadOptionWords(std::move(bytes), options.words)) {
     options.words.fill(0);
     return;
   }
-  core::ObjectStream stream;
-  stream.openBytes(std::move(bytes));
-  for (std::uint16_t& word : options.words) word = stream.readWord();
   aids::SetCurrentDateFormat(DeriveDateFormat(options, aids::CurrentDateFormat()));
+}
+
+core::DateFormat StartingTripDateFormat(const std::string& fileName) {
+  std::string bytes;
+  TripBookOptions options;
+  if (!platform::ReadWholeFile(fileName, bytes) ||
+      !aids::ReadOptionWords(std::move(bytes), options.words))
+    return aids::kStartingDateFormat;
+  return DeriveDateFormat(options, aids::kStartingDateFormat);
 }
 
 bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options) {

@@ -32,6 +32,9 @@ core::DateFormat DeriveDateFormat(const TripBookOptions& options, core::DateForm
 // leaves the block; a file shorter than the block is a read error that leaves every word 0 and
 // the date format as it was.
 void LoadTripOptions(const std::string& fileName, TripBookOptions& options);
+// The date format that the program starts with on the options file `fileName`, the program's
+// own options left as they are: aids::kStartingDateFormat when the file is missing or short.
+core::DateFormat StartingTripDateFormat(const std::string& fileName);
 // Writes the 6 bytes; false when the file could not be written (callers stay silent).
 bool SaveTripOptions(const std::string& fileName, const TripBookOptions& options);
 

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <ctime>
+#include <utility>
 #include <vector>
 
 #include "platform/os/ansi.h"
@@ -140,6 +142,18 @@ std::string FolderOf(const std::string& name) {
   const std::size_t slash = name.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// Flushes the folder itself, so that the renames made in it survive a power cut.
+bool FlushFolder(const std::string& folder) {
+  if (InjectedFaults().skipFlush) return true;
+  if (!ChangeAllowed(false)) return false;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Some file systems cannot flush a folder (EINVAL): their renames are as safe as they get.
+  const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+  ::close(fd);
+  return flushed;
 }
 
 }  // namespace
@@ -424,14 +438,7 @@ bool CopyFile(const std::string& from, const std::string& to) {
 }
 
 bool FlushFolderOf(const std::string& name) {
-  if (InjectedFaults().skipFlush) return true;
-  if (!ChangeAllowed(false)) return false;
-  const int fd = ::open(FolderOf(ResolveName(name)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // Some file systems cannot flush a folder (EINVAL): their renames are as safe as they get.
-  const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
-  ::close(fd);
-  return flushed;
+  return FlushFolder(FolderOf(ResolveName(name)));
 }
 
 void RemoveStaleTemporaries(const std::string& name) {
@@ -463,9 +470,53 @@ bool WriteWholeFile(const std::string& name, const ContentWriter& write) {
   const std::string target = FollowLinks(name);
   std::string temporary;
   if (!WriteBeside(target, write, temporary)) return false;
-  if (RenameFile(temporary, target)) return FlushFolderOf(target);
-  (void)DeleteFile(temporary);
-  return false;
+  if (!RenameFile(temporary, target)) {
+    (void)DeleteFile(temporary);
+    return false;
+  }
+  if (DurableTogether* together = DurableTogether::active()) {
+    together->add(target);
+    return true;
+  }
+  return FlushFolderOf(target);
+}
+
+namespace {
+DurableTogether* activeTogether = nullptr;
+}  // namespace
+
+DurableTogether::DurableTogether() : outer_(std::exchange(activeTogether, this)) {}
+
+DurableTogether::~DurableTogether() {
+  (void)finish();
+  activeTogether = outer_;
+}
+
+DurableTogether* DurableTogether::active() {
+  return activeTogether;
+}
+
+void DurableTogether::add(const std::string& name) {
+  std::string folder = FolderOf(ResolveName(name));
+  if (std::find(folders_.begin(), folders_.end(), folder) == folders_.end())
+    folders_.push_back(std::move(folder));
+}
+
+bool DurableTogether::finish() {
+  return flushFolders({});
+}
+
+bool DurableTogether::finish(const std::string& name) {
+  return flushFolders(FolderOf(ResolveName(FollowLinks(name))));
+}
+
+bool DurableTogether::flushFolders(const std::string& judged) {
+  bool flushed = true;
+  for (const std::string& folder : folders_) {
+    if (!FlushFolder(folder) && (judged.empty() || folder == judged)) flushed = false;
+  }
+  folders_.clear();
+  return flushed;
 }
 
 bool ReadWholeFile(const std::string& name, std::string& content) {

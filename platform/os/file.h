@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -92,6 +93,35 @@ void RemoveStaleTemporaries(const std::string& name);
 // flushed. The previous file stays when anything fails.
 [[nodiscard]] bool WriteWholeFile(const std::string& name, const std::string& content);
 [[nodiscard]] bool WriteWholeFile(const std::string& name, const ContentWriter& write);
+
+// Files replaced as a whole while it lives are made durable together: each one is written beside,
+// flushed and renamed over its name as WriteWholeFile does, and each folder that they are in is
+// flushed once, by finish() (at the latest when it goes). A process stopped at any instant leaves
+// every file old or new, whole; the renames outlast a power cut once finish() has run. Several
+// may be nested; each one flushes the folders of the files written in its own time.
+class DurableTogether {
+ public:
+  DurableTogether();
+  DurableTogether(const DurableTogether&) = delete;
+  DurableTogether& operator=(const DurableTogether&) = delete;
+  ~DurableTogether();
+
+  // Flushes the folders of the files replaced so far; false when one could not be flushed.
+  [[nodiscard]] bool finish();
+  // The same, but false only when the folder of the file `name` could not be flushed: the last
+  // file that reports its failures answers for its own folder alone.
+  [[nodiscard]] bool finish(const std::string& name);
+  // The folder that holds `name`, to be flushed once at the end.
+  void add(const std::string& name);
+  static DurableTogether* active();
+
+ private:
+  // Flushes every folder; false when `judged` (or, when it is empty, any) could not be flushed.
+  bool flushFolders(const std::string& judged);
+
+  std::vector<std::string> folders_;
+  DurableTogether* outer_;
+};
 // The file name as the programs' text (Windows-1252) shows it: a name is the system's bytes, UTF-8;
 // a character that Windows-1252 cannot hold, and a byte that is no UTF-8, show as "?".
 [[nodiscard]] std::string ShownFileName(const std::string& name);

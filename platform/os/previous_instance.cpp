@@ -40,8 +40,12 @@ bool PreviousInstance(const std::string& program) {
   return false;
 }
 
-void testing::ReleaseInstanceLocks() {
+void ReleaseInstanceLocks() {
   HeldLocks().clear();
+}
+
+void testing::ReleaseInstanceLocks() {
+  platform::ReleaseInstanceLocks();
 }
 
 }  // namespace platform

@@ -9,6 +9,9 @@ namespace platform {
 // again from the same process gives false.
 bool PreviousInstance(const std::string& program);
 
+// Gives up every instance lock this process holds, as its end does; their lock files go.
+void ReleaseInstanceLocks();
+
 namespace testing {
 // Gives up every instance lock this process holds, as if it had ended: a test that runs again in
 // the same process starts as a first instance.

@@ -100,6 +100,8 @@ enum class Mouse { LeftDown, LeftUp, Move, DoubleClick, RightDown };
 void SendMouse(Dialog& dialog, int id, Mouse action, Point where);
 // The control as it draws itself now (kNoControl: the whole dialog).
 Bitmap Snapshot(Dialog& dialog, int id);
+// The dialog as the screen shows it now: what was last painted of it, unlike Snapshot.
+Bitmap OnScreen(Dialog& dialog);
 
 // Where a control lies in the dialog, in the device pixels of the screen it is drawn for, and
 // whether its text fits inside it as the control draws it (a control drawn by the program counts
@@ -115,6 +117,22 @@ std::vector<ControlPlace> ControlPlaces(Dialog& dialog);
 // fork() for a test whose child goes on with the toolkit: the toolkit's worker threads are ended
 // first, since a forked child has none of its parent's threads and would wait for them forever.
 int ForkForToolkit();
+
+// Sees the paints of the program's top-level windows from its making on: for a measurement that
+// ends once the window a command opened is painted, as the user waits for it.
+class PaintWatch {
+ public:
+  PaintWatch();
+  ~PaintWatch();
+  // Processes events until a window captioned `caption` has been painted since the watch was
+  // made or last asked, for at most `passes` passes of the event loop; whether it was.
+  bool waitForPaint(const std::string& caption, int passes = 10);
+
+  class Filter;
+
+ private:
+  std::unique_ptr<Filter> filter_;
+};
 
 // The captions of the program's visible top-level windows that the window manager lists.
 std::vector<std::string> VisibleWindowCaptions();

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 #include "platform/testing/testing.h"
 #include "platform/ui/dialog.h"
@@ -37,6 +39,48 @@ Bitmap Snapshot(Dialog& dialog, int id) {
   QWidget* w = id == kNoControl ? dialog.controls().widget.data() : dialog.controls().widgetOf(id);
   if (w != nullptr)
     picture.impl().image = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return picture;
+}
+
+class PaintWatch::Filter : public QObject {
+ public:
+  Filter() { qApp->installEventFilter(this); }
+  ~Filter() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      const QWidget* w = static_cast<const QWidget*>(watched);
+      if (w->isWindow()) painted.push_back(qt::FromQt(w->windowTitle()));
+    }
+    return false;
+  }
+  std::vector<std::string> painted;  // the captions, in the order of their paints
+};
+
+PaintWatch::PaintWatch() : filter_(std::make_unique<Filter>()) {}
+
+PaintWatch::~PaintWatch() = default;
+
+bool PaintWatch::waitForPaint(const std::string& caption, int passes) {
+  auto seen = [&] {
+    return std::find(filter_->painted.begin(), filter_->painted.end(), caption) !=
+           filter_->painted.end();
+  };
+  // A window's children paint in the same pass as the window itself, after it.
+  for (int pass = 0; pass < passes && !seen(); ++pass) QApplication::processEvents();
+  const bool painted = seen();
+  filter_->painted.clear();
+  return painted;
+}
+
+Bitmap OnScreen(Dialog& dialog) {
+  Bitmap picture;
+  QWidget* w = dialog.controls().widget.data();
+  QWidget* top = w != nullptr ? w->window() : nullptr;
+  if (top == nullptr || top->screen() == nullptr) return picture;
+  const QPoint at = w->mapTo(top, QPoint(0, 0));
+  const QPixmap shown =
+      top->screen()->grabWindow(top->winId(), at.x(), at.y(), w->width(), w->height());
+  picture.impl().image = shown.toImage().convertToFormat(QImage::Format_RGB32);
   return picture;
 }
 

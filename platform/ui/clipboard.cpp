@@ -33,6 +33,11 @@ std::string ClipboardText() {
   return clipboard != nullptr ? qt::FromQt(clipboard->text()) : std::string();
 }
 
+bool ProgramOwnsClipboard() {
+  const QClipboard* clipboard = Clipboard();
+  return clipboard != nullptr && clipboard->ownsClipboard();
+}
+
 namespace testing {
 void SetClipboardFault(ClipboardFault f) {
   fault = f;

@@ -14,6 +14,8 @@ enum class ClipboardResult {
 ClipboardResult PlaceClipboardText(const std::string& text);
 // The plain text on the clipboard ("" when there is none).
 std::string ClipboardText();
+// True while the text on the clipboard is the one this program placed there.
+bool ProgramOwnsClipboard();
 
 namespace testing {
 enum class ClipboardFault { None, CannotOpen, NotPlaced };

@@ -49,6 +49,9 @@ class CustomControl {
   virtual AccessibleText accessibleText() const;
   // False: neither a click nor Tab gives the control the focus (a decoration).
   virtual bool takesFocus() const { return true; }
+  // True when paint() draws the same picture whether the control is enabled or not: a control or
+  // window around it that is enabled or disabled then does not draw it again.
+  virtual bool drawnAlikeDisabled() const { return false; }
 
  private:
   friend class Dialog;

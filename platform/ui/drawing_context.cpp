@@ -152,6 +152,26 @@ Size DrawingContext::textExtent(const std::string& text) const {
   return {metrics.horizontalAdvance(qt::ToQt(text)), metrics.height()};
 }
 
+// A character that the selected face has, or a control character, which no face draws and the
+// toolkit gives no width, is measured in that face alone: only a character that the face lacks
+// needs the faces the toolkit falls back to, which it finds by asking the font configuration
+// about every one of them.
+std::array<int, 256> DrawingContext::characterWidths() const {
+  QFont alone = impl_->font;
+  alone.setStyleStrategy(QFont::StyleStrategy(alone.styleStrategy() | QFont::NoFontMerging));
+  const QFontMetrics inFace(alone);
+  const QFontMetrics withFallbacks(impl_->font);
+  std::array<int, 256> widths{};
+  for (int c = 0; c < 256; ++c) {
+    const QString text = qt::ToQt(std::string(1, static_cast<char>(c)));
+    const char32_t u = text.at(0).unicode();
+    const bool faceAlone = QChar::category(u) == QChar::Other_Control || inFace.inFontUcs4(u);
+    widths[static_cast<std::size_t>(c)] =
+        (faceAlone ? inFace : withFallbacks).horizontalAdvance(text);
+  }
+  return widths;
+}
+
 FontMetrics DrawingContext::metrics() const {
   const QFontMetrics m(impl_->font);
   return {m.height(), m.ascent(), m.descent(), m.averageCharWidth(), m.leading()};

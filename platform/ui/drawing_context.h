@@ -1,5 +1,6 @@
 #pragma once
 // Drawing on a window, a printer page or a bitmap. Coordinates are pixels; text is Windows-1252.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ class DrawingContext {
   // As text(), but nothing is drawn outside `clip`; opaque text also fills the whole of `clip`.
   void textClipped(Rect clip, Point origin, const std::string& text);
   Size textExtent(const std::string& text) const;
+  // The width of each character alone, as textExtent gives it, in one pass over the font.
+  std::array<int, 256> characterWidths() const;
   FontMetrics metrics() const;
 
   // Lines and shapes: outlined with the pen, filled with the brush.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -81,18 +82,27 @@ RestOfStart& TheRestOfStart() {
   return *new RestOfStart(qApp);
 }
 
+// What a start-up measurement waits for before the process ends.
+enum class EndAfter { FirstPaint, RestOfStart, PageTurn };
+
 // Sees the first paint event; the process ends once that paint (and every paint of the same
 // window that the toolkit does in the same pass) is complete, or, waiting for the rest of the
-// start, once that has run as well.
+// start, once that has run as well; turning a page, once the window has painted the page that
+// its Page Down key turned to after that (or a few passes later, when there was none).
 class FirstPaintWatcher : public QObject {
  public:
-  FirstPaintWatcher(QObject* owner, bool restOfStart) : QObject(owner), restOfStart_(restOfStart) {}
+  FirstPaintWatcher(QObject* owner, EndAfter end) : QObject(owner), end_(end) {}
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()) {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    if (!seen_) {
       seen_ = true;
-      QWidget* window = static_cast<QWidget*>(watched)->window();
-      const QSize size = window->size();
-      QTimer::singleShot(0, this, [this, size] { endAfter(size, kPassesToWait); });
+      window_ = window;
+      size_ = window->size();
+      QTimer::singleShot(0, this, [this] { endAfter(kPassesToWait); });
+    } else if (turned_ && window == window_) {
+      turned_ = false;
+      QTimer::singleShot(0, this, [this] { end(true); });
     }
     return false;
   }
@@ -101,23 +111,49 @@ class FirstPaintWatcher : public QObject {
   // The rest of the start runs two passes of the event loop after the paint's: a start whose
   // rest still waits after many more has failed.
   static constexpr int kPassesToWait = 10;
-  void endAfter(QSize size, int passes) {
-    const bool waiting = restOfStart_ && TheRestOfStart().waiting();
+  void endAfter(int passes) {
+    const bool waiting = end_ != EndAfter::FirstPaint && TheRestOfStart().waiting();
     if (waiting && passes > 0) {
-      QTimer::singleShot(0, this, [this, size, passes] { endAfter(size, passes - 1); });
+      QTimer::singleShot(0, this, [this, passes] { endAfter(passes - 1); });
       return;
     }
     if (waiting) {
       std::printf("the rest of the start never ran\n");
-    } else {
-      std::printf("painted %d %d\n", size.width(), size.height());
+      end(false);
     }
+    if (end_ != EndAfter::PageTurn) end(true);
+    turnPage();
+  }
+  // The key goes to the window as the user's would. A book with no page after its first ends
+  // without a paint.
+  void turnPage() {
+    turned_ = true;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(window_, &press);
+    QApplication::sendEvent(window_, &release);
+    endAfterPasses(kPassesToWait);
+  }
+  void endAfterPasses(int passes) {
+    QTimer::singleShot(0, this, [this, passes] {
+      if (passes > 0) {
+        endAfterPasses(passes - 1);
+      } else {
+        end(true);
+      }
+    });
+  }
+  void end(bool painted) {
+    if (painted) std::printf("painted %d %d\n", size_.width(), size_.height());
     std::fflush(stdout);
-    std::_Exit(waiting ? 1 : 0);
+    std::_Exit(painted ? 0 : 1);
   }
 
-  bool restOfStart_;
+  EndAfter end_;
   bool seen_ = false;
+  bool turned_ = false;
+  QWidget* window_ = nullptr;
+  QSize size_;
 };
 
 }  // namespace
@@ -131,11 +167,15 @@ void RunAfterFirstPaintNow() {
 }
 
 void EndProcessAfterFirstPaint() {
-  qApp->installEventFilter(new FirstPaintWatcher(qApp, false));
+  qApp->installEventFilter(new FirstPaintWatcher(qApp, EndAfter::FirstPaint));
 }
 
 void EndProcessAfterRestOfStart() {
-  qApp->installEventFilter(new FirstPaintWatcher(qApp, true));
+  qApp->installEventFilter(new FirstPaintWatcher(qApp, EndAfter::RestOfStart));
+}
+
+void EndProcessAfterPageTurn() {
+  qApp->installEventFilter(new FirstPaintWatcher(qApp, EndAfter::PageTurn));
 }
 
 }  // namespace platform

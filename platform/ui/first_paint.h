@@ -22,5 +22,8 @@ void EndProcessAfterFirstPaint();
 // The same, but once the rest of the start (AfterFirstPaint) has run too: what the user waits
 // for before the whole program is ready.
 void EndProcessAfterRestOfStart();
+// The same once, after the rest of the start, the window's Page Down key has turned a page and
+// the window has painted it: the start and one page turn, as a user who pages at once sees them.
+void EndProcessAfterPageTurn();
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "platform/ui/accelerator_table.h"
 #include "platform/ui/application.h"
@@ -30,7 +32,8 @@ class FrameWidget : public QWidget, public qt::AccessibleWindow {
                              Qt::WindowCloseButtonHint),
         frame_(frame) {}
   AcceleratorTable accelerators;
-  bool closing = false;  // the frame agreed to close
+  bool closing = false;                           // the frame agreed to close
+  std::function<std::vector<Bitmap>()> drawIcon;  // waits for the first paint
   const QWidget& windowWidget() const override { return *this; }
 
  protected:
@@ -49,6 +52,11 @@ class FrameWidget : public QWidget, public qt::AccessibleWindow {
     frame_.command(command, notify::Accelerator);
   }
   bool event(QEvent* event) override {
+    if (event->type() == QEvent::Paint && drawIcon) {
+      // Once this picture and the others of its pass are complete.
+      QTimer::singleShot(0, this,
+                         [this, draw = std::exchange(drawIcon, {})] { frame_.setIcon(draw()); });
+    }
     if (event->type() == QEvent::WindowDeactivate) {
       takenBy_ = QApplication::activeWindow();
       takenByOwn_ = takenBy_ != nullptr;
@@ -112,6 +120,18 @@ void FrameWindow::setIcon(const std::vector<Bitmap>& sizes) {
     icon.addPixmap(QPixmap::fromImage(pixels));
   }
   frame_->widget->setWindowIcon(icon);
+}
+
+void FrameWindow::setIconAfterFirstPaint(std::function<std::vector<Bitmap>()> draw) {
+  if (frame_->widget != nullptr) frame_->widget->drawIcon = std::move(draw);
+}
+
+std::vector<Size> FrameWindow::iconSizes() const {
+  std::vector<Size> sizes;
+  if (frame_->widget == nullptr) return sizes;
+  for (const QSize size : frame_->widget->windowIcon().availableSizes())
+    sizes.push_back({size.width(), size.height()});
+  return sizes;
 }
 
 void FrameWindow::setAccelerators(const AcceleratorTable& table) {

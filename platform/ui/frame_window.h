@@ -1,6 +1,7 @@
 #pragma once
 // The program's main window: caption, icon, system menu and minimise box, a fixed size, and a
 // child dialog as its whole client area. Once it has closed, the message loop ends.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ class FrameWindow : public Window {
   // The icon of the frame in several sizes, each a picture as large as its pixels; the desktop
   // shows the size that fits.
   void setIcon(const std::vector<Bitmap>& sizes);
+  // The same for the pictures that `draw` makes, drawn once the frame's first picture is on the
+  // screen: only the desktop's title bar and task list show the icon, so the window does not wait
+  // for it.
+  void setIconAfterFirstPaint(std::function<std::vector<Bitmap>()> draw);
+  // The sizes of the icon the frame has, in pixels; none before it has one.
+  std::vector<Size> iconSizes() const;
 
   // Keys of `table` pressed anywhere in the frame become commands of the client
   // (notify::Accelerator), after the focused control has declined them.

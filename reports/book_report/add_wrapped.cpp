@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "reports/engine/text_form.h"
+
 namespace reports {
 namespace {
 
@@ -35,9 +37,12 @@ class ForwardFinder {
   bool found_ = false;
 };
 
+// The next space or CR: the space is searched for first, and a CR only before it.
 std::size_t FindWordEnd(std::string_view t, std::size_t from) {
-  while (from < t.size() && !EndsWord(t[from])) ++from;
-  return from;
+  const std::size_t space = std::min(t.find(' ', from), t.size());
+  const std::size_t cr =
+      from < space ? t.substr(0, space).find('\r', from) : std::string_view::npos;
+  return cr == std::string_view::npos ? space : cr;
 }
 
 std::size_t FindCrLf(std::string_view t, std::size_t from) {
@@ -119,7 +124,8 @@ std::size_t BreakByWords(std::string_view t, const Line& line, Finder& wordEnds,
 
 }  // namespace
 
-void AddWrapped(ReportBlock& block, std::string_view text, int indent, const TextMeter& meter,
+template <typename Lines>
+void AddWrapped(Lines& lines, std::string_view text, int indent, const TextMeter& meter,
                 int pageWidth) {
   indent = std::clamp(indent, 0, kMaxIndent);
   const std::string pad(static_cast<std::size_t>(indent), ' ');
@@ -149,9 +155,12 @@ void AddWrapped(ReportBlock& block, std::string_view text, int indent, const Tex
     } else {
       end = BreakByWords(t, line, wordEnds, s, avail);
     }
-    block.pushJoined(pad, t.substr(s, end - s));
+    lines.pushJoined(pad, t.substr(s, end - s));
     s = atPair ? end + kCrLf.size() : end;
   }
 }
+
+template void AddWrapped(ReportBlock&, std::string_view, int, const TextMeter&, int);
+template void AddWrapped(TextFormLines&, std::string_view, int, const TextMeter&, int);
 
 }  // namespace reports

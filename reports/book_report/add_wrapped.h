@@ -13,7 +13,9 @@ constexpr int kMaxIndent = 30;
 // than the page less the indent: broken at CR LF pairs, then between words, and by characters
 // where a word does not fit or a line would be shorter than half the width. Tabs count as spaces.
 // Widths are those of `meter`; the work is linear in the length of the text.
-void AddWrapped(ReportBlock& block, std::string_view text, int indent, const TextMeter& meter,
+// The lines go to a ReportBlock, or straight to a text form (TextFormLines).
+template <typename Lines>
+void AddWrapped(Lines& lines, std::string_view text, int indent, const TextMeter& meter,
                 int pageWidth);
 
 }  // namespace reports

@@ -1,5 +1,7 @@
 #include "reports/book_report/book_report.h"
 
+#include <optional>
+
 #include "reports/book_report/field_lines.h"
 #include "reports/book_report/print_list.h"
 #include "reports/engine/line_style.h"
@@ -35,13 +37,16 @@ class BookReportBuilder {
     }
   }
 
-  // Rows go to `out` as each entry is laid out, so that the report is never held whole; a table
-  // is laid out whole before it is written.
+  // The lines or rows go to `out` as each entry is laid out, so that the report is never held
+  // whole. A table's header line comes first, and its column list is released after it, as
+  // after a table written whole.
   bool write(TextOutput& out) {
-    if (columns_) return build()->writeTextForm(out);
     TextFormWriter writer(out);
     stream_ = &writer;
-    build();
+    std::optional<TableTextForm> form;
+    if (columns_) tableForm_ = &form.emplace(writer, settings_.columns);
+    const std::unique_ptr<Report> report = build();
+    if (columns_) report->endPrinting();
     return writer.finish();
   }
 
@@ -116,24 +121,39 @@ class BookReportBuilder {
 
   void addEntry(const core::BookRecord& entry) {
     if (columns_) return addRow(entry);
-    if (text_->currentBlock().size() > kBlockLineLimit) text_->startBlock();
-    ReportBlock& block = text_->currentBlock();
-    for (int j : settings_.printableFields) {
-      if (j == settings_.groupField) continue;
-      AddFieldLines(block, lines_, settings_.layout.fields[static_cast<std::size_t>(j)].reportName,
-                    fieldText(entry, j));
+    if (stream_) {
+      // The group's heading that waited for this entry goes first; the entry is written as it is
+      // laid out.
+      sendLines();
+      TextFormLines out(*stream_);
+      addFields(out, entry);
+      return;
     }
-    block.push_back(kEmptyFieldLine);
-    if (settings_.pageBreak) block.push_back(std::string_view(&kFormFeed, 1));
-    if (stream_) sendLines();
+    if (text_->currentBlock().size() > kBlockLineLimit) text_->startBlock();
+    addFields(text_->currentBlock(), entry);
   }
 
-  // The lines laid out so far (a group's heading, an entry) go to the text form and leave the
-  // block. A group's heading waits in the block for its first entry.
+  template <typename Lines>
+  void addFields(Lines& out, const core::BookRecord& entry) {
+    for (int j : settings_.printableFields) {
+      if (j == settings_.groupField) continue;
+      AddFieldLines(out, lines_, settings_.layout.fields[static_cast<std::size_t>(j)].reportName,
+                    fieldText(entry, j));
+    }
+    out.push_back(kEmptyFieldLine);
+    if (settings_.pageBreak) out.push_back(std::string_view(&kFormFeed, 1));
+  }
+
+  // The lines or rows laid out so far (a group's heading) go to the text form and leave the
+  // report. A group's heading waits there for its first entry.
   void sendLines() {
     ReportBlock& block = text_->currentBlock();
     for (std::string_view line : block) stream_->line(line);
     block.clear();
+  }
+  void sendRows() {
+    for (const ReportRow& row : table_->rows()) tableForm_->row(row);
+    table_->rows().clear();
   }
 
   void addRow(const core::BookRecord& entry) {
@@ -143,6 +163,7 @@ class BookReportBuilder {
       row.emplace_back(text.empty() ? kEmptyFieldLine : text);
     }
     table_->rows().push_back(std::move(row));
+    if (tableForm_) sendRows();
   }
 
   const BookSource& source_;
@@ -156,6 +177,7 @@ class BookReportBuilder {
   std::unique_ptr<TableReport> table_;
   std::string date_;
   TextFormWriter* stream_ = nullptr;
+  TableTextForm* tableForm_ = nullptr;
 };
 
 }  // namespace

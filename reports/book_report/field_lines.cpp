@@ -1,19 +1,23 @@
 #include "reports/book_report/field_lines.h"
 
 #include "reports/book_report/add_wrapped.h"
-#include "reports/engine/line_style.h"
+#include "reports/engine/text_form.h"
 
 namespace reports {
 
-void AddFieldLines(ReportBlock& block, const FieldLines& how, std::string_view name,
+template <typename Lines>
+void AddFieldLines(Lines& lines, const FieldLines& how, std::string_view name,
                    std::string_view text) {
-  if (how.fieldNames) block.pushJoined({std::string_view(&kItalicUnderlined, 1), how.indent, name});
+  if (how.fieldNames) lines.pushJoined(how.nameStart, name);
   if (text.empty()) {
-    block.push_back(kEmptyFieldLine);
+    lines.push_back(kEmptyFieldLine);
     return;
   }
-  AddWrapped(block, text, static_cast<int>(how.indent.size()) + kTextIndent, how.meter,
+  AddWrapped(lines, text, static_cast<int>(how.indent.size()) + kTextIndent, how.meter,
              how.pageWidth);
 }
+
+template void AddFieldLines(ReportBlock&, const FieldLines&, std::string_view, std::string_view);
+template void AddFieldLines(TextFormLines&, const FieldLines&, std::string_view, std::string_view);
 
 }  // namespace reports

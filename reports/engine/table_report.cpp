@@ -32,6 +32,15 @@ void WriteLine(TextFormWriter& writer, const ReportRow& cells, const ColumnList&
 
 }  // namespace
 
+TableTextForm::TableTextForm(TextFormWriter& writer, const ColumnList& columns)
+    : writer_(writer), columns_(columns) {
+  WriteLine(writer_, Titles(columns_), columns_);
+}
+
+void TableTextForm::row(const ReportRow& cells) {
+  WriteLine(writer_, cells, columns_);
+}
+
 int TableReport::pageCount() const {
   return PagesFor(rows_.size(), linesPerPage());
 }
@@ -65,10 +74,9 @@ void TableReport::endPrinting() {
 }
 
 bool TableReport::writeTextForm(TextOutput& out) {
-  const ColumnList& columns = TheReportSettings().columns;
   TextFormWriter writer(out);
-  WriteLine(writer, Titles(columns), columns);
-  for (const ReportRow& row : rows_) WriteLine(writer, row, columns);
+  TableTextForm form(writer, TheReportSettings().columns);
+  for (const ReportRow& row : rows_) form.row(row);
   endPrinting();
   return writer.finish();
 }

@@ -4,9 +4,21 @@
 #include <vector>
 
 #include "reports/engine/report.h"
+#include "reports/engine/report_column.h"
 #include "reports/engine/report_lines.h"
 
 namespace reports {
+
+// The text form of a table written as its rows come: the header line first, then each row.
+class TableTextForm {
+ public:
+  TableTextForm(TextFormWriter& writer, const ColumnList& columns);
+  void row(const ReportRow& cells);
+
+ private:
+  TextFormWriter& writer_;
+  const ColumnList& columns_;
+};
 
 class TableReport : public Report {
  public:

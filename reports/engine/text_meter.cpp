@@ -1,7 +1,6 @@
 #include "reports/engine/text_meter.h"
 
 #include <algorithm>
-#include <string>
 
 namespace reports {
 
@@ -11,18 +10,9 @@ namespace {
 constexpr std::size_t kStride = 8;
 static_assert(kStride == 8, "the additions of a stride are written out below");
 
-std::array<int, 256> Advances(const platform::DrawingContext& dc) {
-  std::array<int, 256> advances;
-  for (int c = 0; c < 256; ++c) {
-    advances[static_cast<std::size_t>(c)] =
-        dc.textExtent(std::string(1, static_cast<char>(c))).width;
-  }
-  return advances;
-}
-
 }  // namespace
 
-TextMeter::TextMeter(const platform::DrawingContext& dc) : TextMeter(Advances(dc)) {}
+TextMeter::TextMeter(const platform::DrawingContext& dc) : TextMeter(dc.characterWidths()) {}
 
 TextMeter::TextMeter(const std::array<int, 256>& advances)
     : advance_(advances),

@@ -17,7 +17,7 @@ expect() {
   COMPREPLY=()
   "_$program"
   local got
-  got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | xargs)
+  got=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | xargs)
   if [ "$got" != "$2" ]; then
     echo "\"$program $1\": got \"$got\", expected \"$2\"" >&2
     failed=1
@@ -28,7 +28,10 @@ expect "--im" "--import-csv"
 expect "--" "--check --export-csv --help --import-csv --report --stats --version"
 expect "--import-csv " "rows.csv"
 expect "--import-csv rows.csv " "DATA.dat trips.DAT"
+expect "--import-csv rows.csv --date-format " "D.M.YYYY DD.MM.YY DD.MM.YYYY DD/MM/YY DD/MM/YYYY MM/DD/YYYY YYYY-MM-DD"
+expect "--import-csv rows.csv --date-format DD" "DD.MM.YY DD.MM.YYYY DD/MM/YY DD/MM/YYYY"
 expect "--report " "DATA.dat trips.DAT"
-expect "--export-csv " "-o DATA.dat trips.DAT"
+expect "--export-csv " "--locale -o DATA.dat trips.DAT"
+expect "--export-csv --lo" "--locale"
 expect "--export-csv -o " "DATA.dat notes.txt rows.csv trips.DAT"
 exit $failed

@@ -85,14 +85,22 @@ TEST(CsvImport, ABooksOwnExportImportsBackAsItWas) {
   EXPECT_NE(csv.find(",'=cmd|"), std::string::npos) << csv;
   EXPECT_NE(csv.find(",-1500.00,"), std::string::npos) << csv;
 
-  const ImportedRows rows = ImportRows(ReadCsv(csv), ExpenseColumns(), core::IsAcceptableExpense);
-  ASSERT_TRUE(rows.faults.empty()) << rows.faults.front().reason;
-  ASSERT_EQ(rows.entries.size(), entries.size());
-  for (std::size_t r = 0; r < entries.size(); ++r) {
-    for (int f = 0; f < core::kExpenseFieldCount; ++f) {
-      if (f == core::kExpenseTotal) continue;  // recomputed
-      EXPECT_EQ(rows.entries[r]->field(f), entries[r][static_cast<std::size_t>(f)])
-          << "entry " << r << " field " << f;
+  // The forms for a spreadsheet come back the same, without being told their marks.
+  const std::string semicolons = ExportCsv(book, ExpenseColumns(), SpreadsheetExportForm(","));
+  EXPECT_NE(semicolons.find(";\"-1500,00\";"), std::string::npos) << semicolons;
+  for (const std::string& text :
+       {csv, semicolons, ExportCsv(book, ExpenseColumns(), SpreadsheetExportForm("."))}) {
+    const ImportedRows rows =
+        ImportRows(ReadCsv(text), ExpenseColumns(), core::IsAcceptableExpense);
+    ASSERT_TRUE(rows.faults.empty()) << rows.faults.front().reason << "\n" << text;
+    ASSERT_EQ(rows.entries.size(), entries.size());
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+      for (int f = 0; f < core::kExpenseFieldCount; ++f) {
+        if (f == core::kExpenseTotal) continue;  // recomputed
+        EXPECT_EQ(rows.entries[r]->field(f), entries[r][static_cast<std::size_t>(f)])
+            << "entry " << r << " field " << f << "\n"
+            << text;
+      }
     }
   }
 }

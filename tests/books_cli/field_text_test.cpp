@@ -21,9 +21,17 @@ TEST(FieldText, ExportsDatesAmountsAndTextsInTheirPlainForms) {
     const char* cell;
   } cases[] = {
       {core::kExpenseDate, "1998/02/01", "1998-02-01"},
-      {core::kExpenseCost, "1,234,567.89", "1234567.89"},
+      {core::kExpenseCost, "999,999.99", "999999.99"},
+      {core::kExpenseCost, "0.05", "0.05"},
+      {core::kExpenseOdometer, "-0.00", "-0.00"},
+      {core::kExpenseOdometer, "12,345", "'12,345"},
+      // An amount out of the field's range or none at all is written as stored, marked.
+      {core::kExpenseCost, "1,234,567.89", "'1,234,567.89"},
       {core::kExpenseTotal, "12,345.00", "12345.00"},
-      {core::kExpenseOdometer, "abc", "abc"},  // not a number: as stored
+      {core::kExpenseOdometer, "abc", "'abc"},
+      {core::kExpenseCost, "0,123.00", "'0,123.00"},
+      {core::kExpenseCost, "1234.00", "'1234.00"},
+      {core::kExpenseCost, ",123.00", "',123.00"},
       {core::kExpenseCost, "", ""},
       {core::kExpenseHeader, "Caf\xE9 \x80", "Caf\xC3\xA9 \xE2\x82\xAC"},
       // A negative amount of an old book is a number like any other.
@@ -36,7 +44,7 @@ TEST(FieldText, ExportsDatesAmountsAndTextsInTheirPlainForms) {
       {core::kExpensePhone, "+44 161", "'+44 161"},
       {core::kExpenseDescription, "\tx", "'\tx"},
       {core::kExpenseDescription, "\r\nafter a blank line", "'\r\nafter a blank line"},
-      {core::kExpenseOdometer, "=1+1", "'=1+1"},  // not a number: a text cell
+      {core::kExpenseOdometer, "=1+1", "''=1+1"},  // beginning as a formula: two marks
       {core::kExpenseHeader, "'=x", "''=x"},
       {core::kExpenseHeader, "'91 model", "'91 model"},
       {core::kExpenseHeader, "a=b", "a=b"},
@@ -66,6 +74,10 @@ TEST(FieldText, ImportsWhatSpreadsheetsWrite) {
       {core::kExpenseHeader, "Caf\xC3\xA9", "Caf\xE9"},
       {core::kExpenseCost, "-1500.00", "-1,500.00"},
       {core::kExpenseOdometer, "-35,5", "-35.50"},
+      {core::kExpenseCost,
+       "\xE2\x88\x92"
+       "15",
+       "-15.00"},  // gnumeric's minus sign
       // A phone as the books hold them, spaces and all.
       {core::kExpensePhone, "(555) 123-4567", "(555) 123-4567"},
       {core::kExpensePhone, "'+44 161", "+44 161"},
@@ -111,6 +123,11 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
       {core::kExpenseHeader, "two\r\nlines", "Note Header cannot hold a line break"},
       {core::kExpenseHeader, "\xE2\x9C\x93",
        "Note Header holds a character that the book cannot keep"},
+      // A cell marked to be taken as stored still holds only what the data file can.
+      {core::kExpenseHeader, "'" + std::string(65536, 'x'),
+       "Note Header is longer than the book can hold (65535 characters)"},
+      {core::kExpenseHeader, "'\xE2\x9C\x93" + std::string(80, 'x'),
+       "Note Header holds a character that the book cannot keep"},
       // Messages stay on one line, in UTF-8, and short.
       {core::kExpenseCost, "12\r\n\t\xC3\xA9",
        "Cost 12\\r\\n?\xC3\xA9 is not an amount such as 1234.50"},
@@ -128,7 +145,7 @@ TEST(FieldText, RefusesWhatTheFieldCannotTake) {
 // Under --decimal-comma the comma alone is the decimal mark, a point or a space groups thousands,
 // and a time or a currency sign is refused, not guessed.
 TEST(FieldText, ADecimalCommaReadsTheAmountsOfItsLocale) {
-  const CellForms comma{.decimalComma = true};
+  const CellForms comma{.decimalComma = true, .dates = {}};
   struct Case {
     std::string cell;
     bool taken;

@@ -2,7 +2,9 @@
 """Both book programs' CSV in the hands of real clients, under the C, French and German locales:
 LibreOffice and gnumeric open the export with every amount and date a number of the book's value,
 sqlite3 imports it with the book's texts, and a spreadsheet's re-save imported into a new, empty
-book gives the same book, byte for byte.
+book gives the same book, byte for byte. The --locale export opens as a double-clicked file with
+every amount a number and imports back as the same book; another program's sheet, made in each
+client under a locale with a decimal comma and saved as CSV, imports by its own column names.
 
     spreadsheet_clients_test.py FENDAL PATHWIK
 """
@@ -25,6 +27,13 @@ LOCALES = os.environ.get("SPREADSHEET_LOCALES", "C.UTF-8 fr_FR.UTF-8 de_DE.UTF-8
 # (the language English (USA), as a user picks it in the Text Import dialog).
 LO_CSV_IN = "CSV:44,34,76,1,,1033"
 LO_CSV_OUT = "csv:Text - txt - csv (StarCalc):44,34,76,1"
+# As a user under a locale with a decimal comma saves a sheet as CSV: semicolons, UTF-8.
+LO_CSV_OUT_SEMICOLON = "csv:Text - txt - csv (StarCalc):59,34,76,1"
+# What LibreOffice's Text Import dialog offers for a file opened by a double click, before the user
+# has changed anything: comma, semicolon and tab as separators, double quote, UTF-8 (as the
+# byte-order mark tells), from line 1, the language "Default" (the user's locale), quoted fields
+# not taken as texts, no special numbers.
+LO_CSV_DOUBLE_CLICK = "CSV:44/59/9,34,76,1,,0,false,false"
 
 # Each book: its header, and rows of the entries' texts as the book holds them (line breaks CR LF),
 # with the kind of each column: "date", "amount" or "text".
@@ -49,6 +58,39 @@ TRIPS = [
     ["2001-03-03", "-5 km detour", "=SUM(1,2)", "5.00", ""],
 ]
 TRIP_KINDS = ["date", "text", "text", "amount", "amount"]
+
+
+# Another program's sheet of car costs, made in each client under a locale: the locale's own
+# column names, day-first dates and decimal commas; the book's columns each header cell stands for.
+# Each entry: date, odometer reading, cost, description, category.
+SHEET_ENTRIES = [
+    ("1998-01-05", 12345, "35.50", "Volltanken, Autobahn; A7", "Kraftstoff"),
+    ("1998-02-28", 12400, "1234.56", "Inspektion", "Wartung"),
+    ("1999-12-31", None, "-15.00", "Erstattung", "Wartung"),
+]
+SHEET_COLUMNS = ["Entry Date", "Odometer State", "Cost", "Service/Purchase Description", "Category"]
+SHEETS = {
+    "de_DE.UTF-8": (["Datum", "Kilometerstand", "Betrag", "Beschreibung", "Kategorie"], "."),
+    "fr_FR.UTF-8": (["Date", "Kilométrage", "Montant", "Description", "Catégorie"], "/"),
+}
+# An entry of the book before the sheet is imported into it.
+SHEET_BOOK = ["1997-12-01", "", "", "Kraftstoff", "10.00", "", "", "", ""]
+
+
+def sheet_date_format(locale):
+    """The --date-format of the sheet's dates: day first, with the locale's separator."""
+    return "DD{0}MM{0}YYYY".format(SHEETS[locale][1])
+
+
+def xml_text(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;")
+
+
+def sheet_book_rows():
+    """The expense book's export after the sheet's import: its first entry and the sheet's."""
+    rows = [SHEET_BOOK] + [[date, "", text, category, cost, "", "%d.00" % km if km else "", "", ""]
+                           for date, km, cost, text, category in SHEET_ENTRIES]
+    return with_totals(rows, 4, 5)
 
 
 def with_totals(rows, amount, total):
@@ -87,6 +129,15 @@ def csv_text(header, rows):
     out = io.StringIO()
     csv.writer(out, lineterminator="\r\n").writerows([header] + rows)
     return out.getvalue().encode("utf-8")
+
+
+def folder_bytes(folder):
+    """Every file of the folder with its bytes."""
+    files = {}
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), "rb") as f:
+            files[name] = f.read()
+    return files
 
 
 def run(args, cwd, env=None, check=True):
@@ -163,6 +214,13 @@ class SpreadsheetClients(unittest.TestCase):
     def export(self, program, book, env=None):
         return run([PROGRAMS[program], "--export-csv"], book, env).stdout
 
+    def locale_export(self, program, book, locale):
+        """The book's --locale export under the locale, as PROGRAM.csv in the book's folder."""
+        path = os.path.join(book, program + ".csv")
+        run([PROGRAMS[program], "--export-csv", "--locale", "-o", path], book,
+            locale_env(locale, self.root))
+        return path
+
     def check_sheet(self, program, cells, locale, client):
         header, rows, kinds = BOOKS[program]
         for c, name in enumerate(header):
@@ -236,6 +294,149 @@ class SpreadsheetClients(unittest.TestCase):
                 run(["ssconvert", xlsx, again], out, env)
                 copy = self.import_into_new_book(program, again, "gnumeric-" + locale)
                 self.same_book(program, book, copy, "gnumeric " + locale)
+
+    def test_locale_export_imports_into_a_new_book_as_the_same_book(self):
+        for program in BOOKS:
+            book = self.make_book(program)
+            for locale in LOCALES:
+                path = self.locale_export(program, book, locale)
+                with open(path, "rb") as f:
+                    text = f.read()
+                self.assertTrue(text.startswith(b"\xef\xbb\xbf"), locale)
+                semicolons = text.split(b"\r\n")[0].count(b";") > 0
+                self.assertEqual(semicolons, not locale.startswith("C"), locale)
+                copy = self.import_into_new_book(program, path, "locale-" + locale)
+                self.same_book(program, book, copy, "--locale " + locale)
+
+    def test_libreoffice_opens_the_locale_export_with_every_amount_a_number(self):
+        for locale in LOCALES:
+            env = locale_env(locale, self.folder_for("home", locale))
+            exports = {program: self.locale_export(program, self.make_book(program), locale)
+                       for program in BOOKS}
+            out = self.folder_for("lo-locale", locale)
+            profile = "file://" + self.folder_for("lo-profile", locale)
+            run(["soffice", "-env:UserInstallation=" + profile, "--headless",
+                 "--infilter=" + LO_CSV_DOUBLE_CLICK, "--convert-to", "xlsx", "--outdir", out]
+                + list(exports.values()), out, env)
+            for program in BOOKS:
+                cells = xlsx_cells(os.path.join(out, program + ".xlsx"))
+                self.check_sheet(program, cells, locale, "LibreOffice --locale")
+
+    def test_gnumeric_opens_the_locale_export_with_every_amount_a_number(self):
+        for program in BOOKS:
+            book = self.make_book(program)
+            for locale in LOCALES:
+                env = locale_env(locale, self.folder_for("home", locale))
+                out = self.folder_for(program, "gnumeric-locale", locale)
+                xlsx = os.path.join(out, "book.xlsx")
+                run(["ssconvert", self.locale_export(program, book, locale), xlsx], out, env)
+                self.check_sheet(program, xlsx_cells(xlsx), locale, "gnumeric --locale")
+
+    def libreoffice_sheet(self, locale, folder):
+        """The sheet as LibreOffice keeps it (.fods): dates shown day-first, amounts as numbers."""
+        header, separator = SHEETS[locale]
+        part = '<number:%s number:style="long"/>'
+        date_style = ('<number:date-style style:name="N1">' + part % "day" +
+                      "<number:text>%s</number:text>" % separator + part % "month" +
+                      "<number:text>%s</number:text>" % separator + part % "year" +
+                      "</number:date-style>")
+        text = '<table:table-cell office:value-type="string"><text:p>%s</text:p></table:table-cell>'
+        number = '<table:table-cell office:value-type="float" office:value="%s"/>'
+        rows = ["".join(text % name for name in header)]
+        for date, km, cost, description, category in SHEET_ENTRIES:
+            rows.append('<table:table-cell table:style-name="ce1" office:value-type="date" '
+                        'office:date-value="%s"/>' % date +
+                        (number % km if km else "<table:table-cell/>") + number % cost +
+                        text % xml_text(description) + text % category)
+        path = os.path.join(folder, "sheet.fods")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write('<?xml version="1.0" encoding="UTF-8"?>\n<office:document ' + " ".join(
+                'xmlns:%s="urn:oasis:names:tc:opendocument:xmlns:%s:1.0"' % (prefix, name)
+                for prefix, name in [("office", "office"), ("table", "table"), ("text", "text"),
+                                     ("number", "datastyle"), ("style", "style")]) +
+                ' office:version="1.2" '
+                'office:mimetype="application/vnd.oasis.opendocument.spreadsheet">'
+                "<office:automatic-styles>" + date_style +
+                '<style:style style:name="ce1" style:family="table-cell" '
+                'style:data-style-name="N1"/></office:automatic-styles>'
+                '<office:body><office:spreadsheet><table:table table:name="Sheet1">' +
+                "".join("<table:table-row>%s</table:table-row>" % row for row in rows) +
+                "</table:table></office:spreadsheet></office:body></office:document>\n")
+        return path
+
+    def gnumeric_sheet(self, locale, folder):
+        """The sheet as gnumeric keeps it: dates as numbers shown day-first, amounts as numbers."""
+        header, date_separator = SHEETS[locale]
+        date_format = "dd{0}mm{0}yyyy".format(date_separator)
+        cells = []
+        for c, name in enumerate(header):
+            cells.append('<gnm:Cell Row="0" Col="%d" ValueType="60">%s</gnm:Cell>' % (c, name))
+        for r, (date, km, cost, text, category) in enumerate(SHEET_ENTRIES, start=1):
+            values = [(40, excel_date(date), date_format), (40, km, None), (40, cost, None),
+                      (60, xml_text(text), None), (60, category, None)]
+            for c, (kind, value, shown) in enumerate(values):
+                if value is None:
+                    continue
+                form = ' ValueFormat="%s"' % shown if shown else ""
+                cells.append('<gnm:Cell Row="%d" Col="%d" ValueType="%d"%s>%s</gnm:Cell>'
+                             % (r, c, kind, form, value))
+        path = os.path.join(folder, "sheet.gnumeric")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                    '<gnm:Workbook xmlns:gnm="http://www.gnumeric.org/v10.dtd">'
+                    '<gnm:SheetNameIndex><gnm:SheetName>Sheet1</gnm:SheetName>'
+                    '</gnm:SheetNameIndex><gnm:Sheets><gnm:Sheet><gnm:Name>Sheet1</gnm:Name>'
+                    '<gnm:MaxCol>%d</gnm:MaxCol><gnm:MaxRow>%d</gnm:MaxRow><gnm:Cells>%s'
+                    '</gnm:Cells></gnm:Sheet></gnm:Sheets></gnm:Workbook>\n'
+                    % (len(header) - 1, len(SHEET_ENTRIES), "".join(cells)))
+        return path
+
+    def import_sheet(self, locale, saved, name, options):
+        """The client's CSV of the sheet imported into a book that has an entry already: a dry run
+        leaves the folder as it was, the import adds the sheet's entries."""
+        header, _ = SHEETS[locale]
+        book = self.folder_for("fendal", name)
+        with open(os.path.join(book, "first.csv"), "wb") as f:
+            f.write(csv_text(EXPENSE_HEADER[:5], [SHEET_BOOK[:5]]))
+        run([PROGRAMS["fendal"], "--import-csv", "first.csv"], book)
+        args = [PROGRAMS["fendal"], "--import-csv", saved] + options
+        for column, cell in zip(SHEET_COLUMNS, header):
+            args += ["--column", "%s=%s" % (column, cell)]
+        before = folder_bytes(book)
+        dry = run(args + ["--dry-run"], book)
+        self.assertEqual(dry.stdout.decode().count("would add:"), len(SHEET_ENTRIES), name)
+        self.assertEqual(folder_bytes(book), before, name + ": the dry run wrote")
+        run(args, book)
+        self.assertEqual(self.export("fendal", book), csv_text(EXPENSE_HEADER, sheet_book_rows()),
+                         name)
+
+    def test_libreoffice_sheet_of_the_locale_imports_by_its_column_names(self):
+        for locale in LOCALES:
+            out = self.folder_for("lo-sheet", locale)
+            env = locale_env(locale, self.folder_for("home", locale))
+            profile = "file://" + self.folder_for("lo-profile", locale)
+            # Saved as the user's locale saves CSV: semicolons, dates and decimal commas as shown.
+            run(["soffice", "-env:UserInstallation=" + profile, "--headless", "--convert-to",
+                 LO_CSV_OUT_SEMICOLON, "--outdir", out, self.libreoffice_sheet(locale, out)],
+                out, env)
+            self.import_sheet(locale, os.path.join(out, "sheet.csv"), "lo-sheet-" + locale,
+                              ["--decimal-comma", "--date-format", sheet_date_format(locale)])
+
+    def test_gnumeric_sheet_of_the_locale_imports_by_its_column_names(self):
+        for locale in LOCALES:
+            out = self.folder_for("gnumeric-sheet", locale)
+            env = locale_env(locale, self.folder_for("home", locale))
+            sheet = self.gnumeric_sheet(locale, out)
+            # Its CSV writes dates as yyyy/mm/dd; its configurable text export, the values as
+            # shown: day-first dates, decimal commas, the minus sign U+2212.
+            saved = os.path.join(out, "saved.csv")
+            run(["ssconvert", sheet, saved], out, env)
+            self.import_sheet(locale, saved, "gnumeric-sheet-" + locale, ["--decimal-comma"])
+            shown = os.path.join(out, "shown.csv")
+            run(["ssconvert", "-T", "Gnumeric_stf:stf_assistant", "-O",
+                 "format=preserve separator=;", sheet, shown], out, env)
+            self.import_sheet(locale, shown, "gnumeric-shown-" + locale,
+                              ["--decimal-comma", "--date-format", sheet_date_format(locale)])
 
     def test_sqlite_imports_the_texts_and_sums_the_amounts(self):
         for program, (header, rows, kinds) in BOOKS.items():

@@ -372,6 +372,69 @@ TEST_F(DataFileTest, OnlyALargeBookInTheCurrentFormatOpensFirst) {
   }
 }
 
+// Records read from a file number on from the run's counter in file order, whatever becomes of
+// the others read with them: one destroyed, one taken apart by an edit, the book released. A
+// record entered later sorts after those of its date.
+TEST_F(DataFileTest, RecordsReadFromAFileNumberOnInFileOrder) {
+  folder.write("DATA.dat", BookOf(std::string(kReserved) + " 20 FE " + kIdentity, 4, kFullDate));
+  Script script;
+  auto book = Loaded();
+  ASSERT_EQ(book->count(), 4);
+  const std::int32_t first = book->recordAt(0).sequence();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(book->recordAt(i).sequence(), first + i);
+  book->removeAndDestroy(1);
+  book->recordAt(1).appendField("Tyres");  // the record is taken apart
+  RecordPtr kept = book->remove(2);
+  auto entered = std::make_unique<BookRecord>(1);
+  entered->appendField("1998/02/01");
+  EXPECT_EQ(book->addRecord(std::move(entered)), 2);
+  EXPECT_EQ(book->recordAt(0).sequence(), first);
+  EXPECT_EQ(book->recordAt(1).sequence(), first + 2);
+  EXPECT_EQ(book->recordAt(1).field(1), "Tyres");
+  EXPECT_EQ(book->recordAt(2).sequence(), first + 4);
+  book->releaseRecords();
+  EXPECT_EQ(kept->sequence(), first + 3);
+  EXPECT_EQ(kept->field(0), "1998/02/01");
+  ASSERT_EQ(book->load(), LoadOutcome::Loaded);
+  EXPECT_EQ(book->recordAt(0).sequence(), first + 5);
+  EXPECT_EQ(book->recordAt(3).sequence(), first + 8);
+}
+
+// The opening is read from as much of the file's start as it takes, up to a limit: a book whose
+// first entries are long opens first all the same, and one whose first spread is too long for
+// the limit is read whole at once, with nothing lost either way.
+TEST_F(DataFileTest, AnOpeningOfLongEntriesIsReadFromAsMuchOfTheFileAsItTakes) {
+  const struct {
+    std::size_t noteLength;
+    bool opensFirst;
+  } kCases[] = {{100, true}, {1500, true}, {4000, false}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.noteLength);
+    const int entries = DataFile::kOpeningFirstFrom;
+    const std::string note(c.noteLength, 'n');
+    std::string bytes = Bytes({kReserved, "20 FE", kIdentity});
+    bytes += {static_cast<char>(entries & 0xFF), static_cast<char>(entries >> 8)};
+    bytes += Hex("01 00 01 00");
+    for (int i = 0; i < entries; ++i) {
+      bytes += Hex("07 27 02 00 02 00 01 00") + Hex(kFullDate);
+      bytes += {static_cast<char>(note.size() & 0xFF), static_cast<char>(note.size() >> 8)};
+      bytes += note;
+    }
+    folder.write("DATA.dat", bytes + Hex("01"));
+    Script script;
+    auto book = Book();
+    EXPECT_EQ(book->loadOpening(31), c.opensFirst);
+    if (c.opensFirst) {
+      EXPECT_EQ(book->count(), 31);
+      EXPECT_EQ(book->recordAt(30).field(1), note);
+    }
+    EXPECT_EQ(book->load(), LoadOutcome::Loaded);
+    EXPECT_EQ(book->count(), entries);
+    EXPECT_EQ(book->recordAt(entries - 1).field(1), note);
+    EXPECT_TRUE(script.boxes().empty());
+  }
+}
+
 TEST_F(DataFileTest, ALargeBookRoundTripsByteForByte) {
   Script script;
   script.answer(text::kCannotOpen, "WARNING", Answer::Ok);
@@ -414,7 +477,7 @@ TEST_F(DataFileTest, ALoadedRecordOutlivesItsBookAndChangesOneFieldAtATime) {
   EXPECT_EQ(record->field(0), "1998/02/01");
   EXPECT_EQ(record->text(1), "Tyres");
   ObjectStream out;
-  out.put(record.get());
+  PutRecord(out, record.get());
   EXPECT_EQ(ToHex(out.bytes()),
             "07 27 02 00 02 00 01 00 0A 00 31 39 39 38 2F 30 32 2F 30 31 05 00 54 79 72 65 73");
 }

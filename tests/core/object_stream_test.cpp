@@ -38,7 +38,7 @@ TEST(ObjectStream, PrimitivesAreWrittenByteForByte) {
        [](ObjectStream& s) {
          BookRecord r(0);
          r.appendField("X");
-         s.put(&r);
+         PutRecord(s, &r);
        },
        "07 27 01 00 01 00 01 00 01 00 58"},
   };

@@ -1,16 +1,20 @@
 // Settings files that were not read whole: kept aside as <name>.bad before their first
-// replacement, on any file system, and never replaced when they cannot be kept.
+// replacement, on any file system, and never replaced when they cannot be kept; and a file that
+// holds the bytes to be written already, left as it is.
 #include "core/settings_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include "platform/testing/file_faults.h"
+#include "tests/support/file_version.h"
 #include "tests/support/hex.h"
 
 namespace core {
 namespace {
 
 using testsupport::TempFolder;
+using testsupport::VersionOf;
 
 constexpr const char* kName = "colors.lst";
 
@@ -85,6 +89,46 @@ TEST(SettingsFile, AFileThatCannotBeReadIsKeptAndOneThatCannotBeKeptStays) {
   ASSERT_TRUE(WriteSettingsFile(kName, "next"));
   EXPECT_EQ(folder.read(std::string(kName) + ".bad"), "good");
   EXPECT_EQ(folder.read(kName), "next");
+}
+
+TEST(SettingsFile, OnlyAFileWhoseBytesWouldChangeIsWritten) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    bool written;
+  } cases[] = {
+      {"the same bytes", "held", false},
+      {"other bytes of the same length", "hold", true},
+      {"more bytes", "held!", true},
+      {"fewer bytes", "hel", true},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.write(kName, "held");
+    ASSERT_TRUE(LoadBlock(kName));
+    // An old time, which no write of this run can give the file.
+    const timespec old[2] = {{946684800, 0}, {946684800, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, kName, old, 0), 0);
+    const testsupport::FileVersion before = VersionOf(folder.file(kName));
+    EXPECT_TRUE(WriteSettingsFile(kName, c.bytes)) << c.name;
+    EXPECT_EQ(folder.read(kName), c.bytes) << c.name;
+    EXPECT_EQ(VersionOf(folder.file(kName)) != before, c.written) << c.name;
+  }
+}
+
+TEST(SettingsFile, AFileNotReadWholeThatHoldsTheBytesNowIsLeftAsItIs) {
+  TempFolder folder;
+  folder.write(kName, "cut");
+  ASSERT_TRUE(LoadBlock(kName));
+  folder.write(kName, "next");  // mended meanwhile to what the program writes
+  const testsupport::FileVersion before = VersionOf(folder.file(kName));
+  ASSERT_TRUE(WriteSettingsFile(kName, "next"));
+  EXPECT_EQ(VersionOf(folder.file(kName)), before);
+  EXPECT_FALSE(folder.exists(std::string(kName) + ".bad"));
+  // It counts as whole from now on: a later change replaces it without keeping it aside.
+  ASSERT_TRUE(WriteSettingsFile(kName, "last"));
+  EXPECT_EQ(folder.read(kName), "last");
+  EXPECT_FALSE(folder.exists(std::string(kName) + ".bad"));
 }
 
 }  // namespace

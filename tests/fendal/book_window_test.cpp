@@ -34,6 +34,35 @@ std::vector<std::string> Lines(const PopupMenu& menu) {
   return lines;
 }
 
+int DifferingPixels(const platform::Bitmap& a, const platform::Bitmap& b) {
+  int differing = 0;
+  for (int y = 0; y < a.pixelSize().height; ++y) {
+    for (int x = 0; x < a.pixelSize().width; ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  }
+  return differing;
+}
+
+// The summary disables the book window while it is open. What looks the same disabled is not
+// drawn again, so the screen must show what a fresh picture of the window shows, both ways.
+TEST(BookWindow, TheScreenShowsTheWindowAsDrawnWhenItIsDisabledAndEnabled) {
+  BookFixture book(40);
+  App().processEvents();
+  const platform::Bitmap enabled = platform::testing::Snapshot(book.window(), platform::kNoControl);
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    book.window().enable(on);
+    App().processEvents();
+    const platform::Bitmap drawn = platform::testing::Snapshot(book.window(), platform::kNoControl);
+    const platform::Bitmap shown = platform::testing::OnScreen(book.window());
+    ASSERT_EQ(shown.pixelSize(), drawn.pixelSize());
+    EXPECT_EQ(DifferingPixels(shown, drawn), 0);
+    // Disabled, the labels and command buttons are greyed and the focus frame has gone.
+    if (!on) {
+      EXPECT_GT(DifferingPixels(drawn, enabled), 0);
+    }
+  }
+}
+
 TEST(BookWindow, CreationResetsTheSearchState) {
   core::ProgramSearchState() = {"oil", core::SearchScope::NoteHeader, 2, 1, 3};
   BookFixture book(3);

@@ -9,6 +9,7 @@
 #include "core/expense_record.h"
 #include "fendal/fendal_book_window.h"
 #include "tests/fendal/book_fixture.h"
+#include "tests/support/environment_variable.h"
 #include "tests/support/other_process_lock.h"
 #include "tests/support/printed_book.h"
 #include "tests/support/program_run.h"
@@ -113,6 +114,47 @@ TEST(CommandLine, ImportStartsANewBookAndExportGivesItBack) {
   EXPECT_EQ(folder.read("new.dat"), book);
 }
 
+// --locale writes for the spreadsheet of the user's locale, the same bytes to a file as to
+// standard output, and an import takes it back as it is: the same book again.
+TEST(CommandLine, LocaleExportIsForTheUsersSpreadsheetAndImportsBack) {
+  testsupport::TempFolder folder;
+  folder.write("rows.csv",
+               "Entry Date,Note Header,Category,Cost,Odometer State\r\n"
+               "1998-01-05,\"Oil; 5W-30\",Service,1234.56,12345\r\n"
+               "1998-02-01,\"Tyres, four\",Tyres,-15,\r\n");
+  ASSERT_EQ(Fendal(folder, {"--import-csv", "rows.csv", "book.dat"}).status, 0);
+  const testsupport::EnvironmentVariable all("LC_ALL", "de_DE.UTF-8");
+  testsupport::ProgramRun run = Fendal(folder, {"--export-csv", "--locale", "book.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "\xEF\xBB\xBF"
+            "Entry Date;Note Header;Service/Purchase Description;Category;Cost;Total;"
+            "Odometer State;Place Name and Address;Phone\r\n"
+            "1998-01-05;\"Oil; 5W-30\";;Service;\"1234,56\";\"1234,56\";\"12345,00\";;\r\n"
+            "1998-02-01;\"Tyres, four\";;Tyres;\"-15,00\";\"1219,56\";;;\r\n");
+  ASSERT_EQ(Fendal(folder, {"--export-csv", "book.dat", "--locale", "-o", "book.csv"}).status, 0);
+  EXPECT_EQ(folder.read("book.csv"), run.out);
+  run = Fendal(folder, {"--import-csv", "book.csv", "copy.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(folder.read("copy.dat"), folder.read("book.dat"));
+
+  // A locale that is not installed is said; the amounts keep their point.
+  all.set("xx_XX.UTF-8");
+  run = Fendal(folder, {"--export-csv", "--locale", "book.dat"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "fendal: the locale xx_XX.UTF-8 is not installed; the amounts are written with a "
+            "decimal point\n");
+  EXPECT_TRUE(
+      run.out.starts_with("\xEF\xBB\xBF"
+                          "Entry Date,Note Header,"))
+      << run.out;
+  EXPECT_NE(run.out.find(",\"Oil; 5W-30\",,Service,1234.56,1234.56,12345.00,,\r\n"),
+            std::string::npos)
+      << run.out;
+}
+
 // --folder DIR runs the window or the command in DIR, made when missing; a folder that cannot be
 // made stops the program before anything else.
 TEST(CommandLine, FolderOptionStartsInTheFolderItNames) {
@@ -202,6 +244,50 @@ TEST(CommandLine, ImportReadsAnotherProgramsHeader) {
       "State,Place Name and Address,Phone\r\n1998-01-01,,,Fuel,10.00,10.00,1000.00,Shell,\r\n");
   EXPECT_EQ(Fendal(folder, {"--import-csv", "other.csv", "--column", "Bogus=Speed"}).status, 1);
   EXPECT_EQ(Fendal(folder, {"--import-csv", "other.csv", "--column", "Speed"}).status, 2);
+}
+
+// Without --date-format an import reads the dates in the format of the book's own options (those
+// in the book's folder, never written); --date-format names another form. yyyy-mm-dd is read in
+// any case.
+TEST(CommandLine, ImportReadsDatesInTheBooksFormatOrTheFormGiven) {
+  testsupport::TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "car");
+  const std::string dayFirst = "\0\0\x01\0\0\0\0\0\0\0\x01\0\0\0"s;  // COM2, DD/MM/YY
+  folder.write("car/CAR.opt", dayFirst);
+  folder.write("slashes.csv", std::string(kHeader) +
+                                  "05/03/1998,Wash,Care,8.00\r\n"
+                                  "1998-03-06,Wax,Care,9.00\r\n");
+  folder.write("dots.csv", std::string(kHeader) + "07.03.1998,Polish,Care,10.00\r\n");
+
+  testsupport::ProgramRun run = Fendal(folder, {"--import-csv", "slashes.csv"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "fendal: slashes.csv:2: the date 05/03/1998 is not a date in the form yyyy-mm-dd\n");
+  run = Fendal(folder, {"--import-csv", "slashes.csv", "car/DATA.dat"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  run = Fendal(folder, {"--import-csv", "dots.csv", "car/DATA.dat"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "fendal: dots.csv:2: the date 07.03.1998 is not a date in the form DD/MM/YYYY or "
+            "yyyy-mm-dd\n");
+  run = Fendal(folder, {"--import-csv", "dots.csv", "car/DATA.dat", "--date-format", "DD.MM.YYYY"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  run = Fendal(folder, {"--export-csv", "car/DATA.dat"});
+  EXPECT_EQ(run.out,
+            "Entry Date,Note Header,Service/Purchase Description,Category,Cost,Total,Odometer "
+            "State,Place Name and Address,Phone\r\n"
+            "1998-03-05,Wash,,Care,8.00,8.00,,,\r\n"
+            "1998-03-06,Wax,,Care,9.00,17.00,,,\r\n"
+            "1998-03-07,Polish,,Care,10.00,27.00,,,\r\n");
+  EXPECT_EQ(folder.read("car/CAR.opt"), dayFirst);
+  EXPECT_FALSE(folder.exists("CAR.opt"));
+
+  run = Fendal(folder, {"--import-csv", "dots.csv", "--date-format", "DD.MM"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "fendal: --date-format needs a form of DD, MM and YYYY such as DD.MM.YYYY (see fendal "
+            "--help)\n");
+  EXPECT_FALSE(folder.exists("DATA.dat"));
 }
 
 TEST(CommandLine, BadUsageAndBadBooksGiveTheirStatus) {

@@ -93,4 +93,27 @@ TEST_F(OptionsFile, ADamagedFileIsKeptAsideAndAWholeOneIsReplacedWithoutACopy) {
   }
 }
 
+// The format another book's options give, as that book's program would start with it; the
+// date format of this run stays as it is.
+TEST_F(OptionsFile, StartingFormatOfAnotherBook) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    DateFormat format;
+  };
+  const Case cases[] = {
+      {"DD/MM/YY", Hex("00 00 01 00 00 00 00 00 00 00 01 00 00 00"), DateFormat::DayMonthYear},
+      {"no word set: the built-in format", std::string(14, '\0'), DateFormat::YearMonthDay},
+      {"13 bytes", Hex("00 00 00 00 00 00 00 00 01 00 00 00 00"), DateFormat::YearMonthDay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    aids::SetCurrentDateFormat(DateFormat::MonthDayYear);
+    folder_.write("other.opt", c.bytes);
+    EXPECT_EQ(fendal::StartingDateFormat("other.opt"), c.format);
+    EXPECT_EQ(aids::CurrentDateFormat(), DateFormat::MonthDayYear);
+  }
+  EXPECT_EQ(fendal::StartingDateFormat("none.opt"), DateFormat::YearMonthDay);
+}
+
 }  // namespace

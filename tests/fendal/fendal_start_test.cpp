@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "book/book_frame.h"
@@ -56,6 +58,20 @@ TEST(FendalStart, AnEmptyFolderGivesANewBookSavedAtExit) {
   EXPECT_EQ(folder.read("DATA.dat").size(), 39u);
 }
 
+// Whether process `pid` comes to hold a lock file open within a time that a loaded machine allows.
+bool HoldsALockFile(pid_t pid) {
+  const std::filesystem::path fds = "/proc/" + std::to_string(pid) + "/fd";
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < until) {
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator(fds, error)) {
+      if (std::filesystem::read_symlink(fd.path(), error).extension() == ".lock") return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
 TEST(FendalStart, ASecondCopyOnlySaysThatTheFirstRuns) {
   TempFolder folder;
   pid_t first = fork();
@@ -65,8 +81,7 @@ TEST(FendalStart, ASecondCopyOnlySaysThatTheFirstRuns) {
     execl(FENDAL_PROGRAM, FENDAL_PROGRAM, nullptr);
     _exit(127);
   }
-  // Give the first copy time to take its instance lock.
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(HoldsALockFile(first)) << "the first copy took no instance lock";
   TempFolder second;
   {
     Script script;

@@ -156,7 +156,8 @@ class Report : public ::testing::Test {
     for (int i : fields) options.setWord(i, 1);
     reports::AdoptPrintOptions(options);
   }
-  // The text form of the report, which the report written as it is laid out gives byte for byte.
+  // The text form of the report, which the report written as it is laid out (in rows or in
+  // columns) gives byte for byte.
   std::string text(std::vector<std::string> groups) {
     reports::ReportPrinter printer;
     reports::BookSource source{records, core::DateFormat::YearMonthDay, std::move(groups)};
@@ -167,6 +168,8 @@ class Report : public ::testing::Test {
     reports::StringOutput streamed;
     EXPECT_TRUE(reports::WriteBookReport(source, printer, streamed));
     EXPECT_EQ(streamed.text, built);
+    // A table written as it is laid out releases its columns as one written whole does.
+    EXPECT_TRUE(reports::TheReportSettings().columns.empty());
     return built;
   }
 
@@ -219,6 +222,18 @@ TEST_F(Report, OrderByHeaderPutsEmptyHeadersFirstAndKeepsCreationOrder) {
   EXPECT_EQ(text({}),
             "Header\r\n \r\n \r\nHeader\r\n   a\r\n \r\nHeader\r\n   b\r\n \r\n"
             "Header\r\n   B\r\n \r\n");
+}
+
+// Codes inside a field's text (a lone CR, a stray control character) are left out of its lines,
+// also when the report is written as it is laid out.
+TEST_F(Report, CodesInsideAFieldAreLeftOutOfItsLines) {
+  add("1998/01/01",
+      "A\x01"
+      "B\rC",
+      "\x12"
+      "Fuel");
+  print({1, 3});
+  EXPECT_EQ(text({}), "Header\r\n   ABC\r\nCategory\r\n   Fuel\r\n \r\n");
 }
 
 // An entry of an older or damaged file may end before the category: it sorts after every entry

@@ -158,5 +158,46 @@ TEST(ScreenReader, ReadsTheBookAsTheScreenShowsIt) {
   EXPECT_EQ(values[values.size() - 2][1], "Oil, 15.00");
 }
 
+// A magnifier that follows the focus finds a control where the screen shows it: a summary button
+// (drawn by the program), a command button and an edit field of the toolkit, and the edit's first
+// character, each at 2 and 1.5 times its place at scale 1 and over the same picture, enlarged.
+TEST(ScreenReader, FindsTheControlsWhereTheScreenShowsThemAtEveryScale) {
+  testsupport::TempFolder folder;
+  App();
+  WriteBook(31);
+  auto read = testsupport::ReadWithScreenReader("places", FENDAL_PROGRAM, folder.path().string());
+  std::map<std::string, std::map<std::string, std::vector<int>>> places;  // by scale, then control
+  for (const Line& l : read["place"]) {
+    ASSERT_EQ(l.size(), 6u);
+    for (std::size_t k = 2; k < 6; ++k) places[l[0]][l[1]].push_back(std::stoi(l[k]));
+  }
+  std::map<std::string, std::map<std::string, double>> match, logical;  // by scale, then control
+  for (const Line& l : read["match"]) match[l[0]][l[1]] = std::stod(l[2]);
+  for (const Line& l : read["logical"]) logical[l[0]][l[1]] = std::stod(l[2]);
+
+  struct Scale {
+    const char* name;
+    double ratio;
+    int slack;  // pixels a place may be off where the ratio makes halves
+  };
+  for (const Scale& scale : {Scale{"2", 2.0, 0}, Scale{"1.5", 1.5, 1}}) {
+    for (const char* what : {"summary button", "command button", "edit field", "first character"}) {
+      SCOPED_TRACE(std::string(what) + " at " + scale.name);
+      const std::vector<int>& once = places["1"][what];
+      const std::vector<int>& scaled = places[scale.name][what];
+      ASSERT_EQ(once.size(), 4u);
+      ASSERT_EQ(scaled.size(), 4u);
+      EXPECT_GT(once[2], 0);
+      EXPECT_GT(once[3], 0);
+      // The window stands at the same place in logical pixels at every scale.
+      for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(scaled[k], scale.ratio * once[k], scale.slack);
+      // The picture inside the place is the control's; the place in logical pixels shows another.
+      EXPECT_GT(match[scale.name][what], 0.9);
+      EXPECT_LT(logical[scale.name][what], 0.5);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fendal::testing

@@ -9,7 +9,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "aids/category_list.h"
 #include "aids/register_category.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/first_paint.h"
 #include "reports/summary/summary_dialog.h"
 #include "tests/fendal/book_fixture.h"
+#include "tests/support/file_version.h"
 #include "tests/support/other_process_lock.h"
 #include "tests/support/program_signals.h"
 
@@ -39,6 +43,23 @@ using testsupport::ToHex;
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr auto kWaitForStart = std::chrono::seconds(20);
 
+// Runs the program itself in `folder` (its current directory, and the runtime folder of its
+// instance lock) and ends it with `signal` once it catches it; its exit code.
+int RunRealProgramUntil(int signal, const TempFolder& folder) {
+  const pid_t program = platform::testing::ForkForToolkit();
+  if (program == 0) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // An instance lock of its own: no other copy on the machine makes it the second one.
+    ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
+    ::execl(FENDAL_PROGRAM, FENDAL_PROGRAM, nullptr);
+    ::_exit(127);
+  }
+  const bool started = testsupport::WaitUntilCaught(program, FENDAL_PROGRAM, signal);
+  ::kill(program, started ? signal : SIGKILL);
+  const int code = ExitCode(program);
+  return started ? code : -1;
+}
+
 // The program itself, on a book of one entry: each signal saves it (the backup appears).
 TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
   for (int signal : kEndSignals) {
@@ -46,21 +67,45 @@ TEST(SystemEnd, EachSignalSavesTheRealProgramsBook) {
     TempFolder folder;
     WriteBook(1);
     const std::string before = folder.read("DATA.dat");
-    const pid_t program = platform::testing::ForkForToolkit();
-    if (program == 0) {
-      ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      // An instance lock of its own: no other copy on the machine makes it the second one.
-      ::setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
-      ::execl(FENDAL_PROGRAM, FENDAL_PROGRAM, nullptr);
-      ::_exit(127);
-    }
-    const bool started = testsupport::WaitUntilCaught(program, FENDAL_PROGRAM, signal);
-    ::kill(program, started ? signal : SIGKILL);
-    EXPECT_EQ(ExitCode(program), 0);
-    ASSERT_TRUE(started);
+    EXPECT_EQ(RunRealProgramUntil(signal, folder), 0);
     EXPECT_EQ(folder.read("DATA.$$$"), before);
     EXPECT_TRUE(folder.read("DATA.dat").starts_with(testsupport::Hex("12 94")));
     EXPECT_FALSE(folder.exists("DATA.dat.~lock"));  // the book's lock went with the program
+  }
+}
+
+// The end of the real program leaves what a full teardown leaves: the book saved whole with its
+// backup, the settings files whose bytes did not change untouched and a damaged one replaced
+// (kept aside first), no lock file and no temporary.
+TEST(SystemEnd, TheRealProgramLeavesTheBookAndItsSettingsWholeAndNoLock) {
+  TempFolder folder;
+  WriteBook(3);
+  ASSERT_EQ(RunRealProgramUntil(SIGTERM, folder), 0);  // the settings files are made
+  const std::string book = folder.read("DATA.dat");
+  const std::vector<std::string> settings = {"color.lst", "car.cat", "CAR.opt"};
+  std::map<std::string, testsupport::FileVersion> versions;
+  std::map<std::string, std::string> bytes;
+  for (const std::string& name : settings) {
+    versions[name] = testsupport::VersionOf(folder.file(name));
+    bytes[name] = folder.read(name);
+  }
+  // The colours cut short: the first ten elements stay, the rest become white (zeros).
+  const std::string cut = bytes["color.lst"].substr(0, 40);
+  folder.write("color.lst", cut);
+
+  EXPECT_EQ(RunRealProgramUntil(SIGTERM, folder), 0);
+  EXPECT_EQ(folder.read("DATA.dat"), book);
+  EXPECT_EQ(folder.read("DATA.$$$"), book);
+  for (const char* name : {"car.cat", "CAR.opt"}) {
+    EXPECT_EQ(testsupport::VersionOf(folder.file(name)), versions[name]) << name;
+    EXPECT_EQ(folder.read(name), bytes[name]) << name;
+  }
+  EXPECT_EQ(ToHex(folder.read("color.lst")), ToHex(cut + std::string(32, '\0')));
+  EXPECT_EQ(folder.read("color.lst.bad"), cut);
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(name.find(".~new"), std::string::npos) << name;
+    EXPECT_EQ(name.find("lock"), std::string::npos) << name;  // the book's and the instance's
   }
 }
 

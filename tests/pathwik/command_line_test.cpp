@@ -1,5 +1,5 @@
 // The trip book's report on the command line is the print command's text file, in the date
-// format of the book folder's options.
+// format of the book folder's options; an import reads that format too.
 #include <gtest/gtest.h>
 
 #include "book/book_window.h"
@@ -33,6 +33,19 @@ TEST(TripCommandLine, ReportIsTheTextFileOfThePrintCommand) {
       testsupport::RunProgram(PATHWIK_PROGRAM, {"--report"}, folder.path().string());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, printed);
+}
+
+// An import reads the dates in the format of the book's own options too, here month/day/year.
+TEST(TripCommandLine, ImportReadsDatesInTheBooksOwnFormat) {
+  testsupport::TempFolder folder;
+  folder.write("pathwik.opt", std::string("\1\0\0\0\0\0", 6));
+  folder.write("trips.csv", "Trip Date,Trip Name,Distance\r\n03/05/2001,Coast,12.5\r\n");
+  testsupport::ProgramRun run = testsupport::RunProgram(
+      PATHWIK_PROGRAM, {"--import-csv", "trips.csv"}, folder.path().string());
+  EXPECT_EQ(run.status, 0) << run.err;
+  run = testsupport::RunProgram(PATHWIK_PROGRAM, {"--export-csv"}, folder.path().string());
+  EXPECT_EQ(run.out,
+            "Trip Date,Trip Name,Notes,Distance,Total\r\n2001-03-05,Coast,,12.50,12.50\r\n");
 }
 
 }  // namespace

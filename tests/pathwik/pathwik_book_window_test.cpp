@@ -144,6 +144,8 @@ TEST(PathwikExit, AFailedSaveKeepsTheRegularEntriesForTheNextExit) {
       .answer(core::data_file_messages::kSaveError, "ERROR", Answer::Ok)
       .answer(core::data_file_messages::kKeepOpen, core::data_file_messages::kKeepOpenCaption,
               Answer::Yes);
+  // The file no longer holds the list, so the exit has to write it.
+  book.folder().write(kRegularEntriesFile, "older");
   platform::testing::SimulateFullDisk(true);
   book.frame().close();
   platform::testing::ClearFileFaults();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pathwik/regular_entry_dialogs.h"
+#include "platform/os/file.h"
 #include "platform/testing/file_faults.h"
 #include "platform/testing/testing.h"
 #include "platform/ui/dialog.h"
@@ -124,6 +125,18 @@ TEST(RegularEntriesFile, AFailedSaveReportsAndKeepsThePreviousFile) {
   platform::testing::ClearFileFaults();
   EXPECT_EQ(script.boxes().size(), 1u);
   EXPECT_EQ(ToHex(folder.read(kRegularEntriesFile)), "00 00 1F 00 01 00 00");
+}
+
+// At exit the list is the last of the settings files that reach the disk together; the folder of
+// another one that cannot be flushed is that file's failure, as silent as its others.
+TEST(RegularEntriesFile, TheSaveAtExitReportsTheFlushOfItsOwnFolderOnly) {
+  testsupport::TempFolder folder;
+  platform::testing::Script script;  // a box would fail the test
+  platform::DurableTogether together;
+  together.add(folder.file("gone/color1.lst"));  // a folder that is not there cannot be flushed
+  SaveRegularEntries(nullptr, kRegularEntriesFile, ListOf({"New"}), &together);
+  EXPECT_TRUE(script.boxes().empty());
+  EXPECT_EQ(ToHex(folder.read(kRegularEntriesFile).substr(0, 6)), "01 00 1F 00 01 00");
 }
 
 // Types an entry into NEW_MODIFY and ends it with OK.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "aids/date_format.h"
 #include "tests/support/hex.h"
 
 namespace pathwik {
@@ -34,6 +35,28 @@ TEST(TripOptionsFile, ADamagedFileIsKeptAsideAndAWholeOneIsReplacedWithoutACopy)
       EXPECT_EQ(folder.read("pathwik.opt"), Hex(c.bytes));
     }
   }
+}
+
+// The format another book's options give, as the trip book would start with it; the date format
+// of this run stays as it is.
+TEST(TripOptionsFile, StartingFormatOfAnotherBook) {
+  const struct {
+    const char* name;
+    const char* bytes;
+    core::DateFormat format;
+  } cases[] = {
+      {"word 0 first", "01 00 01 00 00 00", core::DateFormat::MonthDayYear},
+      {"5 bytes", "00 00 01 00 00", core::DateFormat::YearMonthDay},
+  };
+  TempFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    aids::SetCurrentDateFormat(core::DateFormat::DayMonthYear);
+    folder.write("other.opt", Hex(c.bytes));
+    EXPECT_EQ(StartingTripDateFormat("other.opt"), c.format);
+    EXPECT_EQ(aids::CurrentDateFormat(), core::DateFormat::DayMonthYear);
+  }
+  EXPECT_EQ(StartingTripDateFormat("none.opt"), core::DateFormat::YearMonthDay);
 }
 
 }  // namespace

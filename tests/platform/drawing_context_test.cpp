@@ -119,6 +119,32 @@ TEST(DrawingContext, FontsFallBackAndMeasure) {
   EXPECT_EQ(dc.textExtent("").width, 0);
 }
 
+// The table of widths that the reports wrap their lines by is what measuring each character alone
+// gives, for every byte (control characters, a tab, the soft hyphen, the unassigned ones): in the
+// report font's faces at the heights of a report on the screen and on printers of 300, 600 and
+// 1200 dots per inch, in a face the machine lacks, plain and bold italic.
+TEST(DrawingContext, CharacterWidthsAreTheWidthsOfEachCharacterAlone) {
+  Bitmap b(1, 1);
+  DrawingContext dc(b);
+  for (const char* face :
+       {"Times New Roman", "Arial", "Courier New", "MS Sans Serif", "No Such Face"}) {
+    for (int height : {13, 41, 81, 163}) {
+      for (bool styled : {false, true}) {
+        dc.setFont(Font({.face = face,
+                         .height = height,
+                         .weight = styled ? kBoldWeight : kNormalWeight,
+                         .italic = styled}));
+        const std::array<int, 256> widths = dc.characterWidths();
+        for (int c = 0; c < 256; ++c) {
+          ASSERT_EQ(widths[static_cast<std::size_t>(c)],
+                    dc.textExtent(std::string(1, static_cast<char>(c))).width)
+              << face << " " << height << (styled ? " bold italic" : "") << ", character " << c;
+        }
+      }
+    }
+  }
+}
+
 TEST(DrawingContext, PieFillsTheWedgeBetweenItsRays) {
   Bitmap b(41, 41);
   {

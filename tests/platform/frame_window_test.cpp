@@ -4,6 +4,8 @@
 
 #include "platform/testing/testing.h"
 #include "platform/ui/accelerator_table.h"
+#include "platform/ui/application.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/dialog.h"
 
 namespace platform {
@@ -59,6 +61,23 @@ TEST(FrameWindow, AcceleratorsBecomeClientCommands) {
   EXPECT_EQ(commands, (std::vector<std::pair<int, int>>{{123, notify::Accelerator},
                                                         {111, notify::Accelerator}}));
   EXPECT_EQ(table.find({key::PageUp, Shift}), 0);
+}
+
+TEST(FrameWindow, IconIsDrawnAfterTheFirstPaint) {
+  testing::Script script;
+  std::vector<std::pair<int, int>> commands;
+  Frame frame;
+  ASSERT_TRUE(frame.create(std::make_unique<Book>(commands)));
+  int drawn = 0;
+  frame.setIconAfterFirstPaint([&drawn] {
+    ++drawn;
+    return std::vector<Bitmap>{Bitmap(16, 16), Bitmap(32, 32)};
+  });
+  EXPECT_TRUE(frame.iconSizes().empty());
+  frame.repaint();
+  for (int pass = 0; pass < 3; ++pass) Application::processEvents();
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(frame.iconSizes(), (std::vector<Size>{{16, 16}, {32, 32}}));
 }
 
 TEST(FrameWindow, CloseAsksTheProgramFirst) {

@@ -71,6 +71,26 @@ TEST(TextFileForm, TextReportLinesAsTheyStand) {
   EXPECT_EQ(report.textForm(), "Date\r\n   1996/01/02\r\n\r\ncaf\xe9x\r\nnext\r\n");
 }
 
+// A code anywhere in a line of any length is left out, and a line without one is written as it
+// stands: lines that end inside, on and past each group of eight characters.
+TEST(TextFileForm, ACodeIsLeftOutWhereverItStands) {
+  const auto textForm = [](const std::string& line) {
+    TextReport report("Printing Data");
+    report.currentBlock() = {"-" + line};
+    return report.textForm();
+  };
+  for (std::size_t length = 1; length <= 20; ++length) {
+    const std::string plain(length, '\xff');
+    EXPECT_EQ(textForm(plain), "-" + plain + "\r\n") << length;
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string line = plain;
+      line[at] = '\x1f';
+      EXPECT_EQ(textForm(line), "-" + std::string(length - 1, '\xff') + "\r\n")
+          << length << " " << at;
+    }
+  }
+}
+
 TEST(TextFileForm, TableReportPadsToTextWidths) {
   ResetReportSettings();
   TheReportSettings().columns = {{std::string(1, kItalicUnderlined) + "Date", 0, 6},

@@ -1,14 +1,16 @@
 #!/usr/bin/python3
 """A screen reader's view of a book program, read over AT-SPI.
 
-screen_reader_client.py fendal|pathwik PROGRAM BOOK_FOLDER
+screen_reader_client.py fendal|pathwik|places PROGRAM BOOK_FOLDER
 
 Starts a private X server and a private session bus with the accessibility bus on it, runs PROGRAM
 in BOOK_FOLDER there and walks it as a screen reader user would, through the accessible objects
 alone. The fendal walk reads the table of contents, pages on, opens the first entry, reads the
 detail spread, the calendar and a chart of the summary; the pathwik walk reads the table of
-contents and the detail spread of the first entry. Every line it prints is one thing it read, its
-fields separated by tabs:
+contents and the detail spread of the first entry. The places walk runs an expense book at scales
+1, 1.5 and 2 and reads where a screen reader's client (a magnifier) finds a few controls, and how
+well the screen's picture at each larger scale inside those places matches the picture at scale 1
+inside the places read there. Every line it prints is one thing it read, its fields separated by tabs:
 
     app <name>                     the program, as the desktop announces it
     toc <name> <description>       a summary button of the first spread
@@ -25,6 +27,12 @@ fields separated by tabs:
     column <name> <lines>          a column of the summary window, its lines joined by " | "
     chart <role> <name> <value>    a part of the Chart Window
     chart2 <role> <name> <value>   the same after Switch
+    place <scale> <what> <x> <y> <width> <height>
+                                   where a control is on the screen, in its pixels: a summary
+                                   button, a command button, an edit field and its first character
+    match <scale> <what> <share>   the share of the pixels inside the place at the scale that show
+                                   what the pixel at the same spot of the place at scale 1 shows
+    logical <scale> <what> <share> the same for the place at scale 1 taken as a place at the scale
     done                           the walk ended
 
 Exit status 0 when the walk ended, 1 (with the reason on standard error) when not.
@@ -41,17 +49,56 @@ import time
 TIMEOUT = 20  # seconds to wait for one thing to show
 
 
+# The screen of the places walk holds the book window at twice its size.
+SCREEN = {"places": "2048x1536x24"}
+PLACES_SCALES = ("1", "1.5", "2")
+# Two pixels look alike when their red, green and blue differ by at most this much in all: the
+# toolkit draws the edges of text and frames a little differently at each scale.
+ALIKE = 96
+
+
 def outer(walk_name, program, folder):
+    if walk_name != "places":
+        return run_walk(walk_name, program, folder, {})
+    shots = tempfile.mkdtemp(prefix="a11y-shots-")
+    try:
+        places = {}
+        for scale in PLACES_SCALES:
+            status = run_walk(walk_name, program, folder,
+                              {"QT_SCALE_FACTOR": scale, "A11Y_SHOTS": shots,
+                               "A11Y_SCALE": scale})
+            if status != 0:
+                return status
+        with open(os.path.join(shots, "places")) as f:
+            for line in f:
+                scale, what, *rect = line.split("\t")
+                places[(scale, what)] = [int(v) for v in rect]
+        for scale in PLACES_SCALES[1:]:
+            for what in PLACE_SHOTS:
+                one, there = places[("1", what)], places[(scale, what)]
+                once = XwdPicture(os.path.join(shots, "1-" + PLACE_SHOTS[what]))
+                scaled = XwdPicture(os.path.join(shots, scale + "-" + PLACE_SHOTS[what]))
+                emit("match", scale, what, "%.3f" % share_alike(scaled, there, once, one))
+                emit("logical", scale, what, "%.3f" % share_alike(scaled, one, once, one))
+        emit("done")
+        return 0
+    finally:
+        shutil.rmtree(shots, ignore_errors=True)
+
+
+def run_walk(walk_name, program, folder, settings):
     runtime = tempfile.mkdtemp(prefix="a11y-runtime-")
     os.chmod(runtime, 0o700)
+    fbdir = tempfile.mkdtemp(prefix="a11y-screen-")
     read_end, write_end = os.pipe()
     # Xvfb picks a free display itself and writes its number into the pipe. Without -noreset the
     # server resets whenever its last client leaves, and refuses connections while it does: the
     # accessibility library of the walk reads the bus address from the root window with a short
     # connection of its own, and a program that connected in that moment could not open the display.
+    # The screen's picture is kept in a file of fbdir, which the places walk copies.
     xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-         "-noreset"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+         SCREEN.get(walk_name, "1024x768x24"), "-nolisten", "tcp", "-noreset", "-fbdir", fbdir],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     try:
@@ -61,7 +108,8 @@ def outer(walk_name, program, folder):
             sys.exit("Xvfb gave no display")
         # The program speaks to the accessibility bus whether or not a screen reader said so.
         env = dict(os.environ, DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime,
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   A11Y_SCREEN=os.path.join(fbdir, "Xvfb_screen0"), **settings)
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.pop("AT_SPI_BUS_ADDRESS", None)
         # The session, the walk and the program in a process group of their own, all ended if the
@@ -79,6 +127,57 @@ def outer(walk_name, program, folder):
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(runtime, ignore_errors=True)
+        shutil.rmtree(fbdir, ignore_errors=True)
+
+
+class XwdPicture:
+    """A screen's picture as Xvfb keeps it: an XWD file of 32-bit pixels."""
+
+    def __init__(self, path):
+        import struct
+        with open(path, "rb") as f:
+            data = f.read()
+        header = struct.unpack(">25I", data[:100])
+        (header_size, _, _, _, self.width, self.height, _, byte_order, _, _, _, bits_per_pixel,
+         self.bytes_per_line) = header[:13]
+        colours = header[19]
+        if bits_per_pixel != 32:
+            sys.exit("a screen of %d bits a pixel" % bits_per_pixel)
+        self.little = byte_order == 0
+        self.pixels = data[header_size + 12 * colours:]
+
+    def at(self, x, y):
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return None
+        k = y * self.bytes_per_line + 4 * x
+        p = self.pixels[k:k + 4]
+        return (p[2], p[1], p[0]) if self.little else (p[1], p[2], p[3])
+
+
+def share_alike(picture, place, model, model_place):
+    """The share of the pixels of `picture` in `place` that look like a pixel of `model` at the
+    same spot of `model_place` or next to it (an edge of the larger picture falls between two
+    pixels of the smaller one)."""
+    x, y, w, h = place
+    mx, my, mw, mh = model_place
+    if w <= 0 or h <= 0 or mw <= 0 or mh <= 0:
+        return 0.0
+
+    def looks_like(a, bx, by):
+        for dy in (0, -1, 1):
+            for dx in (0, -1, 1):
+                b = model.at(bx + dx, by + dy)
+                if b is not None and sum(abs(u - v) for u, v in zip(a, b)) <= ALIKE:
+                    return True
+        return False
+
+    alike = 0
+    for j in range(h):
+        for i in range(w):
+            a = picture.at(x + i, y + j)
+            if a is not None and looks_like(a, mx + i * mw // w, my + j * mh // h):
+                alike += 1
+    return alike / (w * h)
 
 
 # The walk, inside the private session.
@@ -169,7 +268,8 @@ def emit(*fields):
 
 
 # The summary buttons are described by their help's caption.
-SUMMARY_BUTTON = {"fendal": "EXPENSE SUMMARY BUTTON", "pathwik": "TRIP SUMMARY BUTTON"}
+SUMMARY_BUTTON = {"fendal": "EXPENSE SUMMARY BUTTON", "pathwik": "TRIP SUMMARY BUTTON",
+                  "places": "EXPENSE SUMMARY BUTTON"}
 summary_button = SUMMARY_BUTTON["fendal"]
 
 
@@ -309,10 +409,50 @@ def read_chart(app):
     emit_parts("chart2", parts)
 
 
+# The controls whose places the places walk reads, and the picture that shows each.
+PLACE_SHOTS = {"summary button": "toc", "command button": "toc", "edit field": "spread",
+               "first character": "spread"}
+
+
+def extents(node):
+    import pyatspi
+    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return [e.x, e.y, e.width, e.height]
+
+
+def keep_place(what, rect):
+    scale = os.environ["A11Y_SCALE"]
+    emit("place", scale, what, *rect)
+    with open(os.path.join(os.environ["A11Y_SHOTS"], "places"), "a") as f:
+        f.write("\t".join([scale, what] + [str(v) for v in rect]) + "\n")
+
+
+def keep_screen(name):
+    """The screen's picture once the program has painted what it shows."""
+    time.sleep(1)
+    shutil.copyfile(os.environ["A11Y_SCREEN"],
+                    os.path.join(os.environ["A11Y_SHOTS"], os.environ["A11Y_SCALE"] + "-" + name))
+
+
+def read_places(app):
+    buttons = wait_for("the table of contents", lambda: summary_buttons(app))
+    keep_place("summary button", extents(buttons[0]))
+    keep_place("command button", extents(wait_for("button Search", lambda: button(app, "Search"))))
+    keep_screen("toc")
+    press(buttons[0])
+    date = wait_for("the detail spread", lambda: fields(app))[0]
+    keep_place("edit field", extents(date))
+    import pyatspi
+    c = date.queryText().getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+    keep_place("first character", list(c))
+    keep_screen("spread")
+
+
 WALKS = {
     "fendal": [read_table_of_contents, read_second_spread, read_detail_spread, read_calendar,
                read_chart],
     "pathwik": [read_table_of_contents, read_detail_spread],
+    "places": [read_places],
 }
 
 
@@ -331,11 +471,13 @@ def inner(walk_name, program, folder):
             return None
 
         app = wait_for("the program on the accessibility bus", application)
-        emit("app", app.name)
+        if walk_name != "places":
+            emit("app", app.name)
         pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
         for step in WALKS[walk_name]:
             step(app)
-        emit("done")
+        if walk_name != "places":
+            emit("done")
         return 0
     finally:
         book.send_signal(signal.SIGTERM)

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/ui/qt/accessible_device_pixels.h"
 #include "platform/ui/qt/accessible_grid.h"
 #include "platform/ui/qt/accessible_read_only_text.h"
 #include "platform/ui/qt/text.h"
@@ -111,11 +112,11 @@ class PartInterface : public QAccessibleInterface, public Number {
 
 // A widget that paints itself; its child widgets come first among its children, then its parts.
 // A cell of a grid stands in its dialog's table.
-class SurfaceInterface : public QAccessibleWidget,
+class SurfaceInterface : public AccessibleWidgetInDevicePixels,
                          public Number,
                          public QAccessibleTableCellInterface {
  public:
-  explicit SurfaceInterface(QWidget* widget) : QAccessibleWidget(widget) {
+  explicit SurfaceInterface(QWidget* widget) : AccessibleWidgetInDevicePixels(widget) {
     if (const AccessibleSurface* s = surface()) {
       read_ = s->accessibleText();
       parts_ = s->accessibleParts();
@@ -142,6 +143,13 @@ class SurfaceInterface : public QAccessibleWidget,
     return index < static_cast<int>(all.size()) ? all[index] : AccessibleText{};
   }
   int partCount() const { return static_cast<int>(parts().size()); }
+  // A place inside the widget, in the widget's own pixels, on the screen.
+  QRect placeOnScreen(const Rect& place) const {
+    const QRect whole = logicalRect();
+    return ToDevicePixels(
+        QRect(whole.left() + place.left, whole.top() + place.top, place.width(), place.height()),
+        widget());
+  }
 
   QAccessible::Role role() const override { return ToRole(self().role); }
   QString text(QAccessible::Text kind) const override {
@@ -288,11 +296,8 @@ AccessibleText PartInterface::part() const {
 }
 
 QRect PartInterface::rect() const {
-  const QRect whole = surface_.rect();
   const AccessibleText p = part();
-  if (!p.place) return whole;
-  return QRect(whole.left() + p.place->left, whole.top() + p.place->top, p.place->width(),
-               p.place->height());
+  return p.place ? surface_.placeOnScreen(*p.place) : surface_.rect();
 }
 
 QAccessible::State PartInterface::state() const {
@@ -327,6 +332,16 @@ QAccessibleInterface* SurfaceFactory(const QString&, QObject* object) {
   return new SurfaceInterface(widget);
 }
 
+// Every object's accessible object, asked first: the programs' own where they read the object
+// themselves, in this order, else the toolkit's own in screen pixels.
+QAccessibleInterface* ProgramsFirst(const QString& key, QObject* object) {
+  for (QAccessible::InterfaceFactory own :
+       {AccessibleReadOnlyText, AccessibleDialog, SurfaceFactory, ProgramFactory}) {
+    if (QAccessibleInterface* iface = own(key, object)) return iface;
+  }
+  return ToolkitWidgetInDevicePixels(object);
+}
+
 }  // namespace
 
 AccessibleText AccessibleWindow::accessibleText() const {
@@ -334,10 +349,7 @@ AccessibleText AccessibleWindow::accessibleText() const {
 }
 
 void InstallAccessibility() {
-  QAccessible::installFactory(ProgramFactory);  // a second install changes nothing
-  QAccessible::installFactory(SurfaceFactory);
-  QAccessible::installFactory(AccessibleDialog);
-  QAccessible::installFactory(AccessibleReadOnlyText);
+  QAccessible::installFactory(ProgramsFirst);  // a second install changes nothing
 }
 
 void AnnounceProgramAs(const QString& name) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/qt/accessibility.h"
+#include "platform/ui/qt/accessible_device_pixels.h"
 #include "platform/ui/qt/dialog_controls.h"
 #include "platform/ui/qt/text.h"
 
@@ -134,9 +135,10 @@ class GridInterface : public QAccessibleInterface, public QAccessibleTableInterf
 };
 
 // A dialog as the toolkit reads it, with its grid cells behind one table.
-class DialogInterface : public QAccessibleWidget {
+class DialogInterface : public AccessibleWidgetInDevicePixels {
  public:
-  explicit DialogInterface(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+  explicit DialogInterface(QWidget* dialog)
+      : AccessibleWidgetInDevicePixels(dialog, QAccessible::Dialog) {}
   ~DialogInterface() override {
     if (gridId_ != 0) QAccessible::deleteAccessibleInterface(gridId_);
   }

@@ -1,9 +1,9 @@
 #include "platform/ui/qt/accessible_read_only_text.h"
 
-#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <algorithm>
 
+#include "platform/ui/qt/accessible_device_pixels.h"
 #include "platform/ui/qt/line_column.h"
 #include "platform/ui/qt/text.h"
 
@@ -11,10 +11,11 @@ namespace platform::qt {
 namespace {
 
 // A text that is read, never typed: no caret, no selection, no editing.
-class ReadOnlyTextInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class ReadOnlyTextInterface : public AccessibleWidgetInDevicePixels,
+                              public QAccessibleTextInterface {
  public:
   ReadOnlyTextInterface(QWidget* widget, bool multiLine)
-      : QAccessibleWidget(widget, QAccessible::EditableText), multiLine_(multiLine) {}
+      : AccessibleWidgetInDevicePixels(widget, QAccessible::EditableText), multiLine_(multiLine) {}
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();

@@ -1,5 +1,6 @@
 #include "platform/ui/qt/control_widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -189,6 +190,25 @@ void CustomWidget::paintEvent(QPaintEvent*) {
   DrawingContext dc(std::make_unique<DrawingContext::Impl>(painter));
   c->paint(dc);
   SurfacePainted(this);
+}
+
+bool EnabledChangeWithoutRepaint(QWidget& widget, const QEvent& event) {
+  if (event.type() != QEvent::EnabledChange) return false;
+  QAccessible::State disabled;
+  disabled.disabled = true;
+  QAccessibleStateChangeEvent change(&widget, disabled);
+  QAccessible::updateAccessibility(&change);
+  return true;
+}
+
+void PanelFrame::changeEvent(QEvent* event) {
+  if (!EnabledChangeWithoutRepaint(*this, *event)) QFrame::changeEvent(event);
+}
+
+void CustomWidget::changeEvent(QEvent* event) {
+  const CustomControl* c = control();
+  const bool alike = c != nullptr && c->drawnAlikeDisabled();
+  if (!alike || !EnabledChangeWithoutRepaint(*this, *event)) QWidget::changeEvent(event);
 }
 
 void CustomWidget::mousePressEvent(QMouseEvent* event) {

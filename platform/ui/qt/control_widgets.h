@@ -1,6 +1,7 @@
 #pragma once
 // The widgets behind the controls that Qt does not have as such.
 #include <QAbstractButton>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -38,6 +39,21 @@ class MultiLineEdit : public QPlainTextEdit {
   bool wantReturn_;
 };
 
+// The toolkit draws a widget again whenever it is enabled or disabled. A widget that looks the
+// same either way (a dialog's plain background, a panel frame, a control drawn alike) only tells a
+// screen reader instead, so that what lies on it and looks the same too is not drawn again; true
+// when `event` was such a change and has been handled so.
+bool EnabledChangeWithoutRepaint(QWidget& widget, const QEvent& event);
+
+// A sunken or raised panel: drawn alike enabled or disabled.
+class PanelFrame : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+};
+
 // The surface of a CustomControl.
 class CustomWidget : public QWidget, public AccessibleSurface {
  public:
@@ -54,6 +70,7 @@ class CustomWidget : public QWidget, public AccessibleSurface {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   CustomControl* control() const;

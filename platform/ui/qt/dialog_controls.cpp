@@ -112,7 +112,7 @@ QWidget* MakeCombo(QWidget* parent, bool editable) {
 }
 
 QWidget* MakeFrame(QWidget* parent, unsigned s) {
-  auto* f = new QFrame(parent);
+  auto* f = new qt::PanelFrame(parent);
   f->setFrameStyle(QFrame::Panel | ((s & style::Raised) ? QFrame::Raised : QFrame::Sunken));
   return f;
 }

@@ -112,6 +112,8 @@ class DialogWidget : public QDialog {
   void mousePressEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  // The background looks the same disabled.
+  void changeEvent(QEvent* event) override;
 
  private:
   Dialog::Controls* controls_;

@@ -19,6 +19,10 @@ void DialogWidget::focusInEvent(QFocusEvent* event) {
   if (focusWidget() == nullptr || focusWidget() == this) focusNextChild();
 }
 
+void DialogWidget::changeEvent(QEvent* event) {
+  if (!EnabledChangeWithoutRepaint(*this, *event)) QDialog::changeEvent(event);
+}
+
 // Escape and closing reach the dialog as its Cancel command.
 void DialogWidget::reject() {
   if (controls_ != nullptr) controls_->notify(kCancel, notify::Clicked);
