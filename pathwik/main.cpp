@@ -1,7 +1,7 @@
 #include "books_cli/run_command_line.h"
 #include "pathwik/pathwik_app.h"
 #include "pathwik/pathwik_command_line.h"
-#include "platform/program_end.h"
+#include "platform/os/program_end.h"
 #include "platform/ui/application.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include "books_cli/csv_export.h"
 #include "books_cli/csv_reader.h"
 #include "books_cli/csv_writer.h"
-#include "platform/number_locale.h"
+#include "platform/os/number_locale.h"
 #include "tests/books_cli/book_of_rows.h"
 #include "tests/support/environment_variable.h"
 

@@ -1,6 +1,6 @@
 // The user's locale for numbers is looked up as the C library looks it up, variable by variable,
 // without changing the program's own locale.
-#include "platform/number_locale.h"
+#include "platform/os/number_locale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/number_locale.h"
+#include "platform/os/number_locale.h"
 
 #include <langinfo.h>
 #include <locale.h>
