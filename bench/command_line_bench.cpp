@@ -40,11 +40,11 @@ namespace {
 namespace fs = std::filesystem;
 using bench::BookFolder;
 using bench::Executable;
-using bench::Failed;
 using bench::Pairs;
 using bench::Program;
 using bench::Run;
 using bench::Start;
+using bench::TimePairs;
 
 constexpr int kFullBook = 16380;
 constexpr int kPairs = 15;
@@ -98,14 +98,8 @@ void MeasureExport(benchmark::State& state, const Program& program) {
   const std::vector<std::string> select{kSqlite, "-csv", "-header", "book.db",
                                         "select * from entries"};
   Pairs pairs;
-  for (auto _ : state) {
-    const Run book = Start(exportBook, folder, folder / "out.csv");
-    const Run sqlite = Start(select, folder, folder / "sqlite.csv");
-    if (Failed(state, book, sqlite)) return;
-    state.SetIterationTime(book.seconds);
-    pairs.add(book, sqlite);
-  }
-  pairs.report(state);
+  TimePairs(state, folder, {exportBook, folder / "out.csv"}, {select, folder / "sqlite.csv"},
+            pairs);
 }
 
 // The program's import of its own export into a new book beside sqlite3 importing the same file
@@ -121,17 +115,11 @@ void MeasureImport(benchmark::State& state, const Program& program) {
   const std::vector<std::string> import{executable, "--import-csv", "book.csv", "NEW.dat"};
   const std::vector<std::string> sqlite{kSqlite, "new.db", ".import --csv book.csv entries"};
   Pairs pairs;
-  for (auto _ : state) {
+  TimePairs(state, folder, {import, "/dev/null"}, {sqlite, "/dev/null"}, pairs, [&] {
     fs::remove(folder / "NEW.dat");
     fs::remove(folder / "NEW.$$$");
     fs::remove(folder / "new.db");
-    const Run book = Start(import, folder, "/dev/null");
-    const Run base = Start(sqlite, folder, "/dev/null");
-    if (Failed(state, book, base)) return;
-    state.SetIterationTime(book.seconds);
-    pairs.add(book, base);
-  }
-  pairs.report(state);
+  });
 }
 
 // The report to a new file beside cat of the same bytes into a new file; the peak memory above
@@ -149,14 +137,10 @@ void MeasureReport(benchmark::State& state, const Program& program) {
   }
   const std::vector<std::string> cat{kCat, "copy.txt"};
   Pairs pairs;
-  for (auto _ : state) {
-    const Run book = Start(report, folder, folder / "report.txt");
-    const Run base = Start(cat, folder, folder / "cat.txt");
-    if (Failed(state, book, base)) return;
-    state.SetIterationTime(book.seconds);
-    pairs.add(book, base);
+  if (!TimePairs(state, folder, {report, folder / "report.txt"}, {cat, folder / "cat.txt"},
+                 pairs)) {
+    return;
   }
-  pairs.report(state);
   const double bookBytes = static_cast<double>(fs::file_size(folder / "DATA.dat"));
   state.counters["peak_above_empty_vs_book"] =
       entries ? (pairs.peak() - bare.peakBytes) / bookBytes : 0;

@@ -118,4 +118,18 @@ bool Failed(benchmark::State& state, const Run& program, const Run& baseline) {
   return true;
 }
 
+bool TimePairs(benchmark::State& state, const std::filesystem::path& folder, const Command& program,
+               const Command& baseline, Pairs& pairs, const std::function<void()>& before) {
+  for (auto _ : state) {
+    before();
+    const Run ran = Start(program.argv, folder, program.output);
+    const Run base = Start(baseline.argv, folder, baseline.output);
+    if (Failed(state, ran, base)) return false;
+    state.SetIterationTime(ran.seconds);
+    pairs.add(ran, base);
+  }
+  pairs.report(state);
+  return true;
+}
+
 }  // namespace bench

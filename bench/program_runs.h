@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,17 @@ class PrivateRuntimeFolder {
 
 // True (the benchmark stopped with its reason) when either run failed.
 bool Failed(benchmark::State& state, const Run& program, const Run& baseline);
+
+// A command of a pair: its arguments, and the file its standard output goes to.
+struct Command {
+  std::vector<std::string> argv;
+  std::filesystem::path output;
+};
+
+// Times `program` beside `baseline` in `folder`, one pair an iteration after `before`, the
+// iteration's time the program's, and reports the pairs' counters. False when a run failed.
+bool TimePairs(
+    benchmark::State& state, const std::filesystem::path& folder, const Command& program,
+    const Command& baseline, Pairs& pairs, const std::function<void()>& before = [] {});
 
 }  // namespace bench
